@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "model/RingModel.h"
+#include "solver/RingSolver.h"
+
+namespace {
+
+void BM_BuildRingModel(benchmark::State& state) {
+    TRingParams params;
+    std::vector<TNodeRec> nodes;
+    for (auto _ : state) {
+        BuildRingModel(nodes, params, params.w);
+        benchmark::DoNotOptimize(nodes.data());
+    }
+}
+BENCHMARK(BM_BuildRingModel);
+
+// The dynamic solve of the default ring with the pressure pre-stress.
+void BM_SolveRingDynamic(benchmark::State& state) {
+    TRingSolver solver;
+    TRingParams params;
+    SolveStaticPreStress(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w);
+    for (auto _ : state) {
+        solver.SolveRing(params.N, params.w);
+        benchmark::DoNotOptimize(solver.Nodes.data());
+    }
+}
+BENCHMARK(BM_SolveRingDynamic);
+
+// What one calculation run with a changed pressure costs in the core: the static pre-solve (build and
+// solve at rest), then the dynamic build and solve.
+void BM_StaticAndDynamicPair(benchmark::State& state) {
+    TRingSolver solver;
+    TRingParams params;
+    for (auto _ : state) {
+        SolveStaticPreStress(solver, params);
+        BuildRingModel(solver.Nodes, params, params.w);
+        solver.SolveRing(params.N, params.w);
+        benchmark::DoNotOptimize(solver.Nodes.data());
+    }
+}
+BENCHMARK(BM_StaticAndDynamicPair);
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "model/RingModel.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "solver/RingSolver.h"
+
+void ResetNode(std::vector<TNodeRec>& Nodes, int i) {
+    TNodeRec& node = Nodes[i];
+    node = TNodeRec{};
+    for (int k = 0; k < 3; ++k) {
+        node.Damp[k] = 0.05;
+        node.RotDamp[k] = 0.05;
+    }
+    node.TauE = 5e-6;
+    node.TauG = 5e-6;
+}
+
+void SetNodeInertia(TNodeRec& node, double m, double Jn, int a) {
+    node.Mass = m / a;
+    // Equal bending stiffness about both transverse axes, polar moment 2*Jn.
+    node.SecJ[0] = 2 * Jn;
+    node.SecJ[1] = Jn;
+    node.SecJ[2] = Jn;
+    for (int k = 0; k < 3; ++k) node.RotInertia[k] = node.Mass * node.SecJ[k];
+}
+
+int LoadNodeIndex(int N) { return static_cast<int>(std::nearbyint(N / 2.0)); }
+
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x) {
+    const int N = params.N;
+    // The program's N is fixed at 160; a ring needs at least one piece.
+    if (N < 1) throw std::invalid_argument("BuildRingModel: N must be at least 1");
+    const double dphi = (2 * Pi) / N;
+    // Piece length: the chord of the arc. Piece mass: the mass of the arc 2*Pi*R/N, not of the chord.
+    const double c = std::sin(dphi / 2) * (2 * params.R);
+    const double m = 2 * Pi * params.R * params.So * params.d / N;
+    const int K = LoadNodeIndex(N);
+    double phi = 0;
+
+    Nodes.resize(static_cast<std::size_t>(N) + 1);
+
+    ResetNode(Nodes, 0);
+    SetNodeInertia(Nodes[0], m, params.Jn, 2);
+    Nodes[0].Pos[0] = params.R * std::sin(0.0);
+    Nodes[0].Pos[1] = params.R * std::cos(0.0);
+
+    for (int i = 1; i <= N; ++i) {
+        ResetNode(Nodes, i);
+        TNodeRec& node = Nodes[i];
+        node.Area = params.So;
+        node.E = params.E;
+        node.G = params.G;
+        node.SegLen = c;
+        node.SegAngles[1] = dphi;
+        node.HasSegment = true;
+        // The polar angle is summed step by step, as the sweep turns the frame piece by piece.
+        phi = phi + dphi;
+        node.Pos[0] = params.R * std::sin(phi);
+        node.Pos[1] = params.R * std::cos(phi);
+        node.AxialForce0 = i < static_cast<int>(params.StaticNk.size()) ? params.StaticNk[i].re : 0.0;
+        SetNodeInertia(node, m, params.Jn, i == N ? 2 : 1);
+        if (x > 0) {
+            if (i == K) {
+                node.LoadForce[2] = MakeComplex(params.Q, 0);
+                node.HasLoad = true;
+            }
+        } else {
+            // The pressure on a piece as one radial force at its end node; node N carries the force
+            // of the last piece, so the closure point receives exactly one.
+            node.LoadForce[2] = MakeComplex(params.P * node.SegLen, 0);
+            node.HasLoad = true;
+        }
+    }
+}
+
+void SolveStaticPreStress(TRingSolver& solver, TRingParams& params) {
+    params.StaticNk.assign(static_cast<std::size_t>(params.N) + 1, MakeComplex(0, 0));
+    BuildRingModel(solver.Nodes, params, 0);
+    solver.SolveRing(params.N, 0);
+    for (int i = 0; i <= params.N; ++i) params.StaticNk[i] = solver.Nodes[i].Force[0];
+}

@@ -1,0 +1,51 @@
+// The ring model: the closed ring of centre-line radius R replaced by N straight pieces between
+// N + 1 nodes. Node 0 and node N are the two faces of a cut through the same material point; the
+// solver joins them through the cut forces.
+#pragma once
+
+#include <vector>
+
+#include "solver/Complex.h"
+#include "solver/NodeRec.h"
+
+class TRingSolver;
+
+// The angle constant of the model and of the drawings. The ring built with it does not close exactly:
+// node N lies about 1.07e-7 * R beside node 0.
+inline constexpr double Pi = 3.1415926;
+
+// The whole input of a calculation, SI units.
+struct TRingParams {
+    double So = 0.006;   // cross-section area, m^2
+    double Jn = 4.5e-08; // second moment of area of the section, m^4
+    double E = 2.1e11;   // Young's modulus, N/m^2
+    double G = 1.6e11;   // shear modulus, N/m^2
+    double d = 7800;     // density, kg/m^3
+    double R = 1.0;      // radius of the ring centre line, m
+    double P = 100;      // pressure, force per metre of centre line, N/m
+    int N = 160;         // number of straight pieces; nodes 0..N
+    double Q = 999;      // amplitude of the harmonic point force, N
+    double w = 354;      // circular frequency of the force, rad/s
+    // Axial force Nk of every node in the static pressure-only solution: the pre-stress of the
+    // dynamic model. All zero until a static pre-solve has run.
+    std::vector<TComplex> StaticNk = std::vector<TComplex>(161, TComplex{0, 0});
+};
+
+// Every field of node i to its default: zeros and false, except the damping coefficients (0.05) and
+// the retardation times (5e-6 s), which are the model defaults of every node.
+void ResetNode(std::vector<TNodeRec>& Nodes, int i);
+
+// Lumped mass m / a (a = 2 at the two end nodes, which share one piece) and the rotary inertia terms.
+void SetNodeInertia(TNodeRec& node, double m, double Jn, int a);
+
+// The load node: N / 2, an exact half going to the even neighbour.
+int LoadNodeIndex(int N);
+
+// Rebuilds Nodes (N + 1 records) for a run at frequency x: a positive x puts the point force Q on the
+// load node; any other x (0, negative, not a number) loads every node 1..N with the pressure force of
+// its piece. Only the sign of x is used.
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x);
+
+// The static pressure-only solution: StaticNk cleared, the model built and solved at frequency 0, and
+// the axial force Force[0] of every node stored in params.StaticNk (N + 1 entries).
+void SolveStaticPreStress(TRingSolver& solver, TRingParams& params);

@@ -1,0 +1,51 @@
+// A node's own inertia and damping in the node relation.
+#include "solver/Elimination.h"
+#include "solver/RingSolver.h"
+
+namespace {
+
+// Dynamic stiffness of the node's own mass and dampers: the force per unit harmonic displacement
+// amplitude, -m*w^2 + i*w*c per component. The rotary inertia RotInertia[1] serves all three
+// rotations.
+void NodeStiffness(const TNodeRec& node, double w, TComplex z[6]) {
+    const double w2 = w * w;
+    for (int r = 0; r < 3; ++r) {
+        z[r] = CAdd(CScale(MakeComplex(-node.Mass, 0), w2), CScale(MakeComplex(0, node.Damp[r]), w));
+        z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[1], 0), w2),
+                        CScale(MakeComplex(0, node.RotDamp[r]), w));
+    }
+}
+
+} // namespace
+
+void TRingSolver::StartEndNode(int i, double w) {
+    TComplex z[6];
+    NodeStiffness(Nodes[i], w, z);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c <= LastColumn; ++c) WorkMatrix[r][c] = MakeComplex(0, 0);
+        // A node without stiffness (statics: w = 0) gets the finite flexibility 1000; the closure
+        // of the ring takes the load. A modulus that is not a number fails the test and divides.
+        if (CAbs(z[r]) < 1e-64)
+            WorkMatrix[r][r] = MakeComplex(1000, 0);
+        else
+            WorkMatrix[r][r] = CRealDiv(z[r], 1);
+    }
+}
+
+void TRingSolver::AddNodeInertia(int s, double w) {
+    if (w == 0) return;
+    TComplex z[6];
+    NodeStiffness(Nodes[s], w, z);
+    TComplex M[6][6];
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) M[r][c] = CMul(WorkMatrix[r][c], z[c]);
+        M[r][r] = CAdd(M[r][r], MakeComplex(1, 0));
+    }
+    AbsorbStiffness(M);
+}
+
+// (I + A*K)^-1 * A = (A^-1 + K)^-1: the carried flexibility and the node stiffness in parallel; the
+// load and closure columns are multiplied by (I + A*K)^-1 alike.
+void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) {
+    EliminateNoPivot(M, WorkMatrix, 0, LastColumn);
+}

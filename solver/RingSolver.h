@@ -1,0 +1,69 @@
+// Transfer-sweep solver for the forced harmonic oscillation of a closed ring of straight pieces.
+//
+// The solver carries a node relation
+//
+//     u = A*F + b + B*p
+//
+// around the ring: u are the six displacement amplitudes of the current point, F the six force
+// amplitudes that the not yet swept remainder of the ring exerts there, b the displacements caused by
+// the known loads and B the response to the six cut forces p of the ring closure. WorkMatrix holds the
+// relation of the current point: columns 0..5 are A, column 6 is b, columns 7..12 are B. A forward
+// sweep from node 0 to node N stores the relation of every node in SweepStore; a backward sweep from
+// node N joins its relation with the stored one at every node; the closure condition (node 0 and node
+// N move alike) finally gives p, and every node's forces and displacements follow.
+//
+// One TRingSolver is one workspace: the routines share its storage and are not reentrant, so a thread
+// that solves needs a solver of its own.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "solver/Complex.h"
+#include "solver/NodeRec.h"
+
+// One stored relation per node: forward form (columns 0..12 as in WorkMatrix) during the forward
+// sweep, joined form (columns 0..6 displacements, 7..13 forces, each as constant + p coefficients)
+// after the join at the node.
+struct TSweepBlock {
+    TComplex a[6][14];
+};
+
+using TCutForces = std::array<TComplex, 6>;
+
+class TRingSolver {
+public:
+    // The node table: N + 1 records, index = node number. The model builder rewrites it completely,
+    // the solver writes only Force and Disp.
+    std::vector<TNodeRec> Nodes;
+
+    TComplex WorkMatrix[6][13] = {};
+    std::vector<TSweepBlock> SweepStore;
+    int LastColumn = 12;
+
+    // Segment transfer over half of the piece ending at node s; dir = +1 forward, -1 backward.
+    void HalfSegment(int s, int dir, double w);
+    // One rigid lever of signed length d with the axial pre-stress Fa acting over it.
+    void SegmentStep(double Fa, double d);
+
+    // Relation of the lone end node i (0 or N): its own dynamic flexibility, no right-hand sides.
+    void StartEndNode(int i, double w);
+    // Absorbs the mass, rotary inertia and damping of inner node s.
+    void AddNodeInertia(int s, double w);
+    // Replaces every WorkMatrix column by M^-1 times it; M = I + A*K is used up.
+    void AbsorbStiffness(TComplex (&M)[6][6]);
+
+    // Node loads into the load column; side = +1 / -1 seeds the closure columns at node 0 / node N.
+    void ApplyNodeLoads(int s, int side);
+    // Turns the relation into the frame of the other half of the piece ending at node s.
+    void TurnFrame(int s, int direction);
+
+    // Joins the stored forward relation with the backward relation in WorkMatrix at node b - a.
+    void JoinSweeps(int a, int b);
+    // The six cut forces from the closure condition Disp(node N) = Disp(node 0).
+    TCutForces SolveCutForces(int N);
+
+    // Forces and displacements of every node 0..N at circular frequency w (0: static solution).
+    // Nodes must hold N + 1 records built for this N.
+    void SolveRing(int N, double w);
+};

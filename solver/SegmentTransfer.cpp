@@ -1,0 +1,84 @@
+// Transfer of the node relation over a straight piece.
+//
+// A half piece of length h is split symmetrically: a rigid lever of h/2, the elastic compliance of the
+// whole half piece lumped at its middle, another rigid lever of h/2. Over a whole piece this puts the
+// compliance at one and three quarters of its length and the change of frame (TurnFrame) at its middle.
+#include "solver/RingSolver.h"
+
+void TRingSolver::HalfSegment(int s, int dir, double w) {
+    const TNodeRec& node = Nodes[s];
+
+    // Kelvin-Voigt stiffnesses X*(1 + i*w*tau) of stretching, the two shears, twist (with E and the
+    // polar moment SecJ[0]) and the two bendings.
+    const TComplex kelvinE = CAdd(MakeComplex(1, 0), MakeComplex(0, w * node.TauE));
+    const TComplex kelvinG = CAdd(MakeComplex(1, 0), MakeComplex(0, w * node.TauG));
+    const TComplex c[6] = {
+        CScale(kelvinE, node.Area * node.E),       CScale(kelvinG, node.Area * node.G),
+        CScale(kelvinG, node.Area * node.G),       CScale(kelvinE, node.SecJ[0] * node.E),
+        CScale(kelvinE, node.SecJ[2] * node.E),    CScale(kelvinE, node.SecJ[1] * node.E),
+    };
+
+    const double h = node.SegLen / 2;
+    const double Fa = dir * node.AxialForce0;
+    const double d = (dir * h) / 2;
+
+    SegmentStep(Fa, d);
+    // The compliance h/c_i is positive in both sweep directions; a zero stiffness adds nothing
+    // (CRealDiv of 0 + 0i is zero).
+    for (int i = 0; i < 6; ++i) WorkMatrix[i][i] = CAdd(WorkMatrix[i][i], CRealDiv(c[i], h));
+    SegmentStep(Fa, d);
+}
+
+void TRingSolver::SegmentStep(double Fa, double d) {
+    TComplex(&W)[6][13] = WorkMatrix;
+    TComplex L[6][13];
+
+    // The axial force Fa acting over the lateral offset of the lever adds -t times the rotations about
+    // n and b to the moments about n and b; those rotations depend on the corrected moments themselves,
+    // hence the exact 2 x 2 solve per column (I + t*M) Y = X with M the rotation block of W.
+    const double t = Fa * d;
+    const TComplex A44 = CAdd(MakeComplex(1, 0), CScale(W[4][4], t));
+    const TComplex A55 = CAdd(MakeComplex(1, 0), CScale(W[5][5], t));
+    const TComplex B45 = CScale(W[4][5], t);
+    const TComplex B54 = CScale(W[5][4], t);
+    const TComplex reducedA55 = CAdd(A55, CDiv(CScale(CMul(B54, B45), -1), A44));
+
+    // Force columns carried across the lever: moment about b gains -d * force along n, moment about n
+    // gains +d * force along b.
+    TComplex X4[13], X5[13];
+    for (int j = 0; j <= LastColumn; ++j) {
+        X4[j] = W[4][j];
+        X5[j] = W[5][j];
+    }
+    X4[1] = CAdd(X4[1], CScale(W[4][5], -d));
+    X5[1] = CAdd(X5[1], CScale(W[5][5], -d));
+    X4[2] = CAdd(X4[2], CScale(W[4][4], d));
+    X5[2] = CAdd(X5[2], CScale(W[5][4], d));
+
+    // The columns are independent; one loop per stage keeps the divisions of many columns in flight.
+    TComplex D4[13], D5[13];
+    for (int j = 0; j <= LastColumn; ++j) {
+        const TComplex Y5 = CDiv(CAdd(X5[j], CDiv(CScale(CMul(B54, X4[j]), -1), A44)), reducedA55);
+        const TComplex Y4 = CDiv(CAdd(X4[j], CScale(CMul(B45, Y5), -1)), A44);
+        D4[j] = CScale(Y4, -t);
+        D5[j] = CScale(Y5, -t);
+    }
+    D4[2] = CAdd(D4[2], MakeComplex(d, 0));
+    D5[1] = CAdd(D5[1], MakeComplex(-d, 0));
+
+    for (int r = 0; r < 6; ++r) {
+        const TComplex Wr4 = W[r][4], Wr5 = W[r][5];
+        for (int j = 0; j <= LastColumn; ++j) L[r][j] = CAdd(W[r][j], CAdd(CMul(Wr4, D4[j]), CMul(Wr5, D5[j])));
+    }
+
+    // Displacement rows carried across the lever: along n -d times the rotation about b, along b +d
+    // times the rotation about n.
+    for (int j = 0; j <= LastColumn; ++j) {
+        L[1][j] = CAdd(L[1][j], CScale(L[5][j], -d));
+        L[2][j] = CAdd(L[2][j], CScale(L[4][j], d));
+    }
+
+    for (int r = 0; r < 6; ++r) {
+        for (int j = 0; j <= LastColumn; ++j) W[r][j] = L[r][j];
+    }
+}
