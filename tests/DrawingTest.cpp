@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+
+#include "model/RingModel.h"
+#include "solver/RingSolver.h"
+#include "ui/Drawing.h"
+#include "ui/FloatFault.h"
+#include "ui/NumberFormat.h"
+#include "ui/RecordingCanvas.h"
+
+namespace {
+
+constexpr int kWidth = 646;
+constexpr int kHeight = 517;
+
+class TFakeLegendBox : public TLegendBox {
+public:
+    TFakeLegendBox(std::string hint, TColor color, bool checked) : hint_(std::move(hint)), color_(color), checked(checked) {}
+    std::string Hint() const override { return hint_; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    bool Checked() const override { return checked; }
+    TColor FontColor() const override { return color_; }
+
+    std::string caption;
+
+private:
+    std::string hint_;
+    TColor color_;
+
+public:
+    bool checked;
+};
+
+class TFakeLegend : public TLegend {
+public:
+    TFakeLegendBox boxes[4] = {{"W b", Colors::Yellow, true},
+                               {"V n", Colors::Red, false},
+                               {"N b", Colors::Lime, false},
+                               {"M n", Colors::LightBlue, false}};
+    bool shown = false;
+    TLegendBox& Box(int i) override { return boxes[i]; }
+    void ShowPanel() override { shown = true; }
+};
+
+class SchemeTest : public ::testing::Test {
+protected:
+    TRingParams params;
+    TRingSolver solver;
+    TRecordingCanvas canvas;
+
+    void SetUp() override { ClearFloatFaults(); }
+    void Draw() {
+        BuildRingModel(solver.Nodes, params, params.w);
+        DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
+    }
+    std::vector<TRecordingCanvas::Line> LinesFrom(TPixel tip, TColor color) const {
+        std::vector<TRecordingCanvas::Line> result;
+        for (const auto& l : canvas.lines) {
+            if (l.from == tip && l.color == color) result.push_back(l);
+        }
+        return result;
+    }
+};
+
+TEST(ArrowHeadTest, BarbsOfTheUpwardArrow) {
+    TRecordingCanvas canvas;
+    DrawArrowHead(canvas, 100, 100, 15, Pi / 2, +1);
+    ASSERT_EQ(canvas.lines.size(), 2u);
+    EXPECT_EQ(canvas.lines[0].from, (TPixel{100, 100}));
+    EXPECT_EQ(canvas.lines[0].to, (TPixel{103, 115}));
+    EXPECT_EQ(canvas.lines[1].from, (TPixel{100, 100}));
+    EXPECT_EQ(canvas.lines[1].to, (TPixel{97, 115}));
+    EXPECT_EQ(canvas.PenPos(), (TPixel{97, 115}));
+}
+
+TEST(ScreenGeometryTest, CentreAndScale) {
+    ClearFloatFaults();
+    const TScreenGeometry g = ScreenGeometry(646, 517, 1);
+    EXPECT_EQ(g.cx, 323);
+    EXPECT_EQ(g.cy, 238); // 258.5 rounds to the even 258
+    EXPECT_DOUBLE_EQ(g.s, 2 * 238 / 3.0);
+    EXPECT_EQ(ScreenGeometry(646, 521, 1).cy, 240); // 260.5 -> 260
+    EXPECT_EQ(ScreenGeometry(647, 517, 2).cx, 324);  // 323.5 -> 324
+    EXPECT_DOUBLE_EQ(ScreenGeometry(646, 517, 2).s, 2 * 238 / 3.0 / 2);
+}
+
+TEST_F(SchemeTest, DefaultSchemeHasRingForceRadiusAndLabels) {
+    Draw();
+    const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+    int ringSegments = 0;
+    for (const auto& l : canvas.lines) ringSegments += (l.color == Colors::White && l.width == 5);
+    EXPECT_EQ(ringSegments, 160);
+    // Node 0 at the bottom, node 80 at the top.
+    EXPECT_EQ(NodePoint(g, solver.Nodes[0]), (TPixel{323, 238 + 159}));
+    EXPECT_EQ(NodePoint(g, solver.Nodes[80]), (TPixel{323, 238 - 159}));
+    for (const char* label : {"0", "R", "Q(w)", "P", "b", "k", "n", "o"}) {
+        const auto* t = canvas.FindText(label);
+        ASSERT_NE(t, nullptr) << label;
+        EXPECT_EQ(t->color, Colors::White) << label;
+    }
+    EXPECT_EQ(canvas.FindText("o")->topLeft, (TPixel{323 + 5, 397 + 2}));
+    // The radius marker points from the centre to node 20.
+    const TPixel n20 = NodePoint(g, solver.Nodes[20]);
+    EXPECT_EQ(canvas.FindText("R")->topLeft, (TPixel{n20.x - 20, n20.y - 40}));
+}
+
+TEST_F(SchemeTest, ForceArrowFollowsTheSignOfQ) {
+    struct Case {
+        double Q;
+        bool down;
+    };
+    for (Case c : {Case{999, true}, Case{0, false}, Case{-5, false}}) {
+        params.Q = c.Q;
+        canvas.Clear();
+        Draw();
+        const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+        const TPixel top = NodePoint(g, solver.Nodes[80]);
+        const TPixel tip = c.down ? TPixel{top.x, top.y + 40} : top;
+        const auto barbs = LinesFrom(tip, Colors::Yellow);
+        // The shaft starts at the top node too; the barbs are the lines of length about 15.
+        int found = 0;
+        for (const auto& l : barbs) {
+            if (l.to.y == tip.y + 40 && l.to.x == tip.x) continue; // the shaft
+            ++found;
+            if (c.down)
+                EXPECT_LT(l.to.y, tip.y) << c.Q; // pointing down: barbs above the tip
+            else
+                EXPECT_GT(l.to.y, tip.y) << c.Q; // pointing up: barbs below the tip
+        }
+        EXPECT_EQ(found, 2) << c.Q;
+        EXPECT_EQ(canvas.FindText("Q(w)")->topLeft, (TPixel{top.x + 20, top.y + 40})) << c.Q;
+    }
+}
+
+TEST_F(SchemeTest, PressureArrowsPointInForPressureAndOutForSuction) {
+    struct Case {
+        double P;
+        int arrows;
+        bool inwards;
+    };
+    for (Case c : {Case{100, 80, true}, Case{-100, 80, false}, Case{0, 0, true}}) {
+        params.P = c.P;
+        canvas.Clear();
+        Draw();
+        const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+        int arrows = 0;
+        double phi = 0;
+        for (int j = 1; j <= 160; ++j) {
+            phi += solver.Nodes[j].SegAngles[1];
+            if (j % 2) continue;
+            const TPixel ring = NodePoint(g, solver.Nodes[j]);
+            const TPixel contour{g.cx + Round(g.s * solver.Nodes[j].Pos[0] + 30 * std::sin(phi)),
+                                 g.cy + Round(g.s * solver.Nodes[j].Pos[1] + 30 * std::cos(phi))};
+            const TPixel tip = c.inwards ? ring : contour;
+            int barbs = 0;
+            for (const auto& l : LinesFrom(tip, Colors::Gray)) {
+                const double dx = double(l.to.x - tip.x), dy = double(l.to.y - tip.y);
+                const double length = std::hypot(dx, dy);
+                if (length < 12 || length > 18) continue; // not a barb
+                // Barbs trail the tip: outside of it for an inward arrow, inside for an outward one.
+                const double outward = dx * std::sin(phi) + dy * std::cos(phi);
+                EXPECT_EQ(outward > 0, c.inwards) << "P " << c.P << " node " << j;
+                ++barbs;
+            }
+            arrows += barbs == 2;
+        }
+        EXPECT_EQ(arrows, c.arrows) << "P " << c.P;
+        EXPECT_EQ(canvas.FindText("P") != nullptr, c.P != 0) << "P " << c.P;
+        if (c.P == 0) {
+            int gray = 0;
+            for (const auto& l : canvas.lines) gray += l.color == Colors::Gray;
+            EXPECT_EQ(gray, 3); // the axes only
+        }
+    }
+}
+
+TEST_F(SchemeTest, ZeroRadiusFaultsBeforeAnyLine) {
+    params.R = 0;
+    BuildRingModel(solver.Nodes, params, params.w);
+    try {
+        DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
+        ADD_FAILURE() << "no fault";
+    } catch (const TFloatFault& e) {
+        EXPECT_EQ(e.Kind(), TFloatFaultKind::DivisionByZero);
+    }
+    EXPECT_TRUE(canvas.lines.empty());
+    EXPECT_TRUE(canvas.texts.empty());
+}
+
+// Whatever the parameters, the drawing ends with a picture or a fault, never with an undefined
+// conversion: every coordinate that reaches the canvas is a finite integer.
+TEST_F(SchemeTest, ExtremeParametersGiveAPictureOrAFault) {
+    const double values[] = {1e-300, 1e300, -1, 4.9e-324, -1e308, 1e-10, 1e20};
+    for (double R : values) {
+        for (double P : {0.0, 1e300, -1e-300}) {
+            params.R = R;
+            params.P = P;
+            canvas.Clear();
+            ClearFloatFaults();
+            BuildRingModel(solver.Nodes, params, params.w);
+            try {
+                DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
+                EXPECT_GE(canvas.lines.size(), 160u) << R;
+            } catch (const TFloatFault&) {
+            }
+        }
+    }
+}
+
+class DiagramTest : public ::testing::Test {
+protected:
+    TRingParams params;
+    TRingSolver solver;
+    TRecordingCanvas canvas;
+    TFakeLegend legend;
+
+    void SetUp() override { ClearFloatFaults(); }
+    void Run(bool solve) {
+        BuildRingModel(solver.Nodes, params, params.w);
+        if (solve) solver.SolveRing(params.N, params.w);
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".");
+    }
+    std::map<std::uint32_t, int> LinesByColour() const {
+        std::map<std::uint32_t, int> count;
+        for (const auto& l : canvas.lines) ++count[(l.color.r << 16) | (l.color.g << 8) | l.color.b];
+        return count;
+    }
+};
+
+TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
+    Run(true);
+    EXPECT_TRUE(legend.shown);
+    const std::regex form(R"((W b|V n|N b|M n)  - [1-9]\.\d\de[+-]\d\d)");
+    for (const auto& box : legend.boxes) EXPECT_TRUE(std::regex_match(box.caption, form)) << box.caption;
+    double maxWb = 0;
+    for (const TNodeRec& n : solver.Nodes) maxWb = std::max(maxWb, std::fabs(n.Disp[2].re));
+    EXPECT_EQ(legend.boxes[0].caption, "W b  - " + FormatNumber(maxWb, TNumberFormat::Exponent2));
+}
+
+TEST_F(DiagramTest, ZeroResultsGiveZeroCaptionsAndADiagramOnTheRing) {
+    params.w = 0.5;
+    Run(false);
+    for (const auto& box : legend.boxes) EXPECT_EQ(box.caption, box.Hint() + "  - 0.00e+00");
+    const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+    ASSERT_EQ(canvas.lines.size(), 160u);
+    for (int j = 1; j <= 160; ++j) EXPECT_EQ(canvas.lines[j - 1].to, NodePoint(g, solver.Nodes[j])) << j;
+}
+
+TEST_F(DiagramTest, FarthestPointLiesAFifthOfTheRadiusFromTheRing) {
+    for (int i = 0; i < 4; ++i) legend.boxes[i].checked = true;
+    Run(true);
+    const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+    const double expected = 0.2 * params.R * g.s;
+    for (int i = 0; i < 4; ++i) {
+        const auto color = legend.boxes[i].FontColor();
+        double farthest = 0;
+        int j = 0;
+        for (const auto& l : canvas.lines) {
+            if (!(l.color == color)) continue;
+            ++j;
+            const TPixel ring = NodePoint(g, solver.Nodes[j]);
+            farthest = std::max(farthest, std::hypot(double(l.to.x - ring.x), double(l.to.y - ring.y)));
+        }
+        EXPECT_EQ(j, 160) << i;
+        EXPECT_NEAR(farthest, expected, 1.5) << legend.boxes[i].Hint();
+    }
+}
+
+TEST_F(DiagramTest, OnlyCheckedBoxesDraw) {
+    Run(true);
+    auto byColour = LinesByColour();
+    EXPECT_EQ(byColour.size(), 1u);
+    EXPECT_EQ(byColour[0xFFFF00], 160);
+
+    legend.boxes[0].checked = false;
+    legend.boxes[2].checked = true;
+    canvas.Clear();
+    Run(true);
+    byColour = LinesByColour();
+    EXPECT_EQ(byColour.size(), 1u);
+    EXPECT_EQ(byColour[0x00FF00], 160);
+}
+
+// The rotation diagram is drawn with its sign reversed: a positive rotation lies inside the ring.
+TEST_F(DiagramTest, PositiveRotationIsDrawnInside) {
+    for (int i = 0; i < 4; ++i) legend.boxes[i].checked = i == 1;
+    Run(true);
+    const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
+    double phi = 0;
+    int checkedNodes = 0;
+    for (int j = 1; j <= 160; ++j) {
+        phi += solver.Nodes[j].SegAngles[1];
+        const TPixel p = canvas.lines[j - 1].to;
+        const TPixel ring = NodePoint(g, solver.Nodes[j]);
+        const double outward = (p.x - ring.x) * std::sin(phi) + (p.y - ring.y) * std::cos(phi);
+        if (std::fabs(outward) < 3) continue;
+        ++checkedNodes;
+        EXPECT_EQ(outward < 0, solver.Nodes[j].Disp[4].re > 0) << j;
+    }
+    EXPECT_GT(checkedNodes, 50);
+}
+
+} // namespace

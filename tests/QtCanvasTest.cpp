@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "model/RingModel.h"
+#include "solver/RingSolver.h"
+#include "ui/Drawing.h"
+#include "ui/FloatFault.h"
+#include "ui/QtCanvas.h"
+
+namespace {
+
+class TBox : public TLegendBox {
+public:
+    TBox(const char* hint, TColor color, bool checked) : hint_(hint), color_(color), checked_(checked) {}
+    std::string Hint() const override { return hint_; }
+    void SetCaption(const std::string&) override {}
+    bool Checked() const override { return checked_; }
+    TColor FontColor() const override { return color_; }
+
+private:
+    std::string hint_;
+    TColor color_;
+    bool checked_;
+};
+
+class TLegendStub : public TLegend {
+public:
+    TBox boxes[4] = {{"W b", Colors::Yellow, true}, {"V n", Colors::Red, false}, {"N b", Colors::Lime, false},
+                     {"M n", Colors::LightBlue, false}};
+    TLegendBox& Box(int i) override { return boxes[i]; }
+    void ShowPanel() override {}
+};
+
+TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
+    QImage image(646, 517, QImage::Format_RGB32);
+    TRingParams params;
+    TRingSolver solver;
+    TLegendStub legend;
+    ClearFloatFaults();
+    SolveStaticPreStress(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w);
+    solver.SolveRing(params.N, params.w);
+    {
+        TQtCanvas canvas(image);
+        canvas.SetBrushColor(Colors::Black);
+        canvas.FillRect(0, 0, image.width(), image.height());
+        DrawScheme(canvas, image.width(), image.height(), params, solver.Nodes);
+        DrawDiagrams(canvas, image.width(), image.height(), params, solver.Nodes, legend, ".");
+    }
+    const TScreenGeometry g = ScreenGeometry(image.width(), image.height(), params.R);
+
+    // The white ring at node 40 (right side, away from axes and labels).
+    const TPixel n40 = NodePoint(g, solver.Nodes[40]);
+    EXPECT_EQ(image.pixelColor(int(n40.x), int(n40.y)), QColor(Qt::white));
+    // Inside the ring, away from the axes and the radius marker, the picture stays black.
+    EXPECT_EQ(image.pixelColor(int(g.cx) - 60, int(g.cy) - 60), QColor(Qt::black));
+
+    // The yellow diagram: its point at the load node (the largest deflection, outside the ring).
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) yellow += image.pixelColor(x, y) == QColor(255, 255, 0);
+    }
+    EXPECT_GT(yellow, 500);
+    const double phi80 = 80 * solver.Nodes[1].SegAngles[1];
+    const double k = 0.2 * params.R * g.s;
+    double M = 0;
+    for (const TNodeRec& n : solver.Nodes) M = std::max(M, std::fabs(n.Disp[2].re));
+    const double v = -solver.Nodes[80].Disp[2].re * k / M;
+    const int px = int(g.cx + Round(g.s * solver.Nodes[80].Pos[0] + v * std::sin(phi80)));
+    const int py = int(g.cy + Round(g.s * solver.Nodes[80].Pos[1] + v * std::cos(phi80)));
+    EXPECT_EQ(image.pixelColor(px, py), QColor(255, 255, 0)) << px << "," << py;
+}
+
+TEST(QtCanvasTest, FarCoordinatesAreClippedNotWrapped) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        TQtCanvas canvas(image);
+        canvas.SetPen(TPenStyle::Solid, Colors::White, 1);
+        // 2^32 + 50 would wrap to 50 in 32-bit arithmetic and cross the picture.
+        canvas.MoveTo(4294967346LL, 4294967346LL);
+        canvas.LineTo(4294967396LL, 4294967346LL);
+        canvas.MoveTo(-9000000000000000000LL, 50);
+        canvas.LineTo(-8000000000000000000LL, 50);
+        canvas.TextOut(4294967346LL, 50, "far");
+    }
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+    }
+    // A line from inside to far outside is drawn up to the edge.
+    {
+        TQtCanvas canvas(image);
+        canvas.SetPen(TPenStyle::Solid, Colors::White, 1);
+        canvas.MoveTo(10, 50);
+        canvas.LineTo(9000000000000000000LL, 50);
+    }
+    EXPECT_EQ(image.pixelColor(10, 50), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(99, 50), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(50, 51), QColor(Qt::black));
+}
+
+TEST(ClipSegmentTest, Cases) {
+    QPointF a, b;
+    EXPECT_TRUE(ClipSegment({10, 10}, {20, 20}, 0, 0, 100, 100, a, b));
+    EXPECT_EQ(a, QPointF(10, 10));
+    EXPECT_EQ(b, QPointF(20, 20));
+    EXPECT_FALSE(ClipSegment({-50, -50}, {-10, 200}, 0, 0, 100, 100, a, b));
+    EXPECT_TRUE(ClipSegment({-100, 50}, {200, 50}, 0, 0, 100, 100, a, b));
+    EXPECT_EQ(a, QPointF(0, 50));
+    EXPECT_EQ(b, QPointF(100, 50));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The drawing surface of the picture: the few operations the scheme and the diagrams need. Pixel
+// coordinates are integers, x to the right, y downwards, origin at the top-left corner. Points far
+// outside the picture are clipped by the canvas, never wrapped into it.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+struct TColor {
+    std::uint8_t r, g, b;
+    friend bool operator==(TColor, TColor) = default;
+};
+
+namespace Colors {
+inline constexpr TColor Black{0, 0, 0};
+inline constexpr TColor White{255, 255, 255};
+inline constexpr TColor Gray{128, 128, 128};
+inline constexpr TColor Yellow{255, 255, 0};
+inline constexpr TColor Aqua{0, 255, 255};
+inline constexpr TColor Lime{0, 255, 0};
+inline constexpr TColor Fuchsia{255, 0, 255};
+inline constexpr TColor Red{255, 0, 0};
+inline constexpr TColor LightBlue{28, 141, 255};
+} // namespace Colors
+
+enum class TPenStyle { Solid };
+
+struct TPixel {
+    std::int64_t x, y;
+    friend bool operator==(TPixel, TPixel) = default;
+};
+
+// a + b for pixel coordinates, saturated at the ends of the 64-bit range: a point that far out is
+// clipped anyway, and it must never wrap around into the picture.
+inline std::int64_t PixelAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    virtual void SetFont(const std::string& name, int points, TColor color) = 0;
+    virtual void SetPen(TPenStyle style, TColor color, int width) = 0;
+    virtual void SetPenColor(TColor color) = 0;
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetBrushColor(TColor color) = 0;
+    // Fills the rectangle [left, right) x [top, bottom) with the brush colour.
+    virtual void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) = 0;
+
+    void MoveTo(std::int64_t x, std::int64_t y) { penPos_ = {x, y}; }
+    // A line from the current point to (x, y), which becomes the current point.
+    void LineTo(std::int64_t x, std::int64_t y) {
+        DrawLine(penPos_, {x, y});
+        penPos_ = {x, y};
+    }
+    // A text with its top-left corner at (x, y), opaque on the brush colour; the current point moves
+    // to its right end.
+    void TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
+        const std::int64_t width = DrawText({x, y}, text);
+        penPos_ = {PixelAdd(x, width), y};
+    }
+    TPixel PenPos() const { return penPos_; }
+
+protected:
+    virtual void DrawLine(TPixel from, TPixel to) = 0;
+    // Returns the width of the drawn text in pixels.
+    virtual std::int64_t DrawText(TPixel topLeft, const std::string& text) = 0;
+
+private:
+    TPixel penPos_{0, 0};
+};

@@ -1,0 +1,86 @@
+// The result diagrams along the ring and their legend.
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Drawing.h"
+#include "ui/FloatFault.h"
+#include "ui/NumberFormat.h"
+
+namespace {
+
+// The quantity whose largest absolute value the legend shows: Wb, Vn, Nb, Mn.
+double LegendValue(int i, const TNodeRec& node) {
+    switch (i) {
+    case 0:
+        return node.Disp[2].re;
+    case 1:
+        return node.Disp[4].re;
+    case 2:
+        return node.Force[2].re;
+    default:
+        return node.Force[4].re;
+    }
+}
+
+} // namespace
+
+double DiagramValue(int i, const TNodeRec& node) {
+    // Only the shear force is drawn with its own sign; the displacement along b, the rotation and
+    // the moment are reversed, so that a point outside the ring means an outward deflection.
+    return i == 2 ? LegendValue(i, node) : -LegendValue(i, node);
+}
+
+TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend,
+                            std::string_view separator) {
+    TDiagramMaxima M{0, 0, 0, 0};
+    const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
+    for (int j = 0; j <= last; ++j) {
+        for (int i = 0; i < DiagramCount; ++i) {
+            const double a = std::fabs(LegendValue(i, Nodes[j]));
+            if (a > M[i]) M[i] = a;
+        }
+    }
+    for (int i = 0; i < DiagramCount; ++i) {
+        TLegendBox& box = legend.Box(i);
+        box.SetCaption(box.Hint() + "  - " + FormatNumber(M[i], TNumberFormat::Exponent2, separator));
+    }
+    return M;
+}
+
+TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi,
+                    double cosPhi) {
+    const double v = DiagramValue(i, node);
+    const double sx = g.s * node.Pos[0];
+    const double sy = g.s * node.Pos[1];
+    if (i == 0)
+        return {PixelAdd(g.cx, Round(sx + k * (0 * cosPhi + v * sinPhi))),
+                PixelAdd(g.cy, Round(sy + k * (v * cosPhi - 0 * sinPhi)))};
+    return {PixelAdd(g.cx, Round(sx + k * v * sinPhi)), PixelAdd(g.cy, Round(sy + k * v * cosPhi))};
+}
+
+void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
+    const TDiagramMaxima M = UpdateLegend(Nodes, params.N, legend, separator);
+    legend.ShowPanel();
+
+    const TScreenGeometry g = ScreenGeometry(pictureWidth, pictureHeight, params.R);
+    const double H = 0.2 * params.R;
+    const int N = std::min<int>(params.N, static_cast<int>(Nodes.size()) - 1);
+
+    for (int i = 0; i < DiagramCount; ++i) {
+        TLegendBox& box = legend.Box(i);
+        if (!box.Checked()) continue;
+        canvas.SetPen(TPenStyle::Solid, box.FontColor(), 1);
+        // The largest absolute value is drawn one fifth of the drawn radius from the ring; an
+        // all-zero diagram keeps a finite scale and lies on the ring.
+        const double k = M[i] > 0 ? std::fabs(g.s * H / M[i]) : std::fabs(g.s * H);
+        double phi = 0;
+        const TPixel start = DiagramPoint(i, Nodes[0], g, k, std::sin(phi), std::cos(phi));
+        canvas.MoveTo(start.x, start.y);
+        for (int j = 1; j <= N; ++j) {
+            phi = phi + Nodes[j].SegAngles[1];
+            const TPixel p = DiagramPoint(i, Nodes[j], g, k, std::sin(phi), std::cos(phi));
+            canvas.LineTo(p.x, p.y);
+        }
+    }
+}

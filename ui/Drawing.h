@@ -1,0 +1,63 @@
+// The pictures of the main window: the loading scheme of the ring and the result diagrams, drawn on
+// a canvas. Every real-to-pixel conversion goes through Round, so a coordinate is either a finite
+// integer or a TFloatFault; no line is ever drawn from a non-finite coordinate.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/RingModel.h"
+#include "solver/NodeRec.h"
+#include "ui/Canvas.h"
+#include "ui/ScreenGeometry.h"
+
+// Two barbs of length L, opening 0.2 rad to each side of the shaft, tip at (x, y). With sign +1 the
+// arrow points along the screen direction (cos a, -sin a), counterclockwise from the right; -1
+// reverses it. Leaves the current point at the end of the second barb.
+void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, double a, double sign);
+
+// Axes, the ring as a thick polyline through the nodes, the radius marker, the point force, the
+// pressure contour with its arrows (when P is not 0) and the local frame at node 0.
+void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                const std::vector<TNodeRec>& Nodes);
+
+// One legend check box as the diagrams see it.
+class TLegendBox {
+public:
+    virtual ~TLegendBox() = default;
+    virtual std::string Hint() const = 0; // the bare base caption, e.g. "W b"
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual bool Checked() const = 0;
+    virtual TColor FontColor() const = 0;
+};
+
+// The legend panel with its four boxes in diagram order: "W b", "V n", "N b", "M n".
+class TLegend {
+public:
+    virtual ~TLegend() = default;
+    virtual TLegendBox& Box(int i) = 0;
+    virtual void ShowPanel() = 0;
+};
+
+inline constexpr int DiagramCount = 4;
+using TDiagramMaxima = std::array<double, DiagramCount>;
+
+// The plotted value of diagram i at a node; a point lies outside the ring where it is positive.
+double DiagramValue(int i, const TNodeRec& node);
+
+// The largest absolute value of each diagram over nodes 0..N, written into the captions as
+// hint + "  - " + maximum in "0.00e+00".
+TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend,
+                            std::string_view separator);
+
+// The screen point of diagram i at node j: k*v pixels outside the drawn ring point along the outward
+// normal (sin phi, cos phi).
+TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi,
+                    double cosPhi);
+
+// Legend, then a polyline from node 0 to node N for every checked box; the largest absolute value
+// of a diagram lies 0.2*R*s pixels from the ring.
+void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);

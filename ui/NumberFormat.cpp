@@ -1,0 +1,168 @@
+#include "ui/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+std::string WithSeparator(std::string text, std::string_view separator) {
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) text.replace(dot, 1, separator);
+    return text;
+}
+
+// "-0.00" and "-0.00e+00" carry no information in their sign.
+void DropSignOfZero(std::string& text) {
+    if (text.empty() || text[0] != '-') return;
+    const std::size_t end = text.find_first_of("eE");
+    for (std::size_t i = 1; i < text.size() && i < end; ++i) {
+        if (text[i] >= '1' && text[i] <= '9') return;
+    }
+    text.erase(0, 1);
+}
+
+std::string ToChars(double value, std::chars_format format, int precision) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ExponentText(int exponent) {
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    std::string text(exponent < 0 ? "e-" : "e+");
+    if (digits.size() < 2) text.push_back('0');
+    text.append(digits);
+    return text;
+}
+
+// At most 15 significant digits, no trailing zeros; fixed point unless the integer part needs more
+// than 15 digits or the magnitude is below 0.00001.
+std::string FormatGeneral(double value) {
+    if (value == 0) return "0";
+    const std::string sci = ToChars(value, std::chars_format::scientific, 14); // d.ddddddddddddddde+XX
+    const bool negative = sci[0] == '-';
+    const std::size_t ePos = sci.find('e');
+    const int exponent = std::atoi(sci.c_str() + ePos + 1);
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i) {
+        if (sci[i] != '.') digits += sci[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string text;
+    if (negative) text.push_back('-');
+    if (exponent >= 15 || exponent < -5) {
+        text.push_back(digits[0]);
+        if (digits.size() > 1) text.append(".").append(digits, 1);
+        text.append(ExponentText(exponent));
+    } else if (exponent < 0) {
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+        text.append(digits).append(exponent + 1 - digits.size(), '0');
+    } else {
+        text.append(digits, 0, exponent + 1).append(".").append(digits, exponent + 1);
+    }
+    return text;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::string ShortenForMessage(std::string_view text) {
+    constexpr std::size_t limit = 60;
+    if (text.size() <= limit) return std::string(text);
+    // Cut on UTF-8 character boundaries.
+    auto boundary = [&](std::size_t i) {
+        while (i > 0 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+        return i;
+    };
+    const std::size_t head = boundary(limit / 2);
+    const std::size_t tail = boundary(text.size() - limit / 2);
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(tail)) + " (" +
+           std::to_string(text.size()) + " characters)";
+}
+
+namespace {
+
+std::string ConvertMessage(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(ShortenForMessage(text));
+    message.append("' is not a valid floating point value");
+    return message;
+}
+
+} // namespace
+
+TConvertError::TConvertError(std::string_view text) : std::runtime_error(ConvertMessage(text)), text_(text) {}
+
+std::string FormatNumber(double value, TNumberFormat format, std::string_view separator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    std::string text;
+    switch (format) {
+    case TNumberFormat::Exponent2:
+        text = ToChars(value, std::chars_format::scientific, 2);
+        break;
+    case TNumberFormat::Fixed2:
+        text = ToChars(value, std::chars_format::fixed, 2);
+        break;
+    case TNumberFormat::Fixed3:
+        text = ToChars(value, std::chars_format::fixed, 3);
+        break;
+    case TNumberFormat::General:
+        text = FormatGeneral(value);
+        break;
+    }
+    DropSignOfZero(text);
+    return WithSeparator(std::move(text), separator);
+}
+
+double ParseNumber(std::string_view text, std::string_view separator) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+
+    // The number rewritten in the syntax of std::from_chars, checked character by character.
+    std::string ascii;
+    std::size_t i = begin;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') ascii += '-';
+        ++i;
+    }
+    std::size_t mantissaDigits = 0;
+    bool separatorSeen = false;
+    while (i < end) {
+        if (IsDigit(text[i])) {
+            ascii += text[i++];
+            ++mantissaDigits;
+        } else if (!separatorSeen && !separator.empty() && text.substr(i, separator.size()) == separator) {
+            ascii += '.';
+            i += separator.size();
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0) throw TConvertError(text);
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < end && (text[i] == '+' || text[i] == '-')) ascii += text[i++];
+        std::size_t exponentDigits = 0;
+        while (i < end && IsDigit(text[i])) {
+            ascii += text[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) throw TConvertError(text);
+    }
+    if (i != end) throw TConvertError(text);
+
+    double value = 0;
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) throw TConvertError(text);
+    return value;
+}

@@ -1,0 +1,40 @@
+// The display formats of the input boxes and the result list, and the parsing of box texts.
+//
+// Formatting and parsing use one decimal separator, passed in (the window takes the one of the
+// user's locale). Neither depends on the C library's locale: the digits come from std::to_chars and
+// std::from_chars, and the separator is put in by hand.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+enum class TNumberFormat {
+    Exponent2, // "0.00e+00": one digit, two decimals, a signed exponent of at least two digits
+    Fixed2,    // "0.00"
+    Fixed3,    // "0.000"
+    General,   // shortest text with at most 15 significant digits
+};
+
+// A text that is not a number. The message names the text (shortened when huge).
+class TConvertError : public std::runtime_error {
+public:
+    explicit TConvertError(std::string_view text);
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Rounds to nearest as std::to_chars does (an exact binary tie goes to the even digit). A value that
+// rounds to zero is written without a minus sign. Infinities and NaN, which only a failed run can
+// leave behind, are written "INF", "-INF" and "NAN".
+std::string FormatNumber(double value, TNumberFormat format, std::string_view separator = ".");
+
+// Accepts surrounding blanks, an optional sign, digits with at most one separator (at least one
+// digit) and an optional exponent ("e" or "E", optional sign, digits). Anything else, and a value
+// outside the range of a double, throws TConvertError.
+double ParseNumber(std::string_view text, std::string_view separator = ".");
+
+// A text shortened for a message: at most about 60 characters, with an ellipsis in the middle.
+std::string ShortenForMessage(std::string_view text);

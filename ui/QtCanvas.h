@@ -1,0 +1,41 @@
+// The canvas on a QImage, painted with QPainter.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include "ui/Canvas.h"
+
+class TQtCanvas : public TCanvas {
+public:
+    explicit TQtCanvas(QImage& image);
+
+    void SetFont(const std::string& name, int points, TColor color) override;
+    void SetPen(TPenStyle style, TColor color, int width) override;
+    void SetPenColor(TColor color) override;
+    void SetPenWidth(int width) override;
+    void SetBrushColor(TColor color) override;
+    void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
+
+protected:
+    void DrawLine(TPixel from, TPixel to) override;
+    std::int64_t DrawText(TPixel topLeft, const std::string& text) override;
+
+private:
+    void ApplyPen();
+
+    QImage& image_;
+    QPainter painter_;
+    QColor penColor_{Qt::black};
+    int penWidth_ = 1;
+    QColor brushColor_{Qt::white};
+    QColor fontColor_{Qt::black};
+};
+
+// The part of the segment from a to b that lies within the rectangle [left, right] x [top, bottom],
+// or false when none does. Exact for every 64-bit coordinate (long double holds them).
+bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, double bottom, QPointF& from,
+                 QPointF& to);
