@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
@@ -233,8 +232,17 @@ protected:
 TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
     Run(true);
     EXPECT_TRUE(legend.shown);
-    const std::regex form(R"((W b|V n|N b|M n)  - [1-9]\.\d\de[+-]\d\d)");
-    for (const auto& box : legend.boxes) EXPECT_TRUE(std::regex_match(box.caption, form)) << box.caption;
+    // "W b  - 1.23e-04": the hint, two blanks, a minus, a blank and a nonzero value in "0.00e+00".
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const auto& box : legend.boxes) {
+        const std::string prefix = box.Hint() + "  - ";
+        ASSERT_EQ(box.caption.rfind(prefix, 0), 0u) << box.caption;
+        const std::string v = box.caption.substr(prefix.size());
+        ASSERT_EQ(v.size(), 8u) << box.caption;
+        EXPECT_TRUE(v[0] >= '1' && v[0] <= '9' && v[1] == '.' && isDigit(v[2]) && isDigit(v[3]) && v[4] == 'e' &&
+                    (v[5] == '+' || v[5] == '-') && isDigit(v[6]) && isDigit(v[7]))
+            << box.caption;
+    }
     double maxWb = 0;
     for (const TNodeRec& n : solver.Nodes) maxWb = std::max(maxWb, std::fabs(n.Disp[2].re));
     EXPECT_EQ(legend.boxes[0].caption, "W b  - " + FormatNumber(maxWb, TNumberFormat::Exponent2));

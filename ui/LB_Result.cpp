@@ -1,0 +1,80 @@
+#include "ui/LB_Result.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/ResultList.h"
+
+namespace {
+constexpr int kDesignedWidth = 841;
+constexpr int kDesignedHeight = 371;
+constexpr int kFilledWidth = 675;
+} // namespace
+
+TSSS::TSSS(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Result");
+    // Closing the list only hides it; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(kDesignedWidth, kDesignedHeight);
+
+    LB = new QListWidget(this);
+    LB->setObjectName("LB");
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    LB->setFont(font);
+    LB->setUniformItemSizes(true);
+    LB->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LB->setStyleSheet("QListWidget { background: black; color: white; } QListWidget::item { height: 15px; }");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(LB);
+    // Key preview: the window sees the list's keys first.
+    LB->installEventFilter(this);
+
+    FormCreate();
+}
+
+void TSSS::FormCreate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : kDesignedWidth + 20;
+    move(screenWidth - kDesignedWidth - 10, 10);
+}
+
+void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator) {
+    LB->clear();
+    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator);
+    resize(kFilledWidth, height());
+    for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
+}
+
+QString TSSS::AllLines() const {
+    QStringList lines;
+    for (int i = 0; i < LB->count(); ++i) lines << LB->item(i)->text();
+    return lines.join('\n') + '\n';
+}
+
+bool TSSS::FormKeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(AllLines());
+        return true;
+    }
+    return false;
+}
+
+bool TSSS::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LB && event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSSS::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event)) QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,410 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include "ui/FloatFault.h"
+#include "ui/NumberFormat.h"
+#include "ui/QtCanvas.h"
+
+namespace {
+
+constexpr int kClientWidth = 876;
+constexpr int kClientHeight = 517; // the client area of the 550-pixel outer height
+constexpr int kPictureWidth = 646;
+
+const QColor kPurple(128, 0, 128);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+
+void SetTextColor(QWidget* w, const QColor& color) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    w->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& color, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    SetTextColor(label, color);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width, const QColor& color, bool bold) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, top, width, 21);
+    SetTextColor(edit, color);
+    if (bold) {
+        QFont font = edit->font();
+        font.setBold(true);
+        edit->setFont(font);
+    }
+    return edit;
+}
+
+// A ring under pressure, for the title bar.
+QIcon RingIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawEllipse(QPointF(16, 17), 10, 10);
+    painter.setPen(QPen(QColor(255, 255, 0), 2));
+    painter.drawLine(QPointF(16, 1), QPointF(16, 8));
+    return QIcon(pixmap);
+}
+
+// A legend check box as the diagrams see it: the bare caption kept as its hint.
+class TCheckLegendBox : public TLegendBox {
+public:
+    TCheckLegendBox(QCheckBox* box, TColor color) : box_(box), color_(color) {}
+    std::string Hint() const override { return box_->property("hint").toString().toStdString(); }
+    void SetCaption(const std::string& caption) override { box_->setText(QString::fromStdString(caption)); }
+    bool Checked() const override { return box_->isChecked(); }
+    TColor FontColor() const override { return color_; }
+
+private:
+    QCheckBox* box_;
+    TColor color_;
+};
+
+QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TColor color, int left, int top,
+                         int width, bool checked) {
+    auto* box = new QCheckBox(QString::fromUtf8(hint), panel);
+    box->setObjectName(name);
+    box->setProperty("hint", QString::fromUtf8(hint));
+    box->setGeometry(left, top, width, 18);
+    box->setChecked(checked);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(true);
+    font.setPixelSize(13);
+    box->setFont(font);
+    // Black ground, text and box frame in the colour of the diagram; a ticked box is filled.
+    const QString rgb = QString("rgb(%1, %2, %3)").arg(color.r).arg(color.g).arg(color.b);
+    box->setStyleSheet(QString("QCheckBox { background-color: black; color: %1; }"
+                               "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid %1; "
+                               "background-color: black; }"
+                               "QCheckBox::indicator:checked { background-color: %1; }")
+                           .arg(rgb));
+    return box;
+}
+
+} // namespace
+
+int MainKeyboardKey(const QKeyEvent* event) {
+    if (event->modifiers() & Qt::KeypadModifier) return 0;
+    switch (event->key()) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: // Shift + "=" on common layouts
+        return 187;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: // Shift + "-"
+        return 189;
+    default:
+        break;
+    }
+    // Layouts on which the two keys produce other characters: X11 and Wayland report the physical
+    // key as its evdev code + 8, Windows as its virtual key.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform.startsWith("wayland")) {
+        if (event->nativeScanCode() == 21) return 187;
+        if (event->nativeScanCode() == 20) return 189;
+    } else if (platform == "windows") {
+        if (event->nativeVirtualKey() == 187 || event->nativeVirtualKey() == 189)
+            return static_cast<int>(event->nativeVirtualKey());
+    }
+    return 0;
+}
+
+TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void TPicture::Empty() {
+    image = QImage(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    update();
+}
+
+void TPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, image);
+}
+
+Tww::Tww(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      calc_(QLocale().decimalPoint().toStdString()) {
+    CreateControls();
+    FormCreate();
+    SSS = new TSSS();
+    reporter_ = [this](const QString& title, const QString& message) {
+        QMessageBox::critical(this, title, message);
+    };
+    // Key preview: every key of this window passes the window's handler before its control.
+    qApp->installEventFilter(this);
+}
+
+Tww::~Tww() {
+    qApp->removeEventFilter(this);
+    delete SSS;
+}
+
+void Tww::CreateControls() {
+    setObjectName("ww");
+    setWindowTitle(QString::fromUtf8("Вынужденные колебания кольца под давлением"));
+    setWindowIcon(RingIcon());
+    setFont(QFont("MS Sans Serif", 8));
+
+    Pa = new QFrame(this);
+    Pa->setObjectName("Pa");
+    Pa->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Pa->setLineWidth(1);
+    Pa->setAutoFillBackground(true);
+    QPalette gray = Pa->palette();
+    gray.setColor(QPalette::Window, QColor(128, 128, 128));
+    Pa->setPalette(gray);
+
+    Im = new TPicture(Pa);
+    Im->setObjectName("Im");
+
+    cR = new QWidget(Pa);
+    cR->setObjectName("cR");
+    cR->setGeometry(1, 432, 176, 81);
+    cR->setAutoFillBackground(true);
+    QPalette black = cR->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    cR->setPalette(black);
+    cR->hide();
+    cR0 = MakeLegendBox(cR, "cR0", "W b", Colors::Yellow, 24, 2, 147, true);
+    cRk = MakeLegendBox(cR, "cRk", "V n", Colors::Red, 23, 21, 145, false);
+    cRb = MakeLegendBox(cR, "cRb", "M n", Colors::LightBlue, 23, 40, 145, false);
+    cRn = MakeLegendBox(cR, "cRn", "N b", Colors::Lime, 23, 59, 145, false);
+
+    GB = new QGroupBox(this);
+    GB->setObjectName("GB");
+    GB->setGeometry(649, 0, 224, 347);
+    const char* names[7] = {"So", "Jn", "E", "G", "d", "R", "Q"};
+    const char* units[7] = {"m°2", "m°4", "N/m°2", "N/m°2", "kg/m°3", "m", "N"};
+    QLineEdit** edits[7] = {&e1, &e2, &e3, &e4, &e5, &e6, &e7};
+    for (int n = 1; n <= 7; ++n) {
+        const QByteArray row = QByteArray::number(n);
+        QLabel* name = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(names[n - 1]), kPurple, true);
+        name->move(24, 72 + 32 * (n - 1));
+        *edits[n - 1] = MakeEdit(GB, ("e" + row).constData(), 64, 67 + 32 * (n - 1), 89, kPurple, false);
+        QLabel* unit = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(units[n - 1]), kPurple, true);
+        unit->move(167, 72 + 32 * (n - 1));
+    }
+
+    L2 = MakeLabel(this, "L2", QString::fromUtf8("Частота   w"), kNavy, true);
+    L2->move(665, 376);
+    Ew = MakeEdit(this, "Ew", 755, 372, 65, kNavy, true);
+    Ew->setText("0");
+    L4 = MakeLabel(this, "L4", "rad/s", kNavy, true);
+    L4->move(829, 376);
+    L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), palette().color(QPalette::WindowText), false);
+    L6->move(748, 394);
+    L3 = MakeLabel(this, "L3", QString::fromUtf8("Давление Р"), kNavy, true);
+    L3->move(665, 417);
+    eT = MakeEdit(this, "eT", 752, 413, 68, kNavy, true);
+    eT->setText("0");
+    L5 = MakeLabel(this, "L5", "N/m", kNavy, true);
+    L5->move(827, 417);
+    L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), palette().color(QPalette::WindowText), false);
+    L7->move(749, 433);
+
+    bS = new QPushButton("Start", this);
+    bS->setObjectName("bS");
+    bS->setGeometry(718, 457, 75, 24);
+    connect(bS, &QPushButton::clicked, this, &Tww::bSClick);
+
+    L1 = MakeLabel(this, "L1", QString::fromUtf8("F4 - Числовой вывод результатов"), kMaroon, true);
+    L1->move(658, 499);
+
+    setTabOrder(bS, Ew);
+    setTabOrder(Ew, eT);
+    setTabOrder(eT, e1);
+    for (int n = 0; n < 6; ++n) setTabOrder(*edits[n], *edits[n + 1]);
+}
+
+void Tww::FormCreate() {
+    // The outer height of 550 pixels leaves this client area inside frame and title bar.
+    setFixedSize(kClientWidth, kClientHeight);
+    const int clientWidth = width(), clientHeight = height();
+
+    bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
+    L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
+    Ew->move(clientWidth - 120, 368);
+    eT->move(Ew->x(), Ew->y() + 40);
+    eT->setText("0");
+    L2->move(Ew->x() - 90, L2->y());
+    L3->move(L2->x(), L3->y());
+    L2->move(L2->x(), Ew->y() + 3);
+    L3->move(L3->x(), eT->y() + 3);
+    L4->move(L4->x(), L2->y());
+    L5->move(L5->x(), L3->y());
+    L4->move(Ew->x() + Ew->width() + 5, L4->y());
+    L5->move(L4->x(), L5->y());
+    L6->move(L6->x(), Ew->y() + 22);
+    L7->move(L7->x(), eT->y() + 22);
+    L6->move(Ew->x() - 3, L6->y());
+    L7->move(eT->x() - 3, L7->y());
+    cR->move(cR->x(), clientHeight - cR->height() - 1);
+    DiagramBoxes = {cR0, cRk, cRn, cRb};
+    legendBoxes_ = {std::make_unique<TCheckLegendBox>(cR0, Colors::Yellow),
+                    std::make_unique<TCheckLegendBox>(cRk, Colors::Red),
+                    std::make_unique<TCheckLegendBox>(cRn, Colors::Lime),
+                    std::make_unique<TCheckLegendBox>(cRb, Colors::LightBlue)};
+    Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
+    GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
+    Im->setGeometry(Pa->contentsRect());
+    Im->Empty();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(clientWidth / 2, clientHeight / 2));
+    }
+
+    calc_.WriteDefaults(*this);
+}
+
+void Tww::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void Tww::FormShow() {
+    Im->Empty();
+    bSClick();
+}
+
+void Tww::closeEvent(QCloseEvent* event) {
+    SSS->close();
+    QWidget::closeEvent(event);
+}
+
+void Tww::Perform(const std::function<void(TCanvas&)>& action) {
+    QString message;
+    {
+        TQtCanvas canvas(Im->image);
+        try {
+            action(canvas);
+        } catch (const TConvertError& e) {
+            message = QString::fromStdString(e.what());
+        } catch (const TFloatFault& e) {
+            message = QString::fromStdString(e.what());
+        } catch (const std::exception& e) {
+            message = QString::fromStdString(e.what());
+        }
+    }
+    Im->update();
+    if (!message.isEmpty()) reporter_(windowTitle(), message);
+}
+
+void Tww::bSClick() {
+    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
+}
+
+void Tww::StepUp(QLineEdit* box) {
+    const TBox which = box == Ew ? TBox::Ew : TBox::eT;
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
+}
+
+void Tww::StepDown(QLineEdit* box) {
+    const TBox which = box == Ew ? TBox::Ew : TBox::eT;
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
+}
+
+void Tww::ShowResultList() {
+    if (SSS->isVisible()) SSS->hide();
+    SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
+    SSS->show();
+    SSS->raise();
+    SSS->activateWindow();
+}
+
+bool Tww::FormKeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4) {
+        ShowResultList();
+        return true;
+    }
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int key = MainKeyboardKey(event);
+    if (key == 0) return false;
+    if (held == Qt::ControlModifier) {
+        key == 187 ? StepUp(Ew) : StepDown(Ew);
+        return true;
+    }
+    if (held == Qt::ShiftModifier) {
+        key == 187 ? StepUp(eT) : StepDown(eT);
+        return true;
+    }
+    return false;
+}
+
+bool Tww::eTKeyDown(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    FocusStart();
+    bSClick();
+    return true;
+}
+
+bool Tww::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (FormKeyDown(key)) return true;
+            if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLineEdit* Tww::BoxWidget(TBox box) const {
+    switch (box) {
+    case TBox::e1: return e1;
+    case TBox::e2: return e2;
+    case TBox::e3: return e3;
+    case TBox::e4: return e4;
+    case TBox::e5: return e5;
+    case TBox::e6: return e6;
+    case TBox::e7: return e7;
+    case TBox::Ew: return Ew;
+    case TBox::eT: break;
+    }
+    return eT;
+}
+
+std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }
+
+void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
+
+void Tww::FocusStart() {
+    if (!bS->hasFocus()) bS->setFocus();
+}
+
+TLegendBox& Tww::Box(int i) { return *legendBoxes_[i]; }
+
+void Tww::ShowPanel() {
+    cR->show();
+    cR->raise();
+}

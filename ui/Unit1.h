@@ -1,0 +1,103 @@
+// The main window: the picture on the left, the parameter boxes on the right, the frequency and
+// pressure boxes with their step keys, the "Start" button and the hint for the result list.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ui/CalcRun.h"
+#include "ui/LB_Result.h"
+
+// The picture: an image the drawings paint on, shown as it is.
+class TPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPicture(QWidget* parent);
+    QImage image;
+    // A fresh surface of the widget's current size.
+    void Empty();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Tww : public QWidget, private TRunHost, private TLegend {
+    Q_OBJECT
+
+public:
+    // Reports a failed run (title, message); replaceable so that tests never block on a dialog.
+    using TReporter = std::function<void(const QString& title, const QString& message)>;
+
+    explicit Tww(QWidget* parent = nullptr);
+    ~Tww() override;
+
+    void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
+    TCalcRun& Calc() { return calc_; }
+    TSSS* ResultWindow() const { return SSS; }
+
+    // Controls, named as in the design.
+    QFrame* Pa;
+    TPicture* Im;
+    QWidget* cR;
+    QCheckBox *cR0, *cRk, *cRn, *cRb;
+    QGroupBox* GB;
+    QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
+    QLineEdit *Ew, *eT;
+    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7;
+    QPushButton* bS;
+    std::array<QCheckBox*, 4> DiagramBoxes;
+
+public slots:
+    // The calculation run.
+    void bSClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void FormCreate();
+    void FormShow();
+    // Key preview: sees every key of the window before the focused control. True when used.
+    bool FormKeyDown(QKeyEvent* event);
+    // Enter in the frequency or pressure box: focus on "Start" and a run.
+    bool eTKeyDown(QKeyEvent* event);
+    void StepUp(QLineEdit* box);
+    void StepDown(QLineEdit* box);
+    void ShowResultList();
+    // Runs one action of the calculation and reports its failure.
+    void Perform(const std::function<void(TCanvas&)>& action);
+
+    // TRunHost
+    std::string BoxText(TBox box) override;
+    void SetBoxText(TBox box, const std::string& text) override;
+    void FocusStart() override;
+    TLegend& Legend() override { return *this; }
+    // TLegend
+    TLegendBox& Box(int i) override;
+    void ShowPanel() override;
+
+    QLineEdit* BoxWidget(TBox box) const;
+
+    TCalcRun calc_;
+    TSSS* SSS;
+    TReporter reporter_;
+    bool shownOnce_ = false;
+    std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
+};
+
+// The virtual key of the main keyboard's "=" (187) and "-" (189) keys, whatever character they
+// produce with the modifiers held; 0 for any other key, the numeric keypad included.
+int MainKeyboardKey(const QKeyEvent* event);
