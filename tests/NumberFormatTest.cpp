@@ -70,6 +70,27 @@ TEST(NumberFormatTest, TiesRoundAsThePlatformFormatter) {
     EXPECT_EQ(FormatNumber(1.125, TNumberFormat::Exponent2), "1.12e+00");
 }
 
+// 1.7976931348623157e308 would round to "1.80e+308", beyond the largest double, and the program could
+// not read back the text it wrote into a box: such values are written with their digits cut.
+TEST(NumberFormatTest, TextsNearTheLargestDoubleReadBack) {
+    const double max = std::numeric_limits<double>::max();
+    const FormatCase cases[] = {
+        {max, TNumberFormat::Exponent2, "1.79e+308"},
+        {-max, TNumberFormat::Exponent2, "-1.79e+308"},
+        {1.795e308, TNumberFormat::Exponent2, "1.79e+308"},
+        {1.794e308, TNumberFormat::Exponent2, "1.79e+308"},
+        {max, TNumberFormat::General, "1.79769313486231e+308"},
+        {-max, TNumberFormat::General, "-1.79769313486231e+308"},
+        {1.7e308, TNumberFormat::General, "1.7e+308"},
+    };
+    for (const FormatCase& c : cases) {
+        const std::string text = FormatNumber(c.value, c.format);
+        EXPECT_EQ(text, c.expected) << c.value;
+        EXPECT_NO_THROW(ParseNumber(text)) << text;
+    }
+    EXPECT_NO_THROW(ParseNumber(FormatNumber(max, TNumberFormat::Fixed2)));
+}
+
 TEST(NumberFormatTest, NonFiniteValuesOfAFailedRunAreWrittenNotCrashedOn) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), TNumberFormat::Exponent2), "INF");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), TNumberFormat::Fixed3), "-INF");

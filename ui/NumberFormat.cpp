@@ -67,6 +67,36 @@ std::string FormatGeneral(double value) {
     return text;
 }
 
+// Whether a text of the formatter (with "." as separator) reads back as a double.
+bool ReadsBack(const std::string& text) {
+    double value;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc();
+}
+
+// The value in scientific notation with its digits cut after `significant` of them instead of
+// rounded: for the few values just below the largest double, whose rounded text would lie beyond
+// it and could not be read back.
+std::string CutDigits(double value, int significant, bool stripZeros) {
+    const std::string exact = ToChars(value, std::chars_format::scientific, 24);
+    const bool negative = exact[0] == '-';
+    const std::size_t ePos = exact.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i) {
+        if (exact[i] != '.') digits += exact[i];
+    }
+    digits.resize(static_cast<std::size_t>(significant));
+    if (stripZeros) {
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    }
+    std::string text;
+    if (negative) text.push_back('-');
+    text.push_back(digits[0]);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    text.append(ExponentText(std::atoi(exact.c_str() + ePos + 1)));
+    return text;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,6 +147,8 @@ std::string FormatNumber(double value, TNumberFormat format, std::string_view se
         text = FormatGeneral(value);
         break;
     }
+    if (format == TNumberFormat::Exponent2 && !ReadsBack(text)) text = CutDigits(value, 3, false);
+    if (format == TNumberFormat::General && !ReadsBack(text)) text = CutDigits(value, 15, true);
     DropSignOfZero(text);
     return WithSeparator(std::move(text), separator);
 }

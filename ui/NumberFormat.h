@@ -26,8 +26,9 @@ private:
     std::string text_;
 };
 
-// Rounds to nearest as std::to_chars does (an exact binary tie goes to the even digit). A value that
-// rounds to zero is written without a minus sign. Infinities and NaN, which only a failed run can
+// Rounds to nearest as std::to_chars does (an exact binary tie goes to the even digit), except that
+// a text never lies beyond the largest double: every text written reads back. A value that rounds
+// to zero is written without a minus sign. Infinities and NaN, which only a failed run can
 // leave behind, are written "INF", "-INF" and "NAN".
 std::string FormatNumber(double value, TNumberFormat format, std::string_view separator = ".");
 
