@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     EXPECT_EQ(list->width(), 675);
 
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
-    Type(ww->Ew, "0.5");
+    Type(ww->Ew, Loc("0.5"));
     Start();
     EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator));
     Key(Qt::Key_F4, Qt::NoModifier);

@@ -22,14 +22,15 @@ constexpr double kSolveThreshold = 0.99;
 
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
-void TCalcRun::WriteDefaults(TRunHost& host) {
-    WriteParameters(host);
-    host.SetBoxText(TBox::Ew, FormatNumber(params.w, TNumberFormat::General, separator));
-    host.SetBoxText(TBox::eT, FormatNumber(params.P, TNumberFormat::General, separator));
+void TCalcRun::WriteDefaults(TRunHost& host) const {
+    TRingParams defaults;
+    WriteParameters(host, defaults);
+    host.SetBoxText(TBox::Ew, FormatNumber(defaults.w, TNumberFormat::General, separator));
+    host.SetBoxText(TBox::eT, FormatNumber(defaults.P, TNumberFormat::General, separator));
 }
 
-void TCalcRun::WriteParameters(TRunHost& host) {
-    const std::array<double*, 7> fields = ParameterFields(params);
+void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
+    const std::array<double*, 7> fields = ParameterFields(values);
     for (int i = 0; i < 7; ++i)
         host.SetBoxText(kParameterBoxes[i], FormatNumber(*fields[i], ParameterFormat(i), separator));
 }
@@ -51,7 +52,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     const std::array<double*, 7> fields = ParameterFields(params);
     for (int i = 0; i < 7; ++i) *fields[i] = Parse(host, kParameterBoxes[i]);
     // The boxes show, and the next run reads, the values rounded to their display formats.
-    WriteParameters(host);
+    WriteParameters(host, params);
 
     params.w = Parse(host, TBox::Ew);
     const double pressure = Parse(host, TBox::eT);

@@ -40,8 +40,9 @@ public:
     // How many static pre-solves have run (the cache is meant to spare them).
     int staticSolveCount = 0;
 
-    // The defaults of the parameter set into the boxes, in their display formats.
-    void WriteDefaults(TRunHost& host);
+    // The defaults of the parameter set (not its current values) into the boxes, in their display
+    // formats.
+    void WriteDefaults(TRunHost& host) const;
 
     // One calculation run on a picture of the given size. A text that does not parse throws
     // TConvertError at its box; a floating-point fault throws TFloatFault at the stage where it
@@ -65,8 +66,8 @@ private:
     // The inputs of the static model that the cached pre-stress belongs to, bit for bit.
     using TStaticKey = std::array<std::uint64_t, 7>;
     TStaticKey CurrentStaticKey() const;
-    // So .. Q into e1 .. e7 in their display formats.
-    void WriteParameters(TRunHost& host);
+    // So .. Q of the given values into e1 .. e7 in their display formats.
+    void WriteParameters(TRunHost& host, TRingParams& values) const;
 
     double Parse(TRunHost& host, TBox box) const;
     std::optional<TStaticKey> staticKey_;
