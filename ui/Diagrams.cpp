@@ -6,24 +6,6 @@
 #include "ui/FloatFault.h"
 #include "ui/NumberFormat.h"
 
-namespace {
-
-// The quantity whose largest absolute value the legend shows: Wb, Vn, Nb, Mn.
-double LegendValue(int i, const TNodeRec& node) {
-    switch (i) {
-    case 0:
-        return node.Disp[2].re;
-    case 1:
-        return node.Disp[4].re;
-    case 2:
-        return node.Force[2].re;
-    default:
-        return node.Force[4].re;
-    }
-}
-
-} // namespace
-
 double DiagramValue(int i, const TNodeRec& node) {
     // Only the shear force is drawn with its own sign; the displacement along b, the rotation and
     // the moment are reversed, so that a point outside the ring means an outward deflection.
@@ -32,14 +14,7 @@ double DiagramValue(int i, const TNodeRec& node) {
 
 TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend,
                             std::string_view separator) {
-    TDiagramMaxima M{0, 0, 0, 0};
-    const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
-    for (int j = 0; j <= last; ++j) {
-        for (int i = 0; i < DiagramCount; ++i) {
-            const double a = std::fabs(LegendValue(i, Nodes[j]));
-            if (a > M[i]) M[i] = a;
-        }
-    }
+    const TDiagramMaxima M = LegendMaxima(Nodes, N);
     for (int i = 0; i < DiagramCount; ++i) {
         TLegendBox& box = legend.Box(i);
         box.SetCaption(box.Hint() + "  - " + FormatNumber(M[i], TNumberFormat::Exponent2, separator));

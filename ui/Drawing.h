@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ResultQuantities.h"
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
 #include "ui/Canvas.h"
@@ -40,9 +41,6 @@ public:
     virtual TLegendBox& Box(int i) = 0;
     virtual void ShowPanel() = 0;
 };
-
-inline constexpr int DiagramCount = 4;
-using TDiagramMaxima = std::array<double, DiagramCount>;
 
 // The plotted value of diagram i at a node; a point lies outside the ring where it is positive.
 double DiagramValue(int i, const TNodeRec& node);

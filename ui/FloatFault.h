@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-enum class TFloatFaultKind { DivisionByZero, Overflow, InvalidOperation };
+#include "solver/FloatFlags.h"
 
 class TFloatFault : public std::runtime_error {
 public:
@@ -23,8 +23,7 @@ private:
 // Clears the division-by-zero, overflow and invalid-operation flags of this thread.
 void ClearFloatFaults();
 
-// Throws the fault whose flag is raised, if any (division by zero first, then invalid, then
-// overflow: the order in which a cause leads to its consequences).
+// Throws the fault whose flag is raised, if any.
 void CheckFloatFaults();
 
 // The value itself must be finite: otherwise the fault that produced it (from the flags), or an

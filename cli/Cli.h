@@ -1,0 +1,18 @@
+// ringvib-cli: what the windows show, as text for scripts, plus frequency sweeps and resonances.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit codes.
+inline constexpr int CliOk = 0;
+inline constexpr int CliUsageError = 2;
+inline constexpr int CliFloatFault = 3;
+
+// The largest COUNT of --sweep, and of the grid behind --resonances.
+inline constexpr int CliMaxSweepCount = 100000;
+
+// Runs the command line `args` (without the program name). Everything goes to `out` only when the
+// whole result is ready; errors go to `err` as one line.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
