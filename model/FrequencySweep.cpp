@@ -6,14 +6,16 @@
 
 namespace {
 
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
 // Runs task(solver, i) for i = 0..count-1 on `threads` threads, each with a workspace of its own;
 // thread t takes the indices t, t + threads, ... so that the work is shared evenly.
 template <typename Task>
-void ForEachOnThreads(std::size_t count, int threads, const Task& task) {
+void ForEachOnThreads(std::size_t count, int threads, const std::atomic<bool>* cancel, const Task& task) {
     const int n = SweepThreadCount(threads, count);
     if (n <= 1) {
         TRingSolver solver;
-        for (std::size_t i = 0; i < count; ++i) task(solver, i);
+        for (std::size_t i = 0; i < count && !Cancelled(cancel); ++i) task(solver, i);
         return;
     }
     std::vector<std::thread> pool;
@@ -21,7 +23,8 @@ void ForEachOnThreads(std::size_t count, int threads, const Task& task) {
     for (int t = 0; t < n; ++t) {
         pool.emplace_back([&, t] {
             TRingSolver solver;
-            for (std::size_t i = static_cast<std::size_t>(t); i < count; i += static_cast<std::size_t>(n))
+            for (std::size_t i = static_cast<std::size_t>(t); i < count && !Cancelled(cancel);
+                 i += static_cast<std::size_t>(n))
                 task(solver, i);
         });
     }
@@ -34,6 +37,11 @@ int SweepThreadCount(int threads, std::size_t tasks) {
     int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
     n = std::max(n, 1);
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), std::max<std::size_t>(tasks, 1)));
+}
+
+double ThinRingFrequency(const TRingParams& params, int n) {
+    const double R2 = params.R * params.R;
+    return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) / std::sqrt(n * n + 1.0);
 }
 
 std::vector<double> EvenFrequencies(double from, double to, int count) {
@@ -74,15 +82,16 @@ TSweepPoint TFrequencyResponse::Solve(double w) const {
     return Solve(solver, w);
 }
 
-std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& frequencies, int threads) const {
+std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& frequencies, int threads,
+                                                   const std::atomic<bool>* cancel) const {
     std::vector<TSweepPoint> points(frequencies.size());
-    ForEachOnThreads(frequencies.size(), threads,
+    ForEachOnThreads(frequencies.size(), threads, cancel,
                      [&](TRingSolver& solver, std::size_t i) { points[i] = Solve(solver, frequencies[i]); });
     return points;
 }
 
 std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, double tolerance,
-                                                       int threads) const {
+                                                       int threads, const std::atomic<bool>* cancel) const {
     auto usable = [](const TSweepPoint& p) { return p.solved && !p.fault; };
     auto amplitude = [](const TSweepPoint& p) { return CAbs(p.loadDisp); };
 
@@ -101,12 +110,12 @@ std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepP
 
     std::vector<std::optional<TResonance>> refined(brackets.size());
     const double ratio = (std::sqrt(5.0) - 1) / 2;
-    ForEachOnThreads(brackets.size(), threads, [&](TRingSolver& solver, std::size_t k) {
+    ForEachOnThreads(brackets.size(), threads, cancel, [&](TRingSolver& solver, std::size_t k) {
         double a = std::min(brackets[k].a, brackets[k].b), b = std::max(brackets[k].a, brackets[k].b);
         TSweepPoint best = brackets[k].best;
         TSweepPoint x1 = Solve(solver, b - ratio * (b - a));
         TSweepPoint x2 = Solve(solver, a + ratio * (b - a));
-        for (int guard = 0; guard < 200 && b - a > tolerance; ++guard) {
+        for (int guard = 0; guard < 200 && b - a > tolerance && !Cancelled(cancel); ++guard) {
             if (!usable(x1) || !usable(x2)) return;
             if (amplitude(x1) >= amplitude(x2)) {
                 b = x2.w;

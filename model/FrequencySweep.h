@@ -2,6 +2,7 @@
 // solve at any number of frequencies, exactly as a calculation run does it, on several threads.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -43,18 +44,24 @@ public:
     TSweepPoint Solve(double w) const;
 
     // Every frequency, on `threads` threads (0: one per core), each with a workspace of its own.
-    // The results do not depend on the thread count, to the bit.
-    std::vector<TSweepPoint> Sweep(const std::vector<double>& frequencies, int threads = 0) const;
+    // The results do not depend on the thread count, to the bit. When `cancel` becomes true the
+    // threads stop after their current point and the result is incomplete.
+    std::vector<TSweepPoint> Sweep(const std::vector<double>& frequencies, int threads = 0,
+                                   const std::atomic<bool>* cancel = nullptr) const;
 
     // The local maxima of the load-node amplitude in a sweep, each refined by a golden-section search
     // between its neighbours until the bracket is narrower than `tolerance` rad/s.
     std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, double tolerance = 0.01,
-                                       int threads = 0) const;
+                                       int threads = 0, const std::atomic<bool>* cancel = nullptr) const;
 
 private:
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
 };
+
+// The n-th in-plane bending frequency of the unstressed thin ring (n >= 2), rad/s:
+// sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1).
+double ThinRingFrequency(const TRingParams& params, int n);
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

@@ -5,26 +5,13 @@
 #include <QLocale>
 #include <QTest>
 
+#include "tests/WindowFixture.h"
 #include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-class BadInputTest : public ::testing::Test {
-protected:
-    std::unique_ptr<Tww> ww;
-    QStringList messages;
-
-    void SetUp() override {
-        ww = std::make_unique<Tww>();
-        ww->SetReporter([this](const QString&, const QString& message) { messages << message; });
-        ww->show();
-        QApplication::setActiveWindow(ww.get());
-        QApplication::processEvents();
-        ASSERT_TRUE(messages.isEmpty());
-    }
-    void Start() { QTest::mouseClick(ww->bS, Qt::LeftButton); }
-};
+using BadInputTest = TWindowTest;
 
 TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
     const std::string separator = ww->Calc().separator;

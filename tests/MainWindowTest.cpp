@@ -6,33 +6,17 @@
 #include <cstring>
 
 #include "tests/NodeCompare.h"
+#include "tests/WindowFixture.h"
 #include "ui/NumberFormat.h"
 #include "ui/ResultList.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TWindowTest {
 protected:
-    std::unique_ptr<Tww> ww;
-    QStringList messages;
-
-    void SetUp() override {
-        ww = std::make_unique<Tww>();
-        ww->SetReporter([this](const QString&, const QString& message) { messages << message; });
-        ww->show();
-        QApplication::setActiveWindow(ww.get());
-        QApplication::processEvents();
-    }
-    void TearDown() override { ww.reset(); }
-
-    // A text in the decimal separator of the window (the user's locale).
-    QString Loc(const char* text) const {
-        return QString::fromUtf8(text).replace('.', QString::fromStdString(ww->Calc().separator));
-    }
     TCalcRun& Calc() { return ww->Calc(); }
     const std::vector<TNodeRec>& Nodes() { return ww->Calc().solver.Nodes; }
-    void Start() { QTest::mouseClick(ww->bS, Qt::LeftButton); }
     void Type(QLineEdit* box, const QString& text) { box->setText(text); }
     // A key as the keyboard delivers it: to the widget that has the focus.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {

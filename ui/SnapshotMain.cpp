@@ -1,16 +1,27 @@
-// Writes a picture of the main window after its first run to the file named on the command line;
-// meant for the offscreen platform (scripts/snapshot), so that the documentation shows the real
-// window.
+// Pictures of the real windows for the documentation, meant for the offscreen platform
+// (scripts/snapshot): the main window after its first run, the result list (F4) and the resonance
+// curve (F5) of the default ring.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <cstdio>
 
 #include "ui/Unit1.h"
 
+namespace {
+
+void PressKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ringvib-snapshot FILE.png [--list FILE.png]\n");
+        std::fprintf(stderr, "usage: ringvib-snapshot MAIN.png [LIST.png [RESONANCE.png]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -18,11 +29,17 @@ int main(int argc, char** argv) {
     ww.show();
     QApplication::processEvents();
     if (!ww.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
-    if (argc >= 4 && QString(argv[2]) == "--list") {
-        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-        QApplication::sendEvent(ww.bS, &f4);
+    if (argc >= 3) {
+        PressKey(ww.bS, Qt::Key_F4);
+        if (!ww.ResultWindow()->grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+    }
+    if (argc >= 4) {
+        PressKey(ww.bS, Qt::Key_F5);
+        QElapsedTimer timer;
+        timer.start();
+        while (ww.ResonanceWindow()->Busy() && timer.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
         QApplication::processEvents();
-        if (!ww.ResultWindow()->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
+        if (!ww.ResonanceWindow()->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
     }
     return 0;
 }

@@ -74,7 +74,10 @@ class TCheckLegendBox : public TLegendBox {
 public:
     TCheckLegendBox(QCheckBox* box, TColor color) : box_(box), color_(color) {}
     std::string Hint() const override { return box_->property("hint").toString().toStdString(); }
-    void SetCaption(const std::string& caption) override { box_->setText(QString::fromStdString(caption)); }
+    void SetCaption(const std::string& caption) override {
+        TFloatFlagsKeeper keep; // Qt's text layout is not part of the run's arithmetic
+        box_->setText(QString::fromStdString(caption));
+    }
     bool Checked() const override { return box_->isChecked(); }
     TColor FontColor() const override { return color_; }
 
@@ -156,12 +159,21 @@ Tww::Tww(QWidget* parent)
     reporter_ = [this](const QString& title, const QString& message) {
         QMessageBox::critical(this, title, message);
     };
+    RW = new TResonanceWindow(calc_.separator, [this](const QString& title, const QString& message) {
+        reporter_(title, message);
+    });
+    // A click on the curve picks the frequency of the next run.
+    connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
+        Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
+        bSClick();
+    });
     // Key preview: every key of this window passes the window's handler before its control.
     qApp->installEventFilter(this);
 }
 
 Tww::~Tww() {
     qApp->removeEventFilter(this);
+    delete RW;
     delete SSS;
 }
 
@@ -235,6 +247,8 @@ void Tww::CreateControls() {
 
     L1 = MakeLabel(this, "L1", QString::fromUtf8("F4 - Числовой вывод результатов"), kMaroon, true);
     L1->move(658, 499);
+    // The hint of the resonance curve, in the free strip between "Start" and the F4 hint.
+    L8 = MakeLabel(this, "L8", QString::fromUtf8("F5 - Резонансная кривая"), kMaroon, true);
 
     setTabOrder(bS, Ew);
     setTabOrder(Ew, eT);
@@ -249,6 +263,7 @@ void Tww::FormCreate() {
 
     bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
     L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
+    L8->move(clientWidth - L8->width() - 10, clientHeight - 35);
     Ew->move(clientWidth - 120, 368);
     eT->move(Ew->x(), Ew->y() + 40);
     eT->setText("0");
@@ -298,6 +313,7 @@ void Tww::FormShow() {
 
 void Tww::closeEvent(QCloseEvent* event) {
     SSS->close();
+    RW->close();
     QWidget::closeEvent(event);
 }
 
@@ -317,6 +333,8 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     }
     Im->update();
     if (!message.isEmpty()) reporter_(windowTitle(), message);
+    // The curve follows the parameter set of every run while it is shown.
+    if (RW->isVisible()) RW->Refresh(calc_.params);
 }
 
 void Tww::bSClick() {
@@ -333,6 +351,8 @@ void Tww::StepDown(QLineEdit* box) {
     Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
 }
 
+void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
+
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
     SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
@@ -344,6 +364,10 @@ void Tww::ShowResultList() {
 bool Tww::FormKeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_F4) {
         ShowResultList();
+        return true;
+    }
+    if (event->key() == Qt::Key_F5) {
+        ShowResonanceWindow();
         return true;
     }
     const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -405,6 +429,7 @@ void Tww::FocusStart() {
 TLegendBox& Tww::Box(int i) { return *legendBoxes_[i]; }
 
 void Tww::ShowPanel() {
+    TFloatFlagsKeeper keep;
     cR->show();
     cR->raise();
 }

@@ -16,6 +16,7 @@
 
 #include "ui/CalcRun.h"
 #include "ui/LB_Result.h"
+#include "ui/ResonanceWindow.h"
 
 // The picture: an image the drawings paint on, shown as it is.
 class TPicture : public QWidget {
@@ -44,6 +45,7 @@ public:
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
     TCalcRun& Calc() { return calc_; }
     TSSS* ResultWindow() const { return SSS; }
+    TResonanceWindow* ResonanceWindow() const { return RW; }
 
     // Controls, named as in the design.
     QFrame* Pa;
@@ -53,7 +55,7 @@ public:
     QGroupBox* GB;
     QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
     QLineEdit *Ew, *eT;
-    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7;
+    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
     QPushButton* bS;
     std::array<QCheckBox*, 4> DiagramBoxes;
 
@@ -77,6 +79,7 @@ private:
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
     void ShowResultList();
+    void ShowResonanceWindow();
     // Runs one action of the calculation and reports its failure.
     void Perform(const std::function<void(TCanvas&)>& action);
 
@@ -93,6 +96,7 @@ private:
 
     TCalcRun calc_;
     TSSS* SSS;
+    TResonanceWindow* RW;
     TReporter reporter_;
     bool shownOnce_ = false;
     std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
