@@ -36,8 +36,6 @@ public:
 
     // A fault of the static pre-solve: then nothing else can be solved.
     std::optional<TFloatFaultKind> StaticFault() const { return staticFault_; }
-    // The parameter set with the static axial forces of its pressure.
-    const TRingParams& Params() const { return params_; }
 
     // One frequency on the given workspace.
     TSweepPoint Solve(TRingSolver& solver, double w) const;

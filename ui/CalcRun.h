@@ -59,9 +59,6 @@ public:
     // written back in the general format; then a run. A bad text throws before the run.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);
 
-    // Forgets the static solution, so that the next run repeats the pre-solve.
-    void InvalidateStatic() { staticKey_.reset(); }
-
 private:
     // The inputs of the static model that the cached pre-stress belongs to, bit for bit.
     using TStaticKey = std::array<std::uint64_t, 7>;
