@@ -112,7 +112,7 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedAndTheCurveStays) {
         messages.clear();
         RW()->eFrom->setText(c.from);
         RW()->eTo->setText(c.to);
-        RW()->eCount->setText(c.count);
+        RW()->eCount->setText(Loc(c.count));
         RW()->eCount->setFocus();
         QTest::keyClick(RW()->eCount, Qt::Key_Return);
         ASSERT_EQ(messages.size(), 1) << c.from << " " << c.to << " " << c.count;
