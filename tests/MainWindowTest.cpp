@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QTest>
 #include <cstring>
+#include <sstream>
 
+#include "cli/Cli.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
 #include "ui/NumberFormat.h"
@@ -248,6 +250,21 @@ TEST_F(MainWindowTest, ResultListLines) {
         const QString line = LB->item(i)->text();
         for (int field = 0; field < 5; ++field) EXPECT_EQ(line.mid(15 + 15 * field, 15), "       " + Loc("0.00e+00")) << i;
     }
+}
+
+// ringvib-cli prints the lines of the list window for the same inputs (with "." as separator).
+TEST_F(MainWindowTest, CommandLineListEqualsTheListWindow) {
+    Type(ww->Ew, Loc("107.5"));
+    Type(ww->eT, "-250");
+    Start();
+    Key(Qt::Key_F4, Qt::NoModifier);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli({"--w", "107.5", "--P", "-250"}, out, err), 0) << err.str();
+    const QStringList cli = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+    QListWidget* LB = ww->ResultWindow()->LB;
+    ASSERT_EQ(LB->count(), 163);
+    ASSERT_EQ(cli.size(), 162); // the empty line is skipped here
+    for (int i = 2; i < LB->count(); ++i) EXPECT_EQ(LB->item(i)->text(), Loc(cli[i - 1].toUtf8().constData())) << i;
 }
 
 TEST_F(MainWindowTest, BadTextStopsTheRunAtItsBox) {
