@@ -12,9 +12,6 @@
 #include "solver/FloatFlags.h"
 #include "solver/RingSolver.h"
 
-// Frequencies at or below this are not solved: the results stay zero, as in a calculation run.
-inline constexpr double SolveThreshold = 0.99;
-
 struct TSweepPoint {
     double w = 0;
     bool solved = false;                    // above the threshold: the dynamic solve ran

@@ -14,6 +14,10 @@ class TRingSolver;
 // node N lies about 1.07e-7 * R beside node 0.
 inline constexpr double Pi = 3.1415926;
 
+// Frequencies at or below this (rad/s) are not solved: the ring at rest answers nothing, and the
+// node results stay zero as the builder leaves them.
+inline constexpr double SolveThreshold = 0.99;
+
 // The whole input of a calculation, SI units.
 struct TRingParams {
     double So = 0.006;   // cross-section area, m^2

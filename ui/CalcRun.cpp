@@ -15,9 +15,6 @@ TNumberFormat ParameterFormat(int i) { return i < 5 ? TNumberFormat::Exponent2 :
 // The parameters of the boxes e1..e7, in box order.
 std::array<double*, 7> ParameterFields(TRingParams& p) { return {&p.So, &p.Jn, &p.E, &p.G, &p.d, &p.R, &p.Q}; }
 
-// A frequency at or below this is not solved: the ring at rest answers nothing.
-constexpr double kSolveThreshold = 0.99;
-
 } // namespace
 
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
@@ -92,7 +89,7 @@ void TCalcRun::StaticPreSolve() {
 
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
-    if (params.w > kSolveThreshold) {
+    if (params.w > SolveThreshold) {
         ClearFloatFaults();
         solver.SolveRing(params.N, params.w);
         CheckFloatFaults();
