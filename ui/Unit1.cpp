@@ -321,12 +321,10 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     QString message;
     {
         TQtCanvas canvas(Im->image);
+        // A conversion error or a floating-point fault stops the action; anything else that escapes
+        // (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
-        } catch (const TConvertError& e) {
-            message = QString::fromStdString(e.what());
-        } catch (const TFloatFault& e) {
-            message = QString::fromStdString(e.what());
         } catch (const std::exception& e) {
             message = QString::fromStdString(e.what());
         }
