@@ -72,7 +72,12 @@ QIcon RingIcon() {
 // A legend check box as the diagrams see it: the bare caption kept as its hint.
 class TCheckLegendBox : public TLegendBox {
 public:
-    TCheckLegendBox(QCheckBox* box, TColor color) : box_(box), color_(color) {}
+    // The colour is the one the box was made with (its "diagramColor" property).
+    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {
+        const QColor c = box->property("diagramColor").value<QColor>();
+        color_ = TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                        static_cast<std::uint8_t>(c.blue())};
+    }
     std::string Hint() const override { return box_->property("hint").toString().toStdString(); }
     void SetCaption(const std::string& caption) override {
         TFloatFlagsKeeper keep; // Qt's text layout is not part of the run's arithmetic
@@ -91,6 +96,7 @@ QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TCo
     auto* box = new QCheckBox(QString::fromUtf8(hint), panel);
     box->setObjectName(name);
     box->setProperty("hint", QString::fromUtf8(hint));
+    box->setProperty("diagramColor", QColor(color.r, color.g, color.b));
     box->setGeometry(left, top, width, 18);
     box->setChecked(checked);
     QFont font("Courier New");
@@ -281,10 +287,7 @@ void Tww::FormCreate() {
     L7->move(eT->x() - 3, L7->y());
     cR->move(cR->x(), clientHeight - cR->height() - 1);
     DiagramBoxes = {cR0, cRk, cRn, cRb};
-    legendBoxes_ = {std::make_unique<TCheckLegendBox>(cR0, Colors::Yellow),
-                    std::make_unique<TCheckLegendBox>(cRk, Colors::Red),
-                    std::make_unique<TCheckLegendBox>(cRn, Colors::Lime),
-                    std::make_unique<TCheckLegendBox>(cRb, Colors::LightBlue)};
+    for (int i = 0; i < 4; ++i) legendBoxes_[i] = std::make_unique<TCheckLegendBox>(DiagramBoxes[i]);
     Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
     GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
     Im->setGeometry(Pa->contentsRect());
