@@ -216,7 +216,8 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
     const int count = ParseCount("--sweep COUNT", fields[2]);
     CheckRange("--sweep", from, to);
     if (count < 1) throw TUsageError("--sweep: COUNT must be at least 1");
-    if (count > CliMaxSweepCount) throw TUsageError("--sweep: COUNT must be at most " + std::to_string(CliMaxSweepCount));
+    if (count > CliMaxSweepCount)
+        throw TUsageError("--sweep: COUNT must be at most " + std::to_string(CliMaxSweepCount));
     if (count > 1 && from == to) throw TUsageError("--sweep: an empty range holds one frequency (COUNT 1)");
 
     const TFrequencyResponse response(ParamsOf(command.host));

@@ -41,7 +41,8 @@ int SweepThreadCount(int threads, std::size_t tasks) {
 
 double ThinRingFrequency(const TRingParams& params, int n) {
     const double R2 = params.R * params.R;
-    return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) / std::sqrt(n * n + 1.0);
+    return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
+           std::sqrt(n * n + 1.0);
 }
 
 std::vector<double> EvenFrequencies(double from, double to, int count) {

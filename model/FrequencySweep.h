@@ -14,11 +14,11 @@
 
 struct TSweepPoint {
     double w = 0;
-    bool solved = false;                    // above the threshold: the dynamic solve ran
-    std::optional<TFloatFaultKind> fault;   // a floating-point fault at this frequency
-    TDiagramMaxima maxima{0, 0, 0, 0};      // the four legend maxima (W b, V n, N b, M n)
-    TComplex loadDisp{0, 0};                // complex Disp[2] (Wb) at the load node
-    double maxDisp = 0;                     // largest modulus of Disp[2] over all nodes
+    bool solved = false;                  // above the threshold: the dynamic solve ran
+    std::optional<TFloatFaultKind> fault; // a floating-point fault at this frequency
+    TDiagramMaxima maxima{0, 0, 0, 0};    // the four legend maxima (W b, V n, N b, M n)
+    TComplex loadDisp{0, 0};              // complex Disp[2] (Wb) at the load node
+    double maxDisp = 0;                   // largest modulus of Disp[2] over all nodes
 };
 
 struct TResonance {
@@ -46,8 +46,8 @@ public:
 
     // The local maxima of the load-node amplitude in a sweep, each refined by a golden-section search
     // between its neighbours until the bracket is narrower than `tolerance` rad/s.
-    std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, double tolerance = 0.01,
-                                       int threads = 0, const std::atomic<bool>* cancel = nullptr) const;
+    std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, double tolerance = 0.01, int threads = 0,
+                                       const std::atomic<bool>* cancel = nullptr) const;
 
 private:
     TRingParams params_;

@@ -34,9 +34,7 @@ inline double CAbs(TComplex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 inline TComplex CAdd(TComplex a, TComplex b) { return TComplex{a.re + b.re, a.im + b.im}; }
 
-inline TComplex CMul(TComplex a, TComplex b) {
-    return TComplex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
+inline TComplex CMul(TComplex a, TComplex b) { return TComplex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
 
 // a / b, guarded by DivFloor.
 inline TComplex CDiv(TComplex a, TComplex b) {

@@ -9,8 +9,7 @@
 #include "solver/Complex.h"
 
 // Replaces the right-hand-side columns c0..c1 of rhs by M^-1 times them; M is used up.
-template <std::size_t Width>
-void EliminateNoPivot(TComplex (&M)[6][6], TComplex (&rhs)[6][Width], int c0, int c1) {
+template <std::size_t Width> void EliminateNoPivot(TComplex (&M)[6][6], TComplex (&rhs)[6][Width], int c0, int c1) {
     for (int k = 0; k <= 4; ++k) {
         for (int i = k + 1; i <= 5; ++i) {
             const TComplex f = CDiv(M[i][k], M[k][k]);

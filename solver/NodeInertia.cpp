@@ -11,8 +11,7 @@ void NodeStiffness(const TNodeRec& node, double w, TComplex z[6]) {
     const double w2 = w * w;
     for (int r = 0; r < 3; ++r) {
         z[r] = CAdd(CScale(MakeComplex(-node.Mass, 0), w2), CScale(MakeComplex(0, node.Damp[r]), w));
-        z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[1], 0), w2),
-                        CScale(MakeComplex(0, node.RotDamp[r]), w));
+        z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[1], 0), w2), CScale(MakeComplex(0, node.RotDamp[r]), w));
     }
 }
 
@@ -46,6 +45,4 @@ void TRingSolver::AddNodeInertia(int s, double w) {
 
 // (I + A*K)^-1 * A = (A^-1 + K)^-1: the carried flexibility and the node stiffness in parallel; the
 // load and closure columns are multiplied by (I + A*K)^-1 alike.
-void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) {
-    EliminateNoPivot(M, WorkMatrix, 0, LastColumn);
-}
+void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) { EliminateNoPivot(M, WorkMatrix, 0, LastColumn); }

@@ -13,9 +13,9 @@ void TRingSolver::HalfSegment(int s, int dir, double w) {
     const TComplex kelvinE = CAdd(MakeComplex(1, 0), MakeComplex(0, w * node.TauE));
     const TComplex kelvinG = CAdd(MakeComplex(1, 0), MakeComplex(0, w * node.TauG));
     const TComplex c[6] = {
-        CScale(kelvinE, node.Area * node.E),       CScale(kelvinG, node.Area * node.G),
-        CScale(kelvinG, node.Area * node.G),       CScale(kelvinE, node.SecJ[0] * node.E),
-        CScale(kelvinE, node.SecJ[2] * node.E),    CScale(kelvinE, node.SecJ[1] * node.E),
+        CScale(kelvinE, node.Area * node.E),    CScale(kelvinG, node.Area * node.G),
+        CScale(kelvinG, node.Area * node.G),    CScale(kelvinE, node.SecJ[0] * node.E),
+        CScale(kelvinE, node.SecJ[2] * node.E), CScale(kelvinE, node.SecJ[1] * node.E),
     };
 
     const double h = node.SegLen / 2;

@@ -16,10 +16,11 @@ using BadInputTest = TWindowTest;
 TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
     const std::string separator = ww->Calc().separator;
     const std::string other = separator == "," ? "1.2" : "1,2";
+    // clang-format off
     const std::vector<std::string> texts = {
         "", "   ", other, "1e999", "-1e999", "nan", "inf", "-", "+", "1e", "0x10", "١٢", "1 2",
-        std::string(10000, '9'), std::string(5000, 'x'),
-    };
+        std::string(10000, '9'), std::string(5000, 'x')};
+    // clang-format on
     QLineEdit* boxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
     for (QLineEdit* box : boxes) {
         const QString good = box->text();
@@ -33,7 +34,8 @@ TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
             ASSERT_EQ(messages.size(), 1) << name;
             std::string expected(1, '\'');
             expected.append(ShortenForMessage(typed.toStdString())).push_back('\'');
-            EXPECT_NE(messages[0].toStdString().find(expected), std::string::npos) << name << ": " << messages[0].toStdString();
+            EXPECT_NE(messages[0].toStdString().find(expected), std::string::npos)
+                << name << ": " << messages[0].toStdString();
             EXPECT_LT(messages[0].size(), 200) << name;
             EXPECT_EQ(box->text(), typed) << name;
 

@@ -47,8 +47,10 @@ TEST(CliTest, ListEqualsTheListWindow) {
 
     const TCliResult changed = Cli({"--list", "--w", "107.5", "--P=-250", "--R", "1.5", "--Q", "12", "--E", "2.05e11"});
     ASSERT_EQ(changed.status, 0) << changed.err;
-    EXPECT_EQ(Lines(changed.out), WindowLines({{TBox::Ew, "107.5"}, {TBox::eT, "-250"}, {TBox::e6, "1.5"},
-                                               {TBox::e7, "12"}, {TBox::e3, "2.05e11"}}));
+    EXPECT_EQ(
+        Lines(changed.out),
+        WindowLines(
+            {{TBox::Ew, "107.5"}, {TBox::eT, "-250"}, {TBox::e6, "1.5"}, {TBox::e7, "12"}, {TBox::e3, "2.05e11"}}));
 }
 
 TEST(CliTest, LegendCaptions) {

@@ -17,7 +17,8 @@ constexpr int kHeight = 517;
 
 class TFakeLegendBox : public TLegendBox {
 public:
-    TFakeLegendBox(std::string hint, TColor color, bool checked) : hint_(std::move(hint)), color_(color), checked(checked) {}
+    TFakeLegendBox(std::string hint, TColor color, bool checked)
+        : hint_(std::move(hint)), color_(color), checked(checked) {}
     std::string Hint() const override { return hint_; }
     void SetCaption(const std::string& c) override { caption = c; }
     bool Checked() const override { return checked; }
@@ -82,7 +83,7 @@ TEST(ScreenGeometryTest, CentreAndScale) {
     EXPECT_EQ(g.cy, 238); // 258.5 rounds to the even 258
     EXPECT_DOUBLE_EQ(g.s, 2 * 238 / 3.0);
     EXPECT_EQ(ScreenGeometry(646, 521, 1).cy, 240); // 260.5 -> 260
-    EXPECT_EQ(ScreenGeometry(647, 517, 2).cx, 324);  // 323.5 -> 324
+    EXPECT_EQ(ScreenGeometry(647, 517, 2).cx, 324); // 323.5 -> 324
     EXPECT_DOUBLE_EQ(ScreenGeometry(646, 517, 2).s, 2 * 238 / 3.0 / 2);
 }
 
@@ -306,7 +307,7 @@ TEST_F(DiagramTest, PositiveRotationIsDrawnInside) {
         const double outward = (p.x - ring.x) * std::sin(phi) + (p.y - ring.y) * std::cos(phi);
         if (std::fabs(outward) < 3) continue;
         ++checkedNodes;
-        EXPECT_EQ(outward < 0, solver.Nodes[j].Disp[4].re > 0) << j;
+        EXPECT_EQ((outward < 0), (solver.Nodes[j].Disp[4].re > 0)) << j;
     }
     EXPECT_GT(checkedNodes, 50);
 }

@@ -13,8 +13,8 @@ namespace {
 
 bool SamePoint(const TSweepPoint& a, const TSweepPoint& b) {
     return SameBits(&a.w, &b.w, sizeof a.w) && a.solved == b.solved && a.fault == b.fault &&
-           SameBits(a.maxima.data(), b.maxima.data(), sizeof a.maxima) && SameBits(&a.loadDisp, &b.loadDisp, sizeof a.loadDisp) &&
-           SameBits(&a.maxDisp, &b.maxDisp, sizeof a.maxDisp);
+           SameBits(a.maxima.data(), b.maxima.data(), sizeof a.maxima) &&
+           SameBits(&a.loadDisp, &b.loadDisp, sizeof a.loadDisp) && SameBits(&a.maxDisp, &b.maxDisp, sizeof a.maxDisp);
 }
 
 // The sweep answers exactly what a calculation run of the window answers at each frequency.
@@ -41,7 +41,9 @@ TEST(FrequencySweepTest, PointsEqualSingleRunsBitForBit) {
             EXPECT_TRUE(SameBits(M.data(), p.maxima.data(), sizeof M)) << name;
             EXPECT_TRUE(SameBits(&nodes[80].Disp[2], &p.loadDisp, sizeof p.loadDisp)) << name;
             for (int b = 0; b < 4; ++b)
-                EXPECT_EQ(host.boxes[b].caption, host.boxes[b].Hint() + "  - " + FormatNumber(p.maxima[b], TNumberFormat::Exponent2)) << name;
+                EXPECT_EQ(host.boxes[b].caption,
+                          host.boxes[b].Hint() + "  - " + FormatNumber(p.maxima[b], TNumberFormat::Exponent2))
+                    << name;
             double maxDisp = 0;
             for (const TNodeRec& n : nodes) maxDisp = std::max(maxDisp, CAbs(n.Disp[2]));
             EXPECT_EQ(maxDisp, p.maxDisp) << name;
@@ -75,7 +77,8 @@ TEST(FrequencySweepTest, ResonancesOfTheUnstressedRingFollowTheThinRingFormula) 
         const TResonance& r = resonances[n - 2];
         EXPECT_NEAR(r.w, theory, 0.01 * theory) << "n = " << n;
         // Refined: no solve within 0.01 rad/s answers more than the reported one, much.
-        for (double dw : {-0.02, 0.02}) EXPECT_LE(CAbs(response.Solve(r.w + dw).loadDisp), r.amplitude * (1 + 1e-9)) << n;
+        for (double dw : {-0.02, 0.02})
+            EXPECT_LE(CAbs(response.Solve(r.w + dw).loadDisp), r.amplitude * (1 + 1e-9)) << n;
         EXPECT_EQ(CAbs(response.Solve(r.w).loadDisp), r.amplitude) << n;
     }
     // Resonances found on two threads are the same.

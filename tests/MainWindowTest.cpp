@@ -111,7 +111,8 @@ TEST_F(MainWindowTest, FrequencyThresholdOfTheSolve) {
     Type(ww->Ew, Loc("0.99"));
     Start();
     EXPECT_TRUE(AllResultsZero());
-    for (QCheckBox* box : ww->DiagramBoxes) EXPECT_TRUE(box->text().endsWith(Loc("0.00e+00"))) << box->text().toStdString();
+    for (QCheckBox* box : ww->DiagramBoxes)
+        EXPECT_TRUE(box->text().endsWith(Loc("0.00e+00"))) << box->text().toStdString();
     Type(ww->Ew, "1");
     Start();
     EXPECT_FALSE(AllResultsZero());
@@ -228,7 +229,8 @@ TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
 TEST_F(MainWindowTest, ResultListLines) {
     Key(Qt::Key_F4, Qt::NoModifier);
     QListWidget* LB = ww->ResultWindow()->LB;
-    EXPECT_EQ(LB->item(0)->text(), "     n      x             Nb             Mn             Vn             Wb             Nk");
+    EXPECT_EQ(LB->item(0)->text(),
+              "     n      x             Nb             Mn             Vn             Wb             Nk");
     EXPECT_EQ(LB->item(1)->text(), "");
     const QString node0 = LB->item(2)->text();
     EXPECT_TRUE(node0.startsWith("     0    " + Loc("0.000"))) << node0.toStdString();
@@ -248,7 +250,8 @@ TEST_F(MainWindowTest, ResultListLines) {
     Key(Qt::Key_F4, Qt::NoModifier);
     for (int i = 2; i < LB->count(); ++i) {
         const QString line = LB->item(i)->text();
-        for (int field = 0; field < 5; ++field) EXPECT_EQ(line.mid(15 + 15 * field, 15), "       " + Loc("0.00e+00")) << i;
+        for (int field = 0; field < 5; ++field)
+            EXPECT_EQ(line.mid(15 + 15 * field, 15), "       " + Loc("0.00e+00")) << i;
     }
 }
 

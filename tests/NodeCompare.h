@@ -16,7 +16,7 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
     for (std::size_t i = 0; i < a.size(); ++i) {
         const TNodeRec& x = a[i];
         const TNodeRec& y = b[i];
-#define RINGVIB_FIELD(f)                                                                                   \
+#define RINGVIB_FIELD(f)                                                                                               \
     if (!SameBits(&x.f, &y.f, sizeof x.f)) return "node " + std::to_string(i) + " field " #f;
         RINGVIB_FIELD(SegLen)
         RINGVIB_FIELD(Pos)

@@ -26,15 +26,15 @@ TEST(NumberFormatTest, DisplayFormats) {
         {-0.0, F::Exponent2, "0.00e+00"},
         {-1.07e-7, F::Exponent2, "-1.07e-07"},
         {-2.5e-5, F::Exponent2, "-2.50e-05"},
-        {9.996, F::Exponent2, "1.00e+01"},    // rounds into the next decade
+        {9.996, F::Exponent2, "1.00e+01"}, // rounds into the next decade
         {-999.7, F::Exponent2, "-1.00e+03"},
-        {1e100, F::Exponent2, "1.00e+100"},   // three-digit exponents
+        {1e100, F::Exponent2, "1.00e+100"}, // three-digit exponents
         {1.5e-300, F::Exponent2, "1.50e-300"},
         {4.567e-8, F::Exponent2, "4.57e-08"},
         {1, F::Fixed2, "1.00"},
         {999, F::Fixed2, "999.00"},
         {-3.14159, F::Fixed2, "-3.14"},
-        {-0.004, F::Fixed2, "0.00"},          // rounds to zero: no minus sign
+        {-0.004, F::Fixed2, "0.00"}, // rounds to zero: no minus sign
         {0, F::Fixed3, "0.000"},
         {-1.07e-7, F::Fixed3, "0.000"},
         {0.9995, F::Fixed3, "1.000"},
@@ -45,13 +45,13 @@ TEST(NumberFormatTest, DisplayFormats) {
         {0, F::General, "0"},
         {-0.0, F::General, "0"},
         {-100, F::General, "-100"},
-        {0.1 + 0.2, F::General, "0.3"},        // 15 significant digits at most
+        {0.1 + 0.2, F::General, "0.3"}, // 15 significant digits at most
         {1.0 / 3, F::General, "0.333333333333333"},
         {999999999999999, F::General, "999999999999999"},
-        {1e15, F::General, "1e+15"},           // integer part of 16 digits: scientific
+        {1e15, F::General, "1e+15"}, // integer part of 16 digits: scientific
         {123456789012345678.0, F::General, "1.23456789012346e+17"},
         {0.00001, F::General, "0.00001"},
-        {0.0000099, F::General, "9.9e-06"},    // below 0.00001: scientific
+        {0.0000099, F::General, "9.9e-06"}, // below 0.00001: scientific
         {-1.5e-300, F::General, "-1.5e-300"},
         {0.99, F::General, "0.99"},
     };
@@ -105,8 +105,8 @@ TEST(NumberFormatTest, SeparatorInBothDirections) {
     EXPECT_EQ(ParseNumber("6,00e-03", ","), 0.006);
     EXPECT_EQ(ParseNumber("355,5", ","), 355.5);
 
-    const double values[] = {0.006, 4.5e-8, 2.1e11, -7800, 1, 999, 354, 355.5, 1.0 / 3, -1.07e-7,
-                             1e-310, 1.7e308, 123456.789};
+    const double values[] = {0.006, 4.5e-8,  2.1e11,   -7800,  1,       999,       354,
+                             355.5, 1.0 / 3, -1.07e-7, 1e-310, 1.7e308, 123456.789};
     const TNumberFormat formats[] = {TNumberFormat::Exponent2, TNumberFormat::Fixed2, TNumberFormat::Fixed3,
                                      TNumberFormat::General};
     for (const char* sep : {".", ","}) {
@@ -133,19 +133,59 @@ struct ParseCase {
 
 TEST(NumberFormatTest, AcceptedTexts) {
     const ParseCase cases[] = {
-        {"354", 354},         {" 12 ", 12},         {"\t-1.5e3 ", -1500}, {"+1", 1},
-        {"1E-3", 1e-3},       {"5.", 5},            {".5", 0.5},          {"-0", -0.0},
-        {"6.00e-03", 0.006},  {"1.00e+100", 1e100}, {"4.9e-324", 4.9e-324}, {"0e999999", 0},
-        {"00012.50", 12.5},   {"1e+05", 1e5},
+        {"354", 354},
+        {" 12 ", 12},
+        {"\t-1.5e3 ", -1500},
+        {"+1", 1},
+        {"1E-3", 1e-3},
+        {"5.", 5},
+        {".5", 0.5},
+        {"-0", -0.0},
+        {"6.00e-03", 0.006},
+        {"1.00e+100", 1e100},
+        {"4.9e-324", 4.9e-324},
+        {"0e999999", 0},
+        {"00012.50", 12.5},
+        {"1e+05", 1e5},
     };
     for (const ParseCase& c : cases) EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text;
 }
 
 TEST(NumberFormatTest, RejectedTextsNameTheText) {
     const char* cases[] = {
-        "",     "   ",   "nan",  "NaN",   "inf",    "-inf",   "0x10",  "1,000", "1.2.3", "12abc", "1e",
-        "1e+",  "-",     "+",    ".",     "1e999",  "-1e999", "1e-400", "١٢",  "1 2",   "--1",   "+-1",
-        "1,2",  "e5",    "1e5.", "1.5f",  "½",      "１２",    "1_000", "0b1",   "1e5e5", "\x01" "1",
+        "",
+        "   ",
+        "nan",
+        "NaN",
+        "inf",
+        "-inf",
+        "0x10",
+        "1,000",
+        "1.2.3",
+        "12abc",
+        "1e",
+        "1e+",
+        "-",
+        "+",
+        ".",
+        "1e999",
+        "-1e999",
+        "1e-400",
+        "١٢",
+        "1 2",
+        "--1",
+        "+-1",
+        "1,2",
+        "e5",
+        "1e5.",
+        "1.5f",
+        "½",
+        "１２",
+        "1_000",
+        "0b1",
+        "1e5e5",
+        "\x01"
+        "1",
     };
     for (const char* text : cases) {
         try {
@@ -176,16 +216,20 @@ TEST(NumberFormatTest, HugeTextsAreShortenedInTheMessage) {
 
 TEST(RoundTest, NearestWithHalvesToEven) {
     const std::pair<double, std::int64_t> cases[] = {
-        {2.5, 2},   {3.5, 4},  {-2.5, -2}, {0.49999999999999994, 0}, {1.5, 2}, {-0.5, 0},
-        {260.5, 260}, {238.6, 239}, {1e18, 1000000000000000000}, {-9.2e18, -9200000000000000000},
+        {2.5, 2},  {3.5, 4},     {-2.5, -2},   {0.49999999999999994, 0},    {1.5, 2},
+        {-0.5, 0}, {260.5, 260}, {238.6, 239}, {1e18, 1000000000000000000}, {-9.2e18, -9200000000000000000},
     };
     ClearFloatFaults();
     for (auto [value, expected] : cases) EXPECT_EQ(Round(value), expected) << value;
 }
 
 TEST(RoundTest, NonFiniteOrHugeValuesAreFaults) {
-    const double cases[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                            std::nan(""), 9.3e18, -9.3e18, 9223372036854775808.0};
+    const double cases[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::nan(""),
+                            9.3e18,
+                            -9.3e18,
+                            9223372036854775808.0};
     for (double v : cases) {
         ClearFloatFaults();
         EXPECT_THROW(Round(v), TFloatFault) << v;

@@ -57,8 +57,18 @@ public:
     }
 
     double Frequency() {
-        const double near[] = {0.99, std::nextafter(0.99, 1.0), std::nextafter(0.99, 0.0), 0.98999, 0.990001,
-                               1, std::nextafter(1.0, 0.0), 1.0000001, 0.5, 38.13, 107.8, 334.4};
+        const double near[] = {0.99,
+                               std::nextafter(0.99, 1.0),
+                               std::nextafter(0.99, 0.0),
+                               0.98999,
+                               0.990001,
+                               1,
+                               std::nextafter(1.0, 0.0),
+                               1.0000001,
+                               0.5,
+                               38.13,
+                               107.8,
+                               334.4};
         if (Pick(3) == 0) return near[Pick(12)];
         return Value(354);
     }

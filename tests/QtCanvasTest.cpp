@@ -26,7 +26,9 @@ private:
 
 class TLegendStub : public TLegend {
 public:
-    TBox boxes[4] = {{"W b", Colors::Yellow, true}, {"V n", Colors::Red, false}, {"N b", Colors::Lime, false},
+    TBox boxes[4] = {{"W b", Colors::Yellow, true},
+                     {"V n", Colors::Red, false},
+                     {"N b", Colors::Lime, false},
                      {"M n", Colors::LightBlue, false}};
     TLegendBox& Box(int i) override { return boxes[i]; }
     void ShowPanel() override {}

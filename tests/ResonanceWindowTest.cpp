@@ -20,10 +20,10 @@ protected:
         QTest::keyClick(ww->bS, Qt::Key_F5);
         WaitForCurve();
     }
-    void WaitForCurve() { ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000)); }
-    double LowestResonance() {
-        return RW()->Resonances().empty() ? 0.0 : RW()->Resonances().front().w;
+    void WaitForCurve() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
     }
+    double LowestResonance() { return RW()->Resonances().empty() ? 0.0 : RW()->Resonances().front().w; }
 };
 
 TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRing) {
@@ -78,7 +78,8 @@ TEST_F(ResonanceWindowTest, StartRecomputesTheCurveAndPressureMovesTheLowestReso
     const double at3000 = LowestResonance();
     EXPECT_LT(at3000, at100 - 0.5);
     // The ratio to the unstressed ring shows the effect of the pressure.
-    EXPECT_TRUE(RW()->resonanceTable->item(0, 3)->text().startsWith(Loc("0.9"))) << RW()->resonanceTable->item(0, 3)->text().toStdString();
+    EXPECT_TRUE(RW()->resonanceTable->item(0, 3)->text().startsWith(Loc("0.9")))
+        << RW()->resonanceTable->item(0, 3)->text().toStdString();
 }
 
 TEST_F(ResonanceWindowTest, ClickOnTheChartSetsTheFrequencyAndRuns) {
@@ -104,7 +105,7 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedAndTheCurveStays) {
         const char *from, *to, *count, *mention;
     };
     const Case cases[] = {
-        {"300", "200", "100", "below"}, {"200", "200", "100", "below"}, {"1", "600", "1", "whole number"},
+        {"300", "200", "100", "below"}, {"200", "200", "100", "below"},      {"1", "600", "1", "whole number"},
         {"1", "600", "20001", "20000"}, {"1", "600", "2.5", "whole number"}, {"abc", "600", "100", "'abc'"},
         {"1", "", "100", "''"},
     };

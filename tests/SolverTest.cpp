@@ -239,8 +239,7 @@ TEST(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
         for (int c = 0; c < 6; ++c) {
             Cx sum(solver.WorkMatrix[r][c].re, solver.WorkMatrix[r][c].im);
             for (int k = 0; k < 6; ++k)
-                sum += Cx(A[r][k].re, A[r][k].im) * z[k] *
-                       Cx(solver.WorkMatrix[k][c].re, solver.WorkMatrix[k][c].im);
+                sum += Cx(A[r][k].re, A[r][k].im) * z[k] * Cx(solver.WorkMatrix[k][c].re, solver.WorkMatrix[k][c].im);
             EXPECT_NEAR(double(sum.real()), A[r][c].re, 1e-9) << r << "," << c;
             EXPECT_NEAR(double(sum.imag()), A[r][c].im, 1e-9) << r << "," << c;
         }
@@ -274,8 +273,8 @@ TEST(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
             std::complex<double> expected(before[r][6].re, before[r][6].im);
             if (c.hasLoad && c.side <= 0) {
                 for (int k = 0; k < 6; ++k)
-                    expected += std::complex<double>(L[k].re, L[k].im) *
-                                std::complex<double>(before[r][k].re, before[r][k].im);
+                    expected +=
+                        std::complex<double>(L[k].re, L[k].im) * std::complex<double>(before[r][k].re, before[r][k].im);
             }
             EXPECT_NEAR(solver.WorkMatrix[r][6].re, expected.real(), 1e-13 * std::abs(expected)) << c.name;
             EXPECT_NEAR(solver.WorkMatrix[r][6].im, expected.imag(), 1e-13 * std::abs(expected)) << c.name;
@@ -390,8 +389,10 @@ TEST(SolverRoutineTest, SegmentStepMatchesTheMatrixForm) {
         ReferenceSegmentStep(ref, c.Fa, c.d);
         for (int r = 0; r < 6; ++r) {
             for (int j = 0; j < 13; ++j) {
-                EXPECT_NEAR(solver.WorkMatrix[r][j].re, double(ref[r][j].real()), 1e-13) << c.name << " " << r << "," << j;
-                EXPECT_NEAR(solver.WorkMatrix[r][j].im, double(ref[r][j].imag()), 1e-13) << c.name << " " << r << "," << j;
+                EXPECT_NEAR(solver.WorkMatrix[r][j].re, double(ref[r][j].real()), 1e-13)
+                    << c.name << " " << r << "," << j;
+                EXPECT_NEAR(solver.WorkMatrix[r][j].im, double(ref[r][j].imag()), 1e-13)
+                    << c.name << " " << r << "," << j;
             }
         }
     }

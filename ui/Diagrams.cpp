@@ -12,8 +12,7 @@ double DiagramValue(int i, const TNodeRec& node) {
     return i == 2 ? LegendValue(i, node) : -LegendValue(i, node);
 }
 
-TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend,
-                            std::string_view separator) {
+TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend, std::string_view separator) {
     const TDiagramMaxima M = LegendMaxima(Nodes, N);
     for (int i = 0; i < DiagramCount; ++i) {
         TLegendBox& box = legend.Box(i);
@@ -22,8 +21,7 @@ TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& 
     return M;
 }
 
-TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi,
-                    double cosPhi) {
+TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi) {
     const double v = DiagramValue(i, node);
     const double sx = g.s * node.Pos[0];
     const double sy = g.s * node.Pos[1];

@@ -47,13 +47,11 @@ double DiagramValue(int i, const TNodeRec& node);
 
 // The largest absolute value of each diagram over nodes 0..N, written into the captions as
 // hint + "  - " + maximum in "0.00e+00".
-TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend,
-                            std::string_view separator);
+TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend, std::string_view separator);
 
 // The screen point of diagram i at node j: k*v pixels outside the drawn ring point along the outward
 // normal (sin phi, cos phi).
-TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi,
-                    double cosPhi);
+TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi);
 
 // Legend, then a polyline from node 0 to node N for every checked box; the largest absolute value
 // of a diagram lies 0.2*R*s pixels from the ring.

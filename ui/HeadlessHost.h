@@ -29,10 +29,9 @@ public:
     // Texts of e1..e7, Ew, eT.
     std::array<std::string, 9> texts;
     // In diagram order: "W b" (ticked at start), "V n", "N b", "M n".
-    std::array<THeadlessLegendBox, 4> boxes{THeadlessLegendBox{"W b", Colors::Yellow, true},
-                                            THeadlessLegendBox{"V n", Colors::Red, false},
-                                            THeadlessLegendBox{"N b", Colors::Lime, false},
-                                            THeadlessLegendBox{"M n", Colors::LightBlue, false}};
+    std::array<THeadlessLegendBox, 4> boxes{
+        THeadlessLegendBox{"W b", Colors::Yellow, true}, THeadlessLegendBox{"V n", Colors::Red, false},
+        THeadlessLegendBox{"N b", Colors::Lime, false}, THeadlessLegendBox{"M n", Colors::LightBlue, false}};
     bool panelShown = false;
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }

@@ -70,8 +70,7 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 }
 
 bool TSSS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LB && event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (watched == LB && event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
 }
 

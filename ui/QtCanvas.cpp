@@ -17,8 +17,7 @@ constexpr std::int64_t kTextLimit = 1 << 20;
 
 } // namespace
 
-bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, double bottom, QPointF& from,
-                 QPointF& to) {
+bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, double bottom, QPointF& from, QPointF& to) {
     // Liang-Barsky on the parameter t of a + t (b - a), 0 <= t <= 1.
     const long double x0 = a.x, y0 = a.y;
     const long double dx = static_cast<long double>(b.x) - x0, dy = static_cast<long double>(b.y) - y0;
@@ -88,9 +87,7 @@ void TQtCanvas::SetPenWidth(int width) {
     ApplyPen();
 }
 
-void TQtCanvas::SetBrushColor(TColor color) {
-    brushColor_ = ToQColor(color);
-}
+void TQtCanvas::SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
 
 void TQtCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     TFloatFlagsKeeper keep;
@@ -104,8 +101,8 @@ void TQtCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right
 void TQtCanvas::DrawLine(TPixel from, TPixel to) {
     TFloatFlagsKeeper keep;
     QPointF a, b;
-    if (!ClipSegment(from, to, -kClipMargin, -kClipMargin, image_.width() + kClipMargin,
-                     image_.height() + kClipMargin, a, b))
+    if (!ClipSegment(from, to, -kClipMargin, -kClipMargin, image_.width() + kClipMargin, image_.height() + kClipMargin,
+                     a, b))
         return;
     painter_.drawLine(a, b);
 }

@@ -37,5 +37,4 @@ private:
 
 // The part of the segment from a to b that lies within the rectangle [left, right] x [top, bottom],
 // or false when none does. Exact for every 64-bit coordinate (long double holds them).
-bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, double bottom, QPointF& from,
-                 QPointF& to);
+bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, double bottom, QPointF& from, QPointF& to);

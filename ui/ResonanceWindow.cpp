@@ -188,7 +188,8 @@ void TResonanceWindow::Recompute() {
         return;
     }
     if (!(count >= 2 && count <= ResonanceMaxPoints) || count != std::floor(count)) {
-        reporter_(windowTitle(), QString("The number of points must be a whole number from 2 to %1").arg(ResonanceMaxPoints));
+        reporter_(windowTitle(),
+                  QString("The number of points must be a whole number from 2 to %1").arg(ResonanceMaxPoints));
         return;
     }
     from_ = from;
@@ -201,25 +202,26 @@ void TResonanceWindow::Recompute() {
     busy_ = true;
     setCursor(Qt::BusyCursor);
 
-    worker_ = std::thread([this, params = params_, frequencies = EvenFrequencies(from_, to_, count_), generation,
-                           cancel = cancel_] {
-        auto result = std::make_shared<TComputation>();
-        const TFrequencyResponse response(params);
-        result->fault = response.StaticFault();
-        if (!result->fault) {
-            result->points = response.Sweep(frequencies, 0, cancel.get());
-            for (const TSweepPoint& p : result->points) {
-                if (p.fault) {
-                    result->fault = p.fault;
-                    break;
+    worker_ = std::thread(
+        [this, params = params_, frequencies = EvenFrequencies(from_, to_, count_), generation, cancel = cancel_] {
+            auto result = std::make_shared<TComputation>();
+            const TFrequencyResponse response(params);
+            result->fault = response.StaticFault();
+            if (!result->fault) {
+                result->points = response.Sweep(frequencies, 0, cancel.get());
+                for (const TSweepPoint& p : result->points) {
+                    if (p.fault) {
+                        result->fault = p.fault;
+                        break;
+                    }
                 }
+                if (!result->fault)
+                    result->resonances = response.Resonances(result->points, kRefineTolerance, 0, cancel.get());
             }
-            if (!result->fault) result->resonances = response.Resonances(result->points, kRefineTolerance, 0, cancel.get());
-        }
-        if (cancel->load()) return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
-    });
+            if (cancel->load()) return;
+            QMetaObject::invokeMethod(
+                this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
+        });
 }
 
 void TResonanceWindow::StopWorker() {
@@ -278,7 +280,8 @@ void TResonanceWindow::Deliver(unsigned generation, TComputation result) {
         low = 1e-12;
         high = 1;
     }
-    const double yLow = std::pow(10.0, std::floor(std::log10(low))), yHigh = std::pow(10.0, std::ceil(std::log10(high)) );
+    const double yLow = std::pow(10.0, std::floor(std::log10(low))),
+                 yHigh = std::pow(10.0, std::ceil(std::log10(high)));
     axisX_->setRange(from_, to_);
     // Ticks on round frequencies: 1, 2 or 5 times a power of ten, about six of them.
     const double rough = (to_ - from_) / 6;
@@ -328,23 +331,25 @@ void TResonanceWindow::Deliver(unsigned generation, TComputation result) {
         const TResonance& r = resonances_[row];
         const int n = NearestMode(params_, r.w);
         const double ratio = r.w / ThinRingFrequency(params_, n);
-        const QString cells[4] = {QString::number(n), QString::fromStdString(Fixed(r.w, 2, separator_)),
-                                  QString::fromStdString(FormatNumber(r.amplitude, TNumberFormat::Exponent2, separator_)),
-                                  QString::fromStdString(Fixed(ratio, 4, separator_))};
-        for (int column = 0; column < 4; ++column) resonanceTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+        const QString cells[4] = {
+            QString::number(n), QString::fromStdString(Fixed(r.w, 2, separator_)),
+            QString::fromStdString(FormatNumber(r.amplitude, TNumberFormat::Exponent2, separator_)),
+            QString::fromStdString(Fixed(ratio, 4, separator_))};
+        for (int column = 0; column < 4; ++column)
+            resonanceTable->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
 }
 
 void TResonanceWindow::ShowHover(double w) {
     if (points_.empty()) return;
-    const auto nearest = std::min_element(points_.begin(), points_.end(), [w](const TSweepPoint& a, const TSweepPoint& b) {
-        return std::fabs(a.w - w) < std::fabs(b.w - w);
-    });
-    hoverLabel->setText(QString::fromStdString("w = " + FormatNumber(nearest->w, TNumberFormat::General, separator_) +
-                                               " rad/s     |Wb| load = " +
-                                               FormatNumber(Amplitude(*nearest), TNumberFormat::Exponent2, separator_) +
-                                               " m     max |Wb| = " +
-                                               FormatNumber(nearest->maxDisp, TNumberFormat::Exponent2, separator_) + " m"));
+    const auto nearest =
+        std::min_element(points_.begin(), points_.end(), [w](const TSweepPoint& a, const TSweepPoint& b) {
+            return std::fabs(a.w - w) < std::fabs(b.w - w);
+        });
+    hoverLabel->setText(QString::fromStdString(
+        "w = " + FormatNumber(nearest->w, TNumberFormat::General, separator_) +
+        " rad/s     |Wb| load = " + FormatNumber(Amplitude(*nearest), TNumberFormat::Exponent2, separator_) +
+        " m     max |Wb| = " + FormatNumber(nearest->maxDisp, TNumberFormat::Exponent2, separator_) + " m"));
 }
 
 QString TResonanceWindow::CurveText() const {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QChartView>
-#include <QLogValueAxis>
-#include <QValueAxis>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QValueAxis>
 #include <QWidget>
 #include <atomic>
 #include <memory>

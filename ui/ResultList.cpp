@@ -16,14 +16,14 @@ std::string ResultLine(int i, const TNodeRec& node, std::string_view separator) 
     AppendField(line, std::to_string(i), 6);
     AppendField(line, FormatNumber(node.Pos[0], TNumberFormat::Fixed3, separator), 9);
     // The displacement along b with its sign reversed, as the "W b" diagram draws it.
-    const double values[5] = {node.Force[2].re, node.Force[4].re, node.Disp[4].re, -node.Disp[2].re,
-                              node.Force[0].re};
+    const double values[5] = {node.Force[2].re, node.Force[4].re, node.Disp[4].re, -node.Disp[2].re, node.Force[0].re};
     for (double v : values) AppendField(line, FormatNumber(v, TNumberFormat::Exponent2, separator), 15);
     return line;
 }
 
 std::vector<std::string> ResultListLines(const std::vector<TNodeRec>& Nodes, int n, std::string_view separator) {
     std::vector<std::string> lines{ResultListHeader, ""};
-    for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) lines.push_back(ResultLine(i, Nodes[i], separator));
+    for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i)
+        lines.push_back(ResultLine(i, Nodes[i], separator));
     return lines;
 }

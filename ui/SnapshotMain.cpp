@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         PressKey(ww.bS, Qt::Key_F5);
         QElapsedTimer timer;
         timer.start();
-        while (ww.ResonanceWindow()->Busy() && timer.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (ww.ResonanceWindow()->Busy() && timer.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         QApplication::processEvents();
         if (!ww.ResonanceWindow()->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
     }

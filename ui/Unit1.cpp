@@ -91,8 +91,8 @@ private:
     TColor color_;
 };
 
-QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TColor color, int left, int top,
-                         int width, bool checked) {
+QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TColor color, int left, int top, int width,
+                         bool checked) {
     auto* box = new QCheckBox(QString::fromUtf8(hint), panel);
     box->setObjectName(name);
     box->setProperty("hint", QString::fromUtf8(hint));
@@ -162,12 +162,9 @@ Tww::Tww(QWidget* parent)
     CreateControls();
     FormCreate();
     SSS = new TSSS();
-    reporter_ = [this](const QString& title, const QString& message) {
-        QMessageBox::critical(this, title, message);
-    };
-    RW = new TResonanceWindow(calc_.separator, [this](const QString& title, const QString& message) {
-        reporter_(title, message);
-    });
+    reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
+    RW = new TResonanceWindow(calc_.separator,
+                              [this](const QString& title, const QString& message) { reporter_(title, message); });
     // A click on the curve picks the frequency of the next run.
     connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
@@ -235,7 +232,8 @@ void Tww::CreateControls() {
     Ew->setText("0");
     L4 = MakeLabel(this, "L4", "rad/s", kNavy, true);
     L4->move(829, 376);
-    L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), palette().color(QPalette::WindowText), false);
+    L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), palette().color(QPalette::WindowText),
+                   false);
     L6->move(748, 394);
     L3 = MakeLabel(this, "L3", QString::fromUtf8("Давление Р"), kNavy, true);
     L3->move(665, 417);
@@ -243,7 +241,8 @@ void Tww::CreateControls() {
     eT->setText("0");
     L5 = MakeLabel(this, "L5", "N/m", kNavy, true);
     L5->move(827, 417);
-    L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), palette().color(QPalette::WindowText), false);
+    L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), palette().color(QPalette::WindowText),
+                   false);
     L7->move(749, 433);
 
     bS = new QPushButton("Start", this);
@@ -406,15 +405,24 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
 
 QLineEdit* Tww::BoxWidget(TBox box) const {
     switch (box) {
-    case TBox::e1: return e1;
-    case TBox::e2: return e2;
-    case TBox::e3: return e3;
-    case TBox::e4: return e4;
-    case TBox::e5: return e5;
-    case TBox::e6: return e6;
-    case TBox::e7: return e7;
-    case TBox::Ew: return Ew;
-    case TBox::eT: break;
+    case TBox::e1:
+        return e1;
+    case TBox::e2:
+        return e2;
+    case TBox::e3:
+        return e3;
+    case TBox::e4:
+        return e4;
+    case TBox::e5:
+        return e5;
+    case TBox::e6:
+        return e6;
+    case TBox::e7:
+        return e7;
+    case TBox::Ew:
+        return Ew;
+    case TBox::eT:
+        break;
     }
     return eT;
 }
