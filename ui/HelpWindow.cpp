@@ -1,6 +1,8 @@
 #include "ui/HelpWindow.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/WindowTexts.h"
@@ -66,7 +68,7 @@ const char* const kPicture = R"(
 <tr><th align=left>легенда</th><th align=left>величина</th><th align=left>единица</th><th align=left>знак на эпюре</th></tr>
 <tr><td><b>W b</b></td><td>радиальное перемещение (вдоль b)</td><td>м</td><td>обращён: отклонение наружу рисуется снаружи кольца</td></tr>
 <tr><td><b>V n</b></td><td>поворот сечения относительно нормали n к плоскости кольца</td><td>рад</td><td>обращён</td></tr>
-<tr><td><b>N b</b></td><td>поперечная сила вдоль b</td><td>Н</td><td>как вычислен</td></tr>
+<tr><td><b>N b</b></td><td>поперечная сила вдоль b</td><td>Н</td><td>со своим знаком</td></tr>
 <tr><td><b>M n</b></td><td>изгибающий момент относительно n</td><td>Н·м</td><td>обращён</td></tr>
 </table>
 )";
@@ -137,6 +139,8 @@ THelpWindow::THelpWindow(const std::string& separator, QWidget* parent) : QWidge
     setWindowTitle(U("Справка — Вынужденные колебания кольца под давлением"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Text = new QTextBrowser(this);
     Text->setObjectName("Text");
     Text->setHtml(HelpHtml(separator));

@@ -56,10 +56,13 @@ QString BoxToolTip(TBox box, const std::string& separator) {
     const TQuantityText& q = InputText(box);
     QString tip = U("%1 — %2, %3\nпо умолчанию %4")
                       .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)]);
+    // The step keys work in every box; here they are named beside the value they change.
     if (box == TBox::Ew)
-        tip += U("\nCtrl + «=» / Ctrl + «-»: на 1 рад/с выше / ниже (не ниже 1), затем расчёт\nEnter: расчёт");
+        tip += U("\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
+                 "(не ниже 1), затем расчёт\nEnter: расчёт");
     if (box == TBox::eT)
-        tip += U("\nShift + «=» / Shift + «-»: на 100 Н/м больше / меньше, затем расчёт\nEnter: расчёт");
+        tip += U("\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, "
+                 "затем расчёт\nEnter: расчёт");
     if (box == TBox::e7) tip += U("\nQ > 0 направлена к центру кольца, Q < 0 — от центра");
     return tip;
 }
