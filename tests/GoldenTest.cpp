@@ -156,6 +156,12 @@ bool ParseHex(const std::string& text, double& v) {
     return true;
 }
 
+// The shortest decimal that reads back to v, for the reader of a failure.
+std::string Decimal(double v) {
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+}
+
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // ---- Golden results ----
@@ -219,6 +225,9 @@ std::string ResultsText(const TGoldenCase& c, const TRunOutcome& run) {
     return out.str();
 }
 
+// gtest names a failing row by its case, not by its bytes.
+void PrintTo(const TGoldenCase& c, std::ostream* out) { *out << c.name; }
+
 class GoldenResultsTest : public ::testing::TestWithParam<TGoldenCase> {};
 
 TEST_P(GoldenResultsTest, EveryNodeValueAndMaximumToTheBit) {
@@ -246,20 +255,20 @@ TEST_P(GoldenResultsTest, EveryNodeValueAndMaximumToTheBit) {
         ASSERT_TRUE(ParseHex(text, expected)) << "case " << c.name << ": bad value \"" << text << "\" for " << what;
         if (SameBits(expected, actual)) return;
         if (differing++ == 0)
-            first = what + ": expected " + Hex(expected) + " (" + std::to_string(expected) + "), got " + Hex(actual) +
-                    " (" + std::to_string(actual) + ")";
+            first = what + ": expected " + Hex(expected) + " (" + Decimal(expected) + "), got " + Hex(actual) + " (" +
+                    Decimal(actual) + ")";
     };
 
-    const std::vector<std::string> maxima = fields(1);
-    ASSERT_EQ(maxima.size(), 5u);
-    const char* labels[4] = {"W b", "V n", "N b", "M n"};
-    for (int i = 0; i < 4; ++i) compare(std::string("legend maximum ") + labels[i], maxima[1 + i], run.maxima[i]);
     for (std::size_t j = 0; j < run.nodes.size(); ++j) {
         const std::vector<std::string> f = fields(2 + j);
         ASSERT_EQ(f.size(), 1u + kValuesPerNode) << "case " << c.name << ": bad line for node " << j;
         for (int k = 0; k < kValuesPerNode; ++k) compare(ValueName(int(j), k), f[1 + k], NodeValue(run.nodes[j], k));
     }
-    EXPECT_EQ(differing, 0) << "case " << c.name << ": " << differing << " values differ, the first " << first;
+    const std::vector<std::string> maxima = fields(1);
+    ASSERT_EQ(maxima.size(), 5u) << "case " << c.name << ": bad line of maxima";
+    const char* labels[4] = {"W b", "V n", "N b", "M n"};
+    for (int i = 0; i < 4; ++i) compare(std::string("legend maximum ") + labels[i], maxima[1 + i], run.maxima[i]);
+    if (differing) ADD_FAILURE() << "case " << c.name << ": " << differing << " values differ, the first " << first;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TGoldenCase>& info) { return info.param.name; }
@@ -283,6 +292,8 @@ const std::vector<TDrawingCase>& DrawingCases() {
     };
     return cases;
 }
+
+void PrintTo(const TDrawingCase& c, std::ostream* out) { *out << c.run.name; }
 
 class GoldenDrawingTest : public ::testing::TestWithParam<TDrawingCase> {};
 
@@ -330,6 +341,8 @@ struct TSignCase {
     bool positiveOutside;
 };
 
+void PrintTo(const TSignCase& c, std::ostream* out) { *out << c.quantity; }
+
 class DiagramSignTest : public ::testing::TestWithParam<TSignCase> {};
 
 // A ring at rest with the quantity +1 at one node of each quadrant and -1 at another: the positive
@@ -354,8 +367,11 @@ TEST_P(DiagramSignTest, PositiveValueLiesOnTheLegendsSide) {
         const double rx = double(ring.x - g.cx), ry = double(ring.y - g.cy);
         const double outward = (double(drawn.x - ring.x) * rx + double(drawn.y - ring.y) * ry) / std::hypot(rx, ry);
         const bool outside = outward > 0;
-        EXPECT_EQ(outside, (v > 0) == c.positiveOutside)
-            << c.quantity << " of " << v << " at node " << j << " drawn " << (outside ? "outside" : "inside");
+        const bool legendOutside = (v > 0) == c.positiveOutside;
+        if (outside != legendOutside)
+            ADD_FAILURE() << c.quantity << ": a value of " << v << " at node " << j << " is drawn "
+                          << (outside ? "outside" : "inside") << " the ring, the legend puts it "
+                          << (legendOutside ? "outside" : "inside");
         EXPECT_NEAR(std::fabs(outward), height, 1.5) << c.quantity << " at node " << j;
     }
 }
