@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,29 +279,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenResultsTest, ::testing::ValuesIn(ResultCas
 // ---- Golden drawings ----
 
 struct TDrawingCase {
-    TGoldenCase run;
+    const char* name;
+    // The parameter set: a row of the results table.
+    const char* resultCase;
     std::array<bool, 4> ticked;
 };
 
+const TGoldenCase& ResultCase(const std::string& name) {
+    for (const TGoldenCase& c : ResultCases())
+        if (c.name == name) return c;
+    throw std::invalid_argument("no results case " + name);
+}
+
 const std::vector<TDrawingCase>& DrawingCases() {
     static const std::vector<TDrawingCase> cases = {
-        {{"defaults", {}}, {true, false, false, false}},
-        {{"negative_force", {{"Q", "-500.00"}}}, {true, false, false, false}},
-        {{"negative_pressure", {{"P", "-250"}}}, {true, false, false, false}},
-        {{"all_diagrams", {}}, {true, true, true, true}},
-        {{"zero_results_all_diagrams", {{"w", "0.99"}}}, {true, true, true, true}},
+        {"defaults", "defaults", {true, false, false, false}},
+        {"negative_force", "negative_force", {true, false, false, false}},
+        {"negative_pressure", "negative_pressure", {true, false, false, false}},
+        {"all_diagrams", "defaults", {true, true, true, true}},
+        {"zero_results_all_diagrams", "w_0_99_zero_results", {true, true, true, true}},
     };
     return cases;
 }
 
-void PrintTo(const TDrawingCase& c, std::ostream* out) { *out << c.run.name; }
+void PrintTo(const TDrawingCase& c, std::ostream* out) { *out << c.name; }
 
 class GoldenDrawingTest : public ::testing::TestWithParam<TDrawingCase> {};
 
 TEST_P(GoldenDrawingTest, EveryCanvasCallExactly) {
     const TDrawingCase& c = GetParam();
-    const std::vector<std::string> calls = RunCase(c.run, c.ticked).calls;
-    const std::string path = GoldenPath("drawings", c.run.name);
+    const std::vector<std::string> calls = RunCase(ResultCase(c.resultCase), c.ticked).calls;
+    const std::string path = GoldenPath("drawings", c.name);
     if (Writing()) {
         std::string text;
         for (const std::string& call : calls) text += call + "\n";
@@ -309,7 +318,7 @@ TEST_P(GoldenDrawingTest, EveryCanvasCallExactly) {
     }
 
     const std::vector<std::string> expected = ReadLines(path);
-    ASSERT_FALSE(expected.empty()) << "case " << c.run.name << ": missing " << path;
+    ASSERT_FALSE(expected.empty()) << "case " << c.name << ": missing " << path;
     std::size_t i = 0;
     while (i < expected.size() && i < calls.size() && expected[i] == calls[i]) ++i;
     if (i == expected.size() && i == calls.size()) return;
@@ -321,12 +330,12 @@ TEST_P(GoldenDrawingTest, EveryCanvasCallExactly) {
     context << "  got      " << i << "  " << (i < calls.size() ? calls[i] : "(no more calls)") << '\n';
     for (std::size_t k = i + 1; k < std::min(i + 3, calls.size()); ++k)
         context << "    got " << k << "  " << calls[k] << '\n';
-    ADD_FAILURE() << "case " << c.run.name << ": call " << i << " of " << expected.size() << " expected ("
-                  << calls.size() << " made) differs\n"
+    ADD_FAILURE() << "case " << c.name << ": call " << i << " of " << expected.size() << " expected (" << calls.size()
+                  << " made) differs\n"
                   << context.str();
 }
 
-std::string DrawingName(const ::testing::TestParamInfo<TDrawingCase>& info) { return info.param.run.name; }
+std::string DrawingName(const ::testing::TestParamInfo<TDrawingCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenDrawingTest, ::testing::ValuesIn(DrawingCases()), DrawingName);
 
