@@ -94,7 +94,8 @@ TRunOutcome RunCase(const TGoldenCase& c, std::array<bool, 4> ticked) {
     calc.WriteDefaults(host);
     for (const auto& [box, text] : c.texts) {
         int i = 0;
-        while (std::string(kBoxNames[i]) != box) ++i;
+        while (i < 9 && std::string(kBoxNames[i]) != box) ++i;
+        if (i == 9) throw std::invalid_argument(std::string("no box ") + box);
         host.texts[i] = text;
     }
     for (int i = 0; i < 4; ++i) host.boxes[i].checked = ticked[i];
