@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "model/ThinRing.h"
 #include "tests/WindowFixture.h"
 #include "ui/NumberFormat.h"
 #include "ui/Unit1.h"

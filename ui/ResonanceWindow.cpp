@@ -11,12 +11,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/ThinRing.h"
 #include "ui/FloatFault.h"
 #include "ui/NumberFormat.h"
 
 namespace {
-
-constexpr double kRefineTolerance = 0.01; // rad/s
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
@@ -26,23 +25,6 @@ std::string Fixed(double v, int decimals, const std::string& separator) {
     const std::size_t dot = text.find('.');
     if (dot != std::string::npos) text.replace(dot, 1, separator);
     return text;
-}
-
-// The bending mode n >= 2 of the thin ring whose frequency lies nearest (on a log scale) to w.
-int NearestMode(const TRingParams& params, double w) {
-    int best = 2;
-    double bestDistance = INFINITY;
-    for (int n = 2; n < 200; ++n) {
-        const double theory = ThinRingFrequency(params, n);
-        if (!(theory > 0) || !std::isfinite(theory)) break;
-        const double distance = std::fabs(std::log(w / theory));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = n;
-        }
-        if (theory > 2 * w) break;
-    }
-    return best;
 }
 
 } // namespace
@@ -198,7 +180,7 @@ void TResonanceWindow::Recompute() {
 
     StopWorker();
     const unsigned generation = ++generation_;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    cancel_ = std::make_shared<TSweepControl>();
     busy_ = true;
     setCursor(Qt::BusyCursor);
 
@@ -215,17 +197,16 @@ void TResonanceWindow::Recompute() {
                         break;
                     }
                 }
-                if (!result->fault)
-                    result->resonances = response.Resonances(result->points, kRefineTolerance, 0, cancel.get());
+                if (!result->fault) result->resonances = response.Resonances(result->points, 0, cancel.get());
             }
-            if (cancel->load()) return;
+            if (cancel->cancel) return;
             QMetaObject::invokeMethod(
                 this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
         });
 }
 
 void TResonanceWindow::StopWorker() {
-    if (cancel_) cancel_->store(true);
+    if (cancel_) cancel_->cancel = true;
     if (worker_.joinable()) worker_.join();
 }
 

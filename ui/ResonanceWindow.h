@@ -108,6 +108,6 @@ private:
 
     bool busy_ = false;
     unsigned generation_ = 0;
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::shared_ptr<TSweepControl> cancel_;
     std::thread worker_;
 };
