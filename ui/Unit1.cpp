@@ -163,9 +163,10 @@ Tww::Tww(QWidget* parent)
     FormCreate();
     SSS = new TSSS();
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
-    RW = new TResonanceWindow(calc_.separator,
-                              [this](const QString& title, const QString& message) { reporter_(title, message); });
-    // A click on the curve picks the frequency of the next run.
+    // The resonance window opens beside this one and never over the picture; it reports in its own
+    // name.
+    RW = new TResonanceWindow(calc_.separator, Im);
+    // A click on the curve or on a resonance row picks the frequency of the next run.
     connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
         bSClick();
@@ -394,8 +395,10 @@ bool Tww::eTKeyDown(QKeyEvent* event) {
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The keys of this window work in the resonance window too, but for what types into its boxes.
+        if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key)) return true;
         if (widget && widget->window() == this) {
-            auto* key = static_cast<QKeyEvent*>(event);
             if (FormKeyDown(key)) return true;
             if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
         }
