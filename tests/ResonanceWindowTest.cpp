@@ -200,7 +200,7 @@ TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->chartView->viewport()->mapToGlobal(QPointF(at)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(RW()->chartView->viewport(), &move);
-    const QString line = RW()->hoverLabel->text();
+    const QString line = RW()->hoverLabel->text().replace(QChar::Nbsp, ' ');
     ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
     const QString shown = line.mid(4, line.indexOf(' ', 4) - 4);
     EXPECT_EQ(shown.size() - shown.indexOf(QString::fromStdString(ww->Calc().separator)), 3) << shown.toStdString();

@@ -135,6 +135,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
 
     hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
     hoverLabel->setObjectName("hoverLabel");
+    hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
     layout->addWidget(hoverLabel, 3, 0, 1, 8);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName("statusLabel");
@@ -149,6 +150,11 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
 
 void TResonanceWindow::CreateChart() {
     auto* chart = new QChart();
+    // Axis numbers in the user's decimal separator, without group separators that a comma locale
+    // could not tell from it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
     loadSeries = new QLineSeries();
     loadSeries->setName(QString::fromUtf8("|Wb| в точке нагрузки"));
@@ -158,7 +164,7 @@ void TResonanceWindow::CreateChart() {
     chart->addSeries(loadSeries);
     axisX_ = new QValueAxis();
     axisX_->setTitleText(QString::fromUtf8("w, рад/с"));
-    axisX_->setLabelFormat("%g");
+    axisX_->setLabelFormat("%.6g"); // localized numbers need an explicit precision
     axisY_ = new QLogValueAxis();
     axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
     axisY_->setLabelFormat("%.0e");
@@ -179,9 +185,15 @@ void TResonanceWindow::CreateChart() {
     connect(chartView, &TResponseChartView::hovered, this, &TResonanceWindow::ShowHover);
     connect(chartView, &TResponseChartView::clicked, this,
             [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
-    // The labels' spacing in pixels changes with the plot area; queued, so that the series change
-    // after the chart's layout rather than inside it.
-    connect(chart, &QChart::plotAreaChanged, this, &TResonanceWindow::LabelMarkers, Qt::QueuedConnection);
+    // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
+    // axis and the series change after the chart's layout rather than inside it.
+    connect(
+        chart, &QChart::plotAreaChanged, this,
+        [this] {
+            SetTicks();
+            LabelMarkers();
+        },
+        Qt::QueuedConnection);
 }
 
 void TResonanceWindow::CreateTable() {
@@ -203,6 +215,7 @@ void TResonanceWindow::CreateTable() {
         item->setToolTip(QString::fromUtf8(headers[column].tip));
         resonanceTable->setHorizontalHeaderItem(column, item);
     }
+    resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->verticalHeader()->hide();
     resonanceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -437,14 +450,21 @@ void TResonanceWindow::ShowCurve() {
 
 void TResonanceWindow::SetAxes() {
     axisX_->setRange(range_.from, range_.to);
-    // Ticks on round frequencies: 1, 2 or 5 times a power of ten, about six of them.
-    const double rough = (range_.to - range_.from) / 6;
+    axisY_->setRange(yLow_, yHigh_);
+    SetTicks();
+}
+
+// Ticks on round frequencies, 1, 2 or 5 times a power of ten, about one per 80 pixels of the plot
+// area, so that their labels never crowd.
+void TResonanceWindow::SetTicks() {
+    const double width = chartView->chart()->plotArea().width();
+    const double ticks = std::clamp(width / 80, 2.0, 10.0);
+    const double rough = (axisX_->max() - axisX_->min()) / ticks; // the curve shown, not one on its way
     const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / decade < 2 ? decade : rough / decade < 5 ? 2 * decade : 5 * decade;
+    const double step = rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisX_->setTickAnchor(0);
     axisX_->setTickInterval(step);
-    axisY_->setRange(yLow_, yHigh_);
 }
 
 void TResonanceWindow::ClearSeries(std::vector<QAbstractSeries*>& series) {
@@ -570,9 +590,12 @@ void TResonanceWindow::ShowHover(double pointer) {
         load = Amplitude(a) + t * (Amplitude(b) - Amplitude(a));
         max = a.maxDisp + t * (b.maxDisp - a.maxDisp);
     }
-    hoverLabel->setText(QString::fromUtf8("w = %1 рад/с     |Wb| в точке нагрузки = %2 м     max |Wb| = %3 м")
-                            .arg(Text(w, TNumberFormat::Fixed2), Text(load, TNumberFormat::Exponent2),
-                                 Text(max, TNumberFormat::Exponent2)));
+    QStringList parts = {QString::fromUtf8("w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
+                         QString::fromUtf8("|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
+                         QString::fromUtf8("max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
+    // No-break spaces inside each quantity: a narrow window breaks the line only between them.
+    for (QString& part : parts) part.replace(' ', QChar::Nbsp);
+    hoverLabel->setText(parts.join("     "));
 }
 
 QString TResonanceWindow::CurveText() const {

@@ -134,6 +134,7 @@ private:
     void ShowFault(TFloatFaultKind fault);
     void ShowCurve();
     void SetAxes();
+    void SetTicks();
     void DrawMarkers();
     void LabelMarkers();
     void FillTable();
