@@ -19,5 +19,12 @@ template <int Columns> struct TSplitMatrix {
     }
 };
 
-// Marks the routines whose column loops a wider vector unit could shorten.
+// The routines with the long column loops get a clone for AVX2 beside the portable SSE2 one, picked
+// once when the program loads. AVX2 without FMA only widens the registers: every element keeps its own
+// multiplications, additions and divisions, none fused into a multiply-add, so both clones give the
+// same bits. RINGVIB_PORTABLE_ONLY builds the portable code alone, to compare the two.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(RINGVIB_PORTABLE_ONLY)
+#define RINGVIB_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
 #define RINGVIB_WIDE_CLONES
+#endif
