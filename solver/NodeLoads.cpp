@@ -28,10 +28,9 @@ void TRingSolver::ApplyNodeLoads(int s, int side) {
 
 namespace {
 
-// Turning matrix R_j(phi) over the axes k, n, b: j = 0 about b, 1 about n, 2 about k.
-void TurningMatrix(int j, double phi, double R[3][3]) {
-    const double C = std::cos(phi);
-    const double S = std::sin(phi);
+// Turning matrix R_j(phi) over the axes k, n, b: j = 0 about b, 1 about n, 2 about k; C = cos(phi),
+// S = sin(phi).
+void TurningMatrix(int j, double C, double S, double R[3][3]) {
     const double rows[3][3][3] = {
         {{C, -S, 0}, {S, C, 0}, {0, 0, 1}},
         {{C, 0, S}, {0, 1, 0}, {-S, 0, C}},
@@ -57,33 +56,43 @@ RINGVIB_WIDE_CLONES void TRingSolver::TurnFrame(int s, int direction) {
         const double phi = forward ? node.SegAngles[j] : -node.SegAngles[j];
         if (phi == 0) continue;
 
+        // Every piece of a ring turns by the same angle: its cosine and sine are computed once.
+        if (phi != turnAngle_) {
+            turnAngle_ = phi;
+            turnCos_[0] = std::cos(-phi);
+            turnSin_[0] = std::sin(-phi);
+            turnCos_[1] = std::cos(phi);
+            turnSin_[1] = std::sin(phi);
+        }
+
         double R[3][3];
-        TWorkMatrix T;
-        // Columns of the flexibility block from the right by R(-phi) = R(phi)^T.
-        TurningMatrix(j, -phi, R);
+        // Columns of the flexibility block from the right by R(-phi) = R(phi)^T, row by row in place.
+        TurningMatrix(j, turnCos_[0], turnSin_[0], R);
         for (int r = 0; r < 6; ++r) {
+            TComplex turned[6];
             for (int c = 0; c < 3; ++c) {
                 TComplex sum = MakeComplex(0, 0);
                 for (int k = 0; k < 3; ++k) sum = CAdd(sum, CScale(W(r, k), R[k][c]));
-                T.Set(r, c, sum);
+                turned[c] = sum;
             }
             for (int c = 3; c < 6; ++c) {
                 TComplex sum = MakeComplex(0, 0);
                 for (int k = 0; k < 3; ++k) sum = CAdd(sum, CScale(W(r, 3 + k), R[k][c - 3]));
-                T.Set(r, c, sum);
+                turned[c] = sum;
             }
-            for (int c = 6; c <= LastColumn; ++c) T.Set(r, c, W(r, c));
+            for (int c = 0; c < 6; ++c) W.Set(r, c, turned[c]);
         }
-        // Rows of every column from the left by R(phi): translations from rows 0..2, rotations from
-        // rows 3..5.
-        TurningMatrix(j, phi, R);
-        for (int r = 0; r < 6; ++r) {
-            const int first = r < 3 ? 0 : 3;
-            const double(&Rr)[3] = R[r - first];
+        // Rows of every column from the left by R(phi): translations and rotations alike, column by
+        // column in place.
+        TurningMatrix(j, turnCos_[1], turnSin_[1], R);
+        for (int first = 0; first < 6; first += 3) {
             for (int c = 0; c <= LastColumn; ++c) {
-                TComplex sum = MakeComplex(0, 0);
-                for (int k = 0; k < 3; ++k) sum = CAdd(sum, CScale(T(first + k, c), Rr[k]));
-                W.Set(r, c, sum);
+                const TComplex v[3] = {W(first, c), W(first + 1, c), W(first + 2, c)};
+                for (int r = 0; r < 3; ++r) {
+                    TComplex sum = MakeComplex(0, 0);
+                    for (int k = 0; k < 3; ++k) sum = CAdd(sum, CScale(v[k], R[r][k]));
+                    W.Set(first + r, c, sum);
+                }
             }
         }
     }

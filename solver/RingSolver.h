@@ -70,4 +70,10 @@ public:
     // Forces and displacements of every node 0..N at circular frequency w (0: static solution).
     // Nodes must hold N + 1 records built for this N.
     void SolveRing(int N, double w);
+
+private:
+    // The last turning angle of TurnFrame with the cosine and sine of its negative [0] and of itself [1].
+    double turnAngle_ = 0;
+    double turnCos_[2] = {1, 1};
+    double turnSin_[2] = {0, 0};
 };
