@@ -1,7 +1,7 @@
-// Gaussian elimination of the solver: no pivoting, rows and columns in natural order, every division
-// through CDiv. A zero pivot therefore yields zero multipliers and zero quotients (the DivFloor guard)
-// instead of a failure; the node relations of a ring are well conditioned in natural order, and a
-// pivot search would change the rounding of every result.
+// Gaussian elimination of the solver: no pivoting, rows and columns in natural order, every division a
+// guarded complex division by the pivot (CDivNorm with the pivot's floored norm). A zero pivot therefore yields zero
+// multipliers and zero quotients (the DivFloor guard) instead of a failure; the node relations of a ring are well
+// conditioned in natural order, and a pivot search would change the rounding of every result.
 #pragma once
 
 #include "solver/Complex.h"
