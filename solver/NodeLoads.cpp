@@ -29,15 +29,24 @@ void TRingSolver::ApplyNodeLoads(int s, int side) {
 namespace {
 
 // Turning matrix R_j(phi) over the axes k, n, b: j = 0 about b, 1 about n, 2 about k; C = cos(phi),
-// S = sin(phi).
-void TurningMatrix(int j, double C, double S, double R[3][3]) {
-    const double rows[3][3][3] = {
-        {{C, -S, 0}, {S, C, 0}, {0, 0, 1}},
-        {{C, 0, S}, {0, 1, 0}, {-S, 0, C}},
-        {{1, 0, 0}, {0, C, -S}, {0, S, C}},
-    };
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) R[r][c] = rows[j][r][c];
+// S = sin(phi). Written entry by entry: a table built on the stack would be copied on every turn.
+void TurningMatrix(int j, double C, double S, double (&R)[3][3]) {
+    switch (j) {
+    case 0:
+        R[0][0] = C, R[0][1] = -S, R[0][2] = 0;
+        R[1][0] = S, R[1][1] = C, R[1][2] = 0;
+        R[2][0] = 0, R[2][1] = 0, R[2][2] = 1;
+        break;
+    case 1:
+        R[0][0] = C, R[0][1] = 0, R[0][2] = S;
+        R[1][0] = 0, R[1][1] = 1, R[1][2] = 0;
+        R[2][0] = -S, R[2][1] = 0, R[2][2] = C;
+        break;
+    default:
+        R[0][0] = 1, R[0][1] = 0, R[0][2] = 0;
+        R[1][0] = 0, R[1][1] = C, R[1][2] = -S;
+        R[2][0] = 0, R[2][1] = S, R[2][2] = C;
+        break;
     }
 }
 

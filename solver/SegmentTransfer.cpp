@@ -45,35 +45,38 @@ RINGVIB_WIDE_CLONES void TRingSolver::SegmentStep(double Fa, double d) {
     const TComplex reducedA55 = CAdd(A55, CDivNorm(CScale(CMul(B54, B45), -1), A44, normA44));
     const double normReducedA55 = DivisorNorm(reducedA55);
 
-    // Force columns carried across the lever: moment about b gains -d * force along n, moment about n
-    // gains +d * force along b.
-    TSplitMatrix<Columns> X;
-    for (int j = 0; j < Columns; ++j) {
-        X.Set(4, j, W(4, j));
-        X.Set(5, j, W(5, j));
-    }
-    X.Set(4, 1, CAdd(X(4, 1), CScale(W(4, 5), -d)));
-    X.Set(5, 1, CAdd(X(5, 1), CScale(W(5, 5), -d)));
-    X.Set(4, 2, CAdd(X(4, 2), CScale(W(4, 4), d)));
-    X.Set(5, 2, CAdd(X(5, 2), CScale(W(5, 4), d)));
+    // Force columns carried across the lever: moment about b gains -d * force along n (column 1),
+    // moment about n gains +d * force along b (column 2).
+    const TComplex X41 = CAdd(W(4, 1), CScale(W(4, 5), -d));
+    const TComplex X51 = CAdd(W(5, 1), CScale(W(5, 5), -d));
+    const TComplex X42 = CAdd(W(4, 2), CScale(W(4, 4), d));
+    const TComplex X52 = CAdd(W(5, 2), CScale(W(5, 4), d));
 
-    // Rows 4 and 5 of the lever correction D; the columns are independent.
+    // Rows 4 and 5 of the lever correction D; the columns are independent. The carried columns are
+    // selected, not patched into a copy afterwards: a single patched element would stall the vector
+    // loads that follow it.
     TSplitMatrix<Columns> D;
     for (int j = 0; j < Columns; ++j) {
-        const TComplex X4 = X(4, j), X5 = X(5, j);
+        const TComplex X4 = j == 1 ? X41 : j == 2 ? X42 : W(4, j);
+        const TComplex X5 = j == 1 ? X51 : j == 2 ? X52 : W(5, j);
         const TComplex Y5 =
             CDivNorm(CAdd(X5, CDivNorm(CScale(CMul(B54, X4), -1), A44, normA44)), reducedA55, normReducedA55);
         const TComplex Y4 = CDivNorm(CAdd(X4, CScale(CMul(B45, Y5), -1)), A44, normA44);
         D.Set(4, j, CScale(Y4, -t));
         D.Set(5, j, CScale(Y5, -t));
     }
-    D.Set(4, 2, CAdd(D(4, 2), MakeComplex(d, 0)));
-    D.Set(5, 1, CAdd(D(5, 1), MakeComplex(-d, 0)));
+    // The lever itself.
+    const TComplex D42 = CAdd(D(4, 2), MakeComplex(d, 0));
+    const TComplex D51 = CAdd(D(5, 1), MakeComplex(-d, 0));
 
     // In place: row r reads only its own columns 4 and 5, taken before the row changes.
     for (int r = 0; r < 6; ++r) {
         const TComplex Wr4 = W(r, 4), Wr5 = W(r, 5);
-        for (int j = 0; j < Columns; ++j) W.Set(r, j, CAdd(W(r, j), CAdd(CMul(Wr4, D(4, j)), CMul(Wr5, D(5, j)))));
+        for (int j = 0; j < Columns; ++j) {
+            const TComplex D4 = j == 2 ? D42 : D(4, j);
+            const TComplex D5 = j == 1 ? D51 : D(5, j);
+            W.Set(r, j, CAdd(W(r, j), CAdd(CMul(Wr4, D4), CMul(Wr5, D5))));
+        }
     }
 
     // Displacement rows carried across the lever: along n -d times the rotation about b, along b +d
