@@ -32,7 +32,28 @@ void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
         host.SetBoxText(kParameterBoxes[i], FormatNumber(*fields[i], ParameterFormat(i), separator));
 }
 
-double TCalcRun::Parse(TRunHost& host, TBox box) const { return ParseNumber(host.BoxText(box), separator); }
+double TCalcRun::Parse(TRunHost& host, TBox box) const {
+    const std::string text = host.BoxText(box);
+    try {
+        return ParseNumber(text, separator);
+    } catch (const TConvertError&) {
+        throw TBoxConvertError(box, text);
+    }
+}
+
+std::optional<TBox> TCalcRun::FirstNegativeConstant(TRunHost& host) const {
+    // Q is left out: its sign is the direction of the force.
+    for (int i = 0; i < 6; ++i) {
+        double value = 0;
+        try {
+            value = ParseNumber(host.BoxText(kParameterBoxes[i]), separator);
+        } catch (const TConvertError&) {
+            return std::nullopt; // the run stops at this box anyway, with what it parsed before
+        }
+        if (value < 0) return kParameterBoxes[i];
+    }
+    return std::nullopt;
+}
 
 TCalcRun::TStaticKey TCalcRun::CurrentStaticKey() const {
     // Bit patterns: -0 and 0 are different inputs too, so equal keys mean identical static models.
@@ -43,6 +64,7 @@ TCalcRun::TStaticKey TCalcRun::CurrentStaticKey() const {
 }
 
 void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight) {
+    stage = TRunStage::Input;
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
@@ -63,15 +85,18 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     params.P = pressure;
     if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
 
+    stage = TRunStage::Model;
     ClearFloatFaults();
     BuildRingModel(solver.Nodes, params, params.w);
     CheckFloatFaults();
 
+    stage = TRunStage::Scheme;
     DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
     CheckFloatFaults();
 
     RunSolve(host);
 
+    stage = TRunStage::Diagrams;
     DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, host.Legend(), separator);
     CheckFloatFaults();
 }
@@ -81,6 +106,7 @@ void TCalcRun::StaticPreSolve() {
     // next run solves again from scratch.
     staticKey_.reset();
     ++staticSolveCount;
+    stage = TRunStage::StaticPreStress;
     ClearFloatFaults();
     SolveStaticPreStress(solver, params);
     CheckFloatFaults();
@@ -90,6 +116,7 @@ void TCalcRun::StaticPreSolve() {
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
     if (params.w > SolveThreshold) {
+        stage = TRunStage::DynamicSolve;
         ClearFloatFaults();
         solver.SolveRing(params.N, params.w);
         CheckFloatFaults();
@@ -100,7 +127,8 @@ void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictu
     double value = Parse(host, box);
     if (box == TBox::Ew) {
         value = value + direction;
-        if (value < 1) value = 1;
+        // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.
+        if (direction < 0 && value < 1) value = 1;
     } else {
         value = value + 100.0 * direction;
     }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ResultList.h"
+#include "ui/WindowTexts.h"
 
 namespace {
 constexpr int kDesignedWidth = 841;
@@ -15,7 +16,8 @@ constexpr int kFilledWidth = 675;
 } // namespace
 
 TSSS::TSSS(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Result");
+    // The header line names the columns; the title adds their units.
+    setWindowTitle(ResultListTitle());
     // Closing the list only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(kDesignedWidth, kDesignedHeight);
