@@ -35,7 +35,7 @@ void ForEachOnThreads(std::size_t count, int threads, const TSweepControl* contr
 
 // Points of the search grid of one mode between its neighbours: the grid's highest point is the
 // one next to the peak even when the peak is narrower than the grid step.
-constexpr int kModeSearchPoints = 61;
+constexpr std::size_t kModeSearchPoints = 61;
 
 bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
@@ -122,36 +122,90 @@ std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& fr
     return points;
 }
 
-// A golden-section search in [a, b] narrows the peak down to a lattice step; a climb over the lattice
-// points then ends on the one with the largest amplitude (on a tie, the lower one). A search from any
-// other bracket around the same peak ends on the same lattice point.
-std::optional<TResonance> TFrequencyResponse::Refine(TRingSolver& solver, double a, double b,
-                                                     TSweepControl* control) const {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    const double tolerance = TLattice((a + b) / 2).Step();
-    TSweepPoint x1 = Evaluate(solver, b - ratio * (b - a), control);
-    TSweepPoint x2 = Evaluate(solver, a + ratio * (b - a), control);
-    for (int guard = 0; guard < 200 && b - a > tolerance; ++guard) {
-        if (Cancelled(control) || !Usable(x1) || !Usable(x2)) return std::nullopt;
-        if (Amplitude(x1) >= Amplitude(x2)) {
-            b = x2.w;
-            x2 = x1;
-            x1 = Evaluate(solver, b - ratio * (b - a), control);
+// Narrows the peak down by Brent's search on g = (A(peak) / A)^2, which near the resonance of a lightly
+// damped ring is nearly a parabola in w (the inverse of the response is nearly linear there), so that
+// a parabola through the best three points lands close to the top; a golden-section step takes over
+// whenever a parabola step does not shrink fast enough or leaves the bracket. The search ends when a
+// step falls below a lattice step, and the climb of Climb decides the result.
+std::optional<TResonance> TFrequencyResponse::RefinePeak(TRingSolver& solver, const TSweepPoint& low,
+                                                         const TSweepPoint& peak, const TSweepPoint& high,
+                                                         TSweepControl* control) const {
+    if (!Usable(low) || !Usable(peak) || !Usable(high)) return std::nullopt;
+    const double golden = (3 - std::sqrt(5.0)) / 2;
+    const double scale = Amplitude(peak);
+    // Scaled by the peak, so that no amplitude of the bracket squares into an overflow.
+    auto g = [&](const TSweepPoint& p) {
+        const double ratio = scale / Amplitude(p);
+        return ratio * ratio;
+    };
+    double a = std::min(low.w, high.w), b = std::max(low.w, high.w);
+    // x: the best point so far, w: the second best, v: the one before w.
+    double x = peak.w, fx = g(peak);
+    double w = Amplitude(low) >= Amplitude(high) ? low.w : high.w;
+    double fw = g(Amplitude(low) >= Amplitude(high) ? low : high);
+    double v = Amplitude(low) >= Amplitude(high) ? high.w : low.w;
+    double fv = g(Amplitude(low) >= Amplitude(high) ? high : low);
+    const double tolerance = TLattice(x).Step();
+    double step = b - a, before = b - a; // the last step and the one before it: at first, no limit
+    for (int guard = 0; guard < 200; ++guard) {
+        if (Cancelled(control)) return std::nullopt;
+        if (b - a <= 2 * tolerance) break;
+        const double mid = (a + b) / 2;
+        bool parabola = false;
+        if (std::abs(before) > tolerance) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0) p = -p;
+            q = std::abs(q);
+            // The vertex must lie inside the bracket, and the step must be less than half the one
+            // before last: otherwise the parabola is a poor model here.
+            if (q > 0 && std::isfinite(p) && std::abs(p) < std::abs(0.5 * q * before) && p > q * (a - x) &&
+                p < q * (b - x)) {
+                before = step;
+                step = p / q;
+                parabola = true;
+            }
+        }
+        if (!parabola) {
+            before = x >= mid ? a - x : b - x;
+            step = golden * before;
+        }
+        if (parabola && std::abs(step) < tolerance) break; // the top lies within a lattice step of x
+        const double u = x + step;
+        const TSweepPoint pu = Evaluate(solver, u, control);
+        if (!Usable(pu)) return std::nullopt;
+        const double fu = g(pu);
+        if (fu <= fx) {
+            (u >= x ? a : b) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
         } else {
-            a = x1.w;
-            x1 = x2;
-            x2 = Evaluate(solver, a + ratio * (b - a), control);
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
         }
     }
-    if (!Usable(x1) || !Usable(x2)) return std::nullopt;
+    return Climb(solver, x, control);
+}
 
-    const TLattice lattice(Amplitude(x1) >= Amplitude(x2) ? x1.w : x2.w);
+// From the lattice point nearest w, a climb over the lattice points ends on the one with the largest
+// amplitude (on a tie, the lower one). A climb from any point on the same peak ends there too.
+std::optional<TResonance> TFrequencyResponse::Climb(TRingSolver& solver, double w, TSweepControl* control) const {
+    if (Cancelled(control)) return std::nullopt;
+    const TLattice lattice(w);
     const double below = -INFINITY;
     auto amplitudeAt = [&](long long k) {
         const TSweepPoint p = Evaluate(solver, lattice.At(k), control);
         return Usable(p) ? Amplitude(p) : below;
     };
-    long long k = lattice.Nearest(Amplitude(x1) >= Amplitude(x2) ? x1.w : x2.w);
+    long long k = lattice.Nearest(w);
     double here = amplitudeAt(k), left = amplitudeAt(k - 1), right = amplitudeAt(k + 1);
     if (here == below) return std::nullopt;
     for (int guard = 0; guard < 1000 && !Cancelled(control); ++guard) {
@@ -174,18 +228,18 @@ std::optional<TResonance> TFrequencyResponse::Refine(TRingSolver& solver, double
 
 std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, int threads,
                                                        TSweepControl* control) const {
-    // Local maxima of the load-node amplitude with their neighbours as bracket.
-    std::vector<std::pair<double, double>> brackets;
+    // Local maxima of the load-node amplitude: the sweep's points around each are its bracket.
+    std::vector<std::size_t> peaks;
     for (std::size_t i = 1; i + 1 < sweep.size(); ++i) {
         const TSweepPoint &left = sweep[i - 1], &mid = sweep[i], &right = sweep[i + 1];
         if (!Usable(left) || !Usable(mid) || !Usable(right)) continue;
-        if (Amplitude(mid) > Amplitude(left) && Amplitude(mid) >= Amplitude(right))
-            brackets.emplace_back(std::min(left.w, right.w), std::max(left.w, right.w));
+        if (Amplitude(mid) > Amplitude(left) && Amplitude(mid) >= Amplitude(right)) peaks.push_back(i);
     }
 
-    std::vector<std::optional<TResonance>> refined(brackets.size());
-    ForEachOnThreads(brackets.size(), threads, control, [&](TRingSolver& solver, std::size_t k) {
-        refined[k] = Refine(solver, brackets[k].first, brackets[k].second, control);
+    std::vector<std::optional<TResonance>> refined(peaks.size());
+    ForEachOnThreads(peaks.size(), threads, control, [&](TRingSolver& solver, std::size_t k) {
+        const std::size_t i = peaks[k];
+        refined[k] = RefinePeak(solver, sweep[i - 1], sweep[i], sweep[i + 1], control);
     });
 
     // Two neighbouring grid maxima on the flanks of one peak end on the same lattice point.
@@ -196,32 +250,22 @@ std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepP
     return result;
 }
 
-std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                                               TSweepControl* control) const {
-    const std::vector<double> frequencies = EvenFrequencies(low, high, points);
-    std::vector<TSweepPoint> grid;
-    grid.reserve(frequencies.size());
-    for (double w : frequencies) {
-        if (Cancelled(control)) return std::nullopt;
-        grid.push_back(Evaluate(solver, w, control));
-    }
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < grid.size(); ++i) {
-        if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
-    }
-    if (best == 0 || best + 1 >= grid.size() || !Usable(grid[best - 1]) || !Usable(grid[best + 1])) return std::nullopt;
-    return Refine(solver, grid[best - 1].w, grid[best + 1].w, control);
-}
-
-std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
-                                                   int threads, TSweepControl* control) {
+std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances) {
     std::vector<TModeComparison> comparisons;
-    std::vector<int> modes; // each mode once, however many resonances lie near it
     for (const TResonance& r : resonances) {
         TModeComparison c;
         c.n = NearestMode(params, r.w);
         c.thinRing = ThinRingFrequency(params, c.n);
         comparisons.push_back(c);
+    }
+    return comparisons;
+}
+
+std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
+                                                   int threads, TSweepControl* control) {
+    std::vector<TModeComparison> comparisons = NearestModes(params, resonances);
+    std::vector<int> modes; // each mode once, however many resonances lie near it
+    for (const TModeComparison& c : comparisons) {
         if (std::find(modes.begin(), modes.end(), c.n) == modes.end()) modes.push_back(c.n);
     }
 
@@ -229,10 +273,26 @@ std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, co
     unstressedParams.P = 0;
     const TFrequencyResponse unstressed(unstressedParams);
     if (unstressed.StaticFault()) return comparisons;
+    // The search grids of all modes in one sweep, so that the threads share the work evenly.
+    std::vector<double> frequencies;
+    for (int n : modes) {
+        const auto [low, high] = ModeNeighbourhood(params, n);
+        const std::vector<double> grid = EvenFrequencies(low, high, kModeSearchPoints);
+        frequencies.insert(frequencies.end(), grid.begin(), grid.end());
+    }
+    const std::vector<TSweepPoint> grids = unstressed.Sweep(frequencies, threads, control);
+    if (Cancelled(control)) return comparisons;
+
+    // Each mode's resonance is refined around the highest point of its grid; none when that lies at an end.
     std::vector<std::optional<TResonance>> found(modes.size());
-    ForEachOnThreads(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
-        const auto [low, high] = ModeNeighbourhood(params, modes[i]);
-        found[i] = unstressed.ResonanceBetween(solver, low, high, kModeSearchPoints, control);
+    ForEachOnThreads(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t m) {
+        const TSweepPoint* grid = grids.data() + m * kModeSearchPoints;
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < kModeSearchPoints; ++i) {
+            if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
+        }
+        if (best == 0 || best + 1 >= kModeSearchPoints) return;
+        found[m] = unstressed.RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control);
     });
     for (TModeComparison& c : comparisons) {
         const auto& r = found[static_cast<std::size_t>(std::find(modes.begin(), modes.end(), c.n) - modes.begin())];

@@ -64,33 +64,39 @@ public:
     std::vector<TSweepPoint> Sweep(const std::vector<double>& frequencies, int threads = 0,
                                    TSweepControl* control = nullptr) const;
 
-    // The local maxima of the load-node amplitude in a sweep, each refined between its neighbours by a
-    // golden-section search and a climb on the lattice of ResonanceDigits.
+    // The local maxima of the load-node amplitude in a sweep, each refined from the sweep's points
+    // around it (see RefinePeak).
     std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, int threads = 0,
                                        TSweepControl* control = nullptr) const;
 
-    // The highest resonance between `low` and `high`, found on `points` even frequencies and refined
-    // as Resonances does; none when the highest point lies at an end.
-    std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                               TSweepControl* control = nullptr) const;
+    // The resonance of the peak between the solved points low and high, where `peak` between them
+    // answers at least as much as either: a search narrows it down to a step of the lattice of
+    // ResonanceDigits, a climb on that lattice ends on the highest point. None when a solve on the
+    // way fails or the control cancels.
+    std::optional<TResonance> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
+                                         const TSweepPoint& high, TSweepControl* control = nullptr) const;
 
 private:
     TSweepPoint Evaluate(TRingSolver& solver, double w, TSweepControl* control) const;
-    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control) const;
+    std::optional<TResonance> Climb(TRingSolver& solver, double w, TSweepControl* control) const;
 
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
 };
 
+// For every resonance of a ring: its thin-ring mode and that mode's thin-ring frequency.
+std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances);
+
 // For every resonance of a ring: its thin-ring mode and the resonance of that mode of the same ring
 // at P = 0, computed by the same solver and refined the same way (so a ring without pressure compares
-// exactly equal with itself). Each mode is searched inside its ModeNeighbourhood.
+// exactly equal with itself). Each mode is searched on a grid inside its ModeNeighbourhood and refined
+// around the grid's highest point.
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
                                                    int threads = 0, TSweepControl* control = nullptr);
 
 // The dynamic solves CompareWithUnstressed and the refinement spend on one resonance, about: for a
 // progress estimate made before the resonances are known.
-inline constexpr int SolvesPerResonance = 110;
+inline constexpr int SolvesPerResonance = 75;
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

@@ -204,7 +204,10 @@ TEST(FrequencySweepTest, ControlCountsAndCancels) {
     EXPECT_EQ(control.solved.load(), 300u);
     const std::vector<TResonance> resonances = response.Resonances(points, 2, &control);
     EXPECT_EQ(resonances.size(), 5u);
-    EXPECT_GT(control.solved.load(), 300u + 5 * 20);
+    // Each refinement climbs to at least three lattice points; starting from the sweep's own points
+    // around a peak, it needs only a handful more.
+    EXPECT_GE(control.solved.load(), 300u + 5 * 3);
+    EXPECT_LE(control.solved.load(), 300u + 5 * 12);
 
     TSweepControl cancelled;
     cancelled.cancel = true;
