@@ -94,10 +94,6 @@ std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
                                                    int threads = 0, TSweepControl* control = nullptr);
 
-// The dynamic solves CompareWithUnstressed and the refinement spend on one resonance, about: for a
-// progress estimate made before the resonances are known.
-inline constexpr int SolvesPerResonance = 75;
-
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);
 

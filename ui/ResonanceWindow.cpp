@@ -225,7 +225,7 @@ void TResonanceWindow::CreateTable() {
     resonanceTable->installEventFilter(this);
     // The main window runs at the resonance, so that its diagrams show the shape of the mode.
     connect(resonanceTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < static_cast<int>(resonances_.size())) emit frequencyPicked(resonances_[row].w);
+        if (row >= 0 && row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
     });
 }
 
@@ -323,34 +323,25 @@ void TResonanceWindow::Start(const TRange& range) {
     StopWorker();
     const unsigned generation = ++generation_;
     control_ = std::make_shared<TSweepControl>();
-    expectedSolves_ = static_cast<std::size_t>(range.count) +
-                      ThinRingModesIn(params_, range.from, range.to).size() * SolvesPerResonance;
+    std::vector<double> frequencies = EvenFrequencies(range.from, range.to, range.count);
+    expectedSolves_ = ExpectedCurveSolves(params_, frequencies);
     busy_ = true;
     setCursor(Qt::BusyCursor);
     progressBar->setValue(0);
     progressDelay_->start();
 
-    worker_ = std::thread([this, params = params_, frequencies = EvenFrequencies(range.from, range.to, range.count),
-                           generation, control = control_] {
-        auto result = std::make_shared<TComputation>();
-        const TFrequencyResponse response(params);
-        result->fault = response.StaticFault();
-        if (!result->fault) {
-            result->points = response.Sweep(frequencies, 0, control.get());
-            for (const TSweepPoint& p : result->points) {
-                if (p.fault) {
-                    result->fault = p.fault;
-                    break;
-                }
-            }
-        }
-        if (!result->fault) {
-            result->resonances = response.Resonances(result->points, 0, control.get());
-            result->comparisons = CompareWithUnstressed(params, result->resonances, 0, control.get());
-        }
-        if (control->cancel) return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
+    // Every stage goes to the window as soon as it is ready; a newer request makes it stale.
+    worker_ = std::thread([this, params = params_, range, frequencies = std::move(frequencies), generation,
+                           control = control_] {
+        ComputeResponseCurve(params, frequencies, 0, control.get(),
+                             [&](TCurveStage stage, const TResponseCurve& curve) {
+                                 QMetaObject::invokeMethod(
+                                     this,
+                                     [this, generation, shown = TShownCurve{params, range, stage, curve}]() mutable {
+                                         Deliver(generation, std::move(shown));
+                                     },
+                                     Qt::QueuedConnection);
+                             });
     });
 }
 
@@ -378,23 +369,31 @@ void TResonanceWindow::Cancel() {
     StopWorker();
     ++generation_; // whatever the stopped computation had queued is stale
     EndProgress();
+    if (shown_.stage != TCurveStage::Complete) {
+        shown_ = complete_;
+        Show();
+    }
     statusLabel->setText(QString::fromUtf8("Расчёт прерван: показана прежняя кривая."));
     statusLabel->show();
 }
 
-void TResonanceWindow::Deliver(unsigned generation, TComputation result) {
+void TResonanceWindow::Deliver(unsigned generation, TShownCurve shown) {
     if (generation != generation_) return; // a newer request has replaced this one
-    if (worker_.joinable()) worker_.join();
-    EndProgress();
+    if (shown.stage == TCurveStage::Complete) {
+        if (worker_.joinable()) worker_.join();
+        EndProgress();
+    }
     hoverLabel->setText(QString::fromUtf8(kPointerHint)); // its numbers belonged to the old curve
+    shown_ = std::move(shown);
+    if (shown_.stage == TCurveStage::Complete) complete_ = shown_;
+    Show();
+}
 
-    if (result.fault) {
-        ShowFault(*result.fault);
+void TResonanceWindow::Show() {
+    if (shown_.curve.fault) {
+        ShowFault(*shown_.curve.fault);
         return;
     }
-    points_ = std::move(result.points);
-    resonances_ = std::move(result.resonances);
-    comparisons_ = std::move(result.comparisons);
     messageLabel->hide();
     chartView->show();
     ShowCurve();
@@ -405,9 +404,6 @@ void TResonanceWindow::Deliver(unsigned generation, TComputation result) {
 }
 
 void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
-    points_.clear();
-    resonances_.clear();
-    comparisons_.clear();
     loadSeries->clear();
     maxSeries->clear();
     ClearSeries(markers_);
@@ -425,7 +421,7 @@ void TResonanceWindow::ShowCurve() {
     QList<QPointF> load, max;
     yLow_ = INFINITY;
     yHigh_ = 0;
-    for (const TSweepPoint& p : points_) {
+    for (const TSweepPoint& p : Points()) {
         if (!p.solved) continue;
         load.append(QPointF(p.w, Amplitude(p)));
         max.append(QPointF(p.w, p.maxDisp));
@@ -449,7 +445,7 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    axisX_->setRange(range_.from, range_.to);
+    axisX_->setRange(shown_.range.from, shown_.range.to);
     axisY_->setRange(yLow_, yHigh_);
     SetTicks();
 }
@@ -490,18 +486,18 @@ void TResonanceWindow::DrawMarkers() {
     ClearSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
-    markedModes_ = ThinRingModesIn(params_, range_.from, range_.to);
+    markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
     for (int n : markedModes_) {
-        const double theory = ThinRingFrequency(params_, n);
+        const double theory = ThinRingFrequency(shown_.params, n);
         auto* line = new QLineSeries();
         line->setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
         AddExtra(line, {QPointF(theory, yLow_), QPointF(theory, yHigh_)}, markers_);
     }
     // The frequency of the main window.
-    if (params_.w >= range_.from && params_.w <= range_.to) {
+    if (shown_.params.w >= shown_.range.from && shown_.params.w <= shown_.range.to) {
         auto* line = new QLineSeries();
         line->setPen(QPen(QColor(200, 0, 0), 2));
-        AddExtra(line, {QPointF(params_.w, yLow_), QPointF(params_.w, yHigh_)}, markers_);
+        AddExtra(line, {QPointF(shown_.params.w, yLow_), QPointF(shown_.params.w, yHigh_)}, markers_);
     }
 }
 
@@ -512,7 +508,7 @@ void TResonanceWindow::LabelMarkers() {
     QChart* chart = chartView->chart();
     std::vector<double> x;
     for (int n : markedModes_)
-        x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(params_, n), yHigh_), loadSeries).x());
+        x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n), yHigh_), loadSeries).x());
     const QFont font = chartView->font();
     const QFontMetrics metrics(font);
     const double room =
@@ -538,16 +534,18 @@ void TResonanceWindow::LabelMarkers() {
         label->setPointLabelsFont(font);
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        AddExtra(label, {QPointF(ThinRingFrequency(params_, n), yHigh_)}, labels_);
+        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n), yHigh_)}, labels_);
     }
 }
 
 void TResonanceWindow::FillTable() {
-    const QString none = QString::fromUtf8("—");
-    resonanceTable->setRowCount(static_cast<int>(resonances_.size()));
-    for (int row = 0; row < static_cast<int>(resonances_.size()); ++row) {
-        const TResonance& r = resonances_[row];
-        const TModeComparison& m = comparisons_[row];
+    // The columns of the ring at P = 0 wait for the last stage.
+    const QString none = QString::fromUtf8(shown_.stage == TCurveStage::Complete ? "—" : "…");
+    const std::vector<TResonance>& resonances = Resonances();
+    resonanceTable->setRowCount(static_cast<int>(resonances.size()));
+    for (int row = 0; row < static_cast<int>(resonances.size()); ++row) {
+        const TResonance& r = resonances[row];
+        const TModeComparison& m = Comparisons()[row];
         const QString cells[] = {
             QString::number(m.n),
             Text(r.w, TNumberFormat::General),
@@ -572,7 +570,7 @@ double TResonanceWindow::PointerFrequency(double w) const {
 // which join their points by straight lines.
 void TResonanceWindow::ShowHover(double pointer) {
     std::vector<const TSweepPoint*> solved;
-    for (const TSweepPoint& p : points_) {
+    for (const TSweepPoint& p : Points()) {
         if (p.solved) solved.push_back(&p);
     }
     if (solved.empty()) return;
@@ -600,7 +598,7 @@ void TResonanceWindow::ShowHover(double pointer) {
 
 QString TResonanceWindow::CurveText() const {
     QString text = "w\tWb_load_abs\tWb_abs_max\n";
-    for (const TSweepPoint& p : points_) {
+    for (const TSweepPoint& p : Points()) {
         text += Text(p.w, TNumberFormat::General) + '\t' + Text(Amplitude(p), TNumberFormat::General) + '\t' +
                 Text(p.maxDisp, TNumberFormat::General) + '\n';
     }

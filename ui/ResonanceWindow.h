@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/FrequencySweep.h"
+#include "model/ResponseCurve.h"
 #include "ui/NumberFormat.h"
 
 // The largest number of points of one curve.
@@ -69,7 +69,7 @@ public:
     // Recomputes the curve for this parameter set (after a calculation run); a range the boxes do
     // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
-    // Whether a computation is still running.
+    // Whether a computation is still running (its first stages may already be on the screen).
     bool Busy() const { return busy_; }
     // The curve's data as tab-separated text with a header line, in the window's number format.
     QString CurveText() const;
@@ -90,9 +90,11 @@ public:
     QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
     QTableWidget* resonanceTable;
 
-    const std::vector<TSweepPoint>& Points() const { return points_; }
-    const std::vector<TResonance>& Resonances() const { return resonances_; }
-    const std::vector<TModeComparison>& Comparisons() const { return comparisons_; }
+    const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
+    const std::vector<TResonance>& Resonances() const { return shown_.curve.resonances; }
+    const std::vector<TModeComparison>& Comparisons() const { return shown_.curve.comparisons; }
+    // How far the curve on the screen has come.
+    TCurveStage Stage() const { return shown_.stage; }
     // The modes marked by a dashed line, and those of them that carry an "n=" label.
     const std::vector<int>& MarkedModes() const { return markedModes_; }
     const std::vector<int>& LabelledModes() const { return labelledModes_; }
@@ -110,11 +112,12 @@ private:
         double from, to;
         int count;
     };
-    struct TComputation {
-        std::vector<TSweepPoint> points;
-        std::vector<TResonance> resonances;
-        std::vector<TModeComparison> comparisons;
-        std::optional<TFloatFaultKind> fault;
+    // A curve as far as its computation has come, with the parameter set and the range it is of.
+    struct TShownCurve {
+        TRingParams params;
+        TRange range{1, 600, 1000};
+        TCurveStage stage = TCurveStage::Complete;
+        TResponseCurve curve;
     };
 
     void CreateChart();
@@ -130,7 +133,8 @@ private:
     void Cancel();
     void ShowProgress();
     void EndProgress();
-    void Deliver(unsigned generation, TComputation result);
+    void Deliver(unsigned generation, TShownCurve shown);
+    void Show();
     void ShowFault(TFloatFaultKind fault);
     void ShowCurve();
     void SetAxes();
@@ -148,9 +152,8 @@ private:
     TRingParams params_;
     bool rangeSet_ = false;
     TRange range_{1, 600, 1000}; // the last good range: the one of the curve
-    std::vector<TSweepPoint> points_;
-    std::vector<TResonance> resonances_;
-    std::vector<TModeComparison> comparisons_;
+    TShownCurve shown_;          // on the screen
+    TShownCurve complete_;       // the last complete curve: a cancel returns to it
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels

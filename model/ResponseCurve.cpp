@@ -1,0 +1,95 @@
+#include "model/ResponseCurve.h"
+
+#include "model/ThinRing.h"
+
+namespace {
+
+// The dynamic solves the refinement and the comparison at P = 0 spend on one mode, about: the search
+// grid at P = 0 and a few more for each refinement.
+constexpr std::size_t kSolvesPerMode = 75;
+
+std::optional<TFloatFaultKind> FirstFault(const std::vector<TSweepPoint>& points) {
+    for (const TSweepPoint& p : points) {
+        if (p.fault) return p.fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::size_t> PreviewIndices(std::size_t count) {
+    std::vector<std::size_t> indices;
+    const std::size_t stride = (count + PreviewPoints - 1) / PreviewPoints;
+    for (std::size_t i = 0; i < count; i += stride) indices.push_back(i);
+    if (count > 0 && indices.back() != count - 1) indices.push_back(count - 1);
+    return indices;
+}
+
+void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& frequencies, int threads,
+                          TSweepControl* control,
+                          const std::function<void(TCurveStage, const TResponseCurve&)>& deliver) {
+    auto cancelled = [control] { return control && control->cancel.load(); };
+    TResponseCurve curve;
+    const TFrequencyResponse response(params);
+    // A fault ends the computation with nothing but the fault.
+    auto faulted = [&](std::optional<TFloatFaultKind> fault) {
+        if (!fault) return false;
+        deliver(TCurveStage::Complete, TResponseCurve{{}, {}, {}, fault});
+        return true;
+    };
+    if (faulted(response.StaticFault())) return;
+
+    // The preview's frequencies first, then the rest; each point keeps its place in the sweep.
+    const std::vector<std::size_t> preview = PreviewIndices(frequencies.size());
+    std::vector<bool> inPreview(frequencies.size(), false);
+    std::vector<double> first;
+    for (std::size_t i : preview) {
+        inPreview[i] = true;
+        first.push_back(frequencies[i]);
+    }
+    std::vector<TSweepPoint> firstPoints = response.Sweep(first, threads, control);
+    if (cancelled()) return;
+    // The fault reported is the first in the order of the frequencies, as a whole sweep finds it: after
+    // a fault in the preview only the frequencies below it are still needed.
+    std::size_t end = frequencies.size();
+    for (std::size_t k = 0; k < firstPoints.size(); ++k) {
+        if (firstPoints[k].fault) {
+            end = preview[k];
+            break;
+        }
+    }
+    std::vector<double> rest;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!inPreview[i]) rest.push_back(frequencies[i]);
+    }
+    if (end == frequencies.size() && !rest.empty()) {
+        curve.points = firstPoints;
+        deliver(TCurveStage::Preview, curve);
+    }
+    const std::vector<TSweepPoint> restPoints = response.Sweep(rest, threads, control);
+    if (cancelled()) return;
+    curve.points.resize(frequencies.size());
+    for (std::size_t i = 0, f = 0, r = 0; i < frequencies.size(); ++i) {
+        if (inPreview[i])
+            curve.points[i] = std::move(firstPoints[f++]);
+        else if (i < end)
+            curve.points[i] = restPoints[r++];
+    }
+    if (faulted(FirstFault(curve.points))) return;
+    deliver(TCurveStage::Curve, curve);
+
+    curve.resonances = response.Resonances(curve.points, threads, control);
+    if (cancelled()) return;
+    curve.comparisons = NearestModes(params, curve.resonances);
+    deliver(TCurveStage::Resonances, curve);
+
+    curve.comparisons = CompareWithUnstressed(params, curve.resonances, threads, control);
+    if (cancelled()) return;
+    deliver(TCurveStage::Complete, curve);
+}
+
+std::size_t ExpectedCurveSolves(const TRingParams& params, const std::vector<double>& frequencies) {
+    if (frequencies.empty()) return 1;
+    return frequencies.size() +
+           ThinRingModesIn(params, frequencies.front(), frequencies.back()).size() * kSolvesPerMode;
+}
