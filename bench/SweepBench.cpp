@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/FrequencySweep.h"
+#include "model/ResponseCurve.h"
 
 namespace {
 
@@ -29,6 +30,29 @@ void BM_ResonanceCurveDefault(benchmark::State& state) {
         benchmark::DoNotOptimize(resonances.data());
     }
 }
-BENCHMARK(BM_ResonanceCurveDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResonanceCurveDefault)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// What the resonance window waits for after a change, with its default range on both cores: until
+// the stage given is ready (0: the preview, the first picture; 2: the whole curve with its refined
+// resonances; 3: complete, with the resonances at P = 0).
+void BM_ResonanceWindowStage(benchmark::State& state) {
+    const auto until = static_cast<TCurveStage>(state.range(0));
+    const std::vector<double> frequencies = EvenFrequencies(1, 600, 1000);
+    for (auto _ : state) {
+        TSweepControl control;
+        ComputeResponseCurve(TRingParams{}, frequencies, 2, &control,
+                             [&](TCurveStage stage, const TResponseCurve& curve) {
+                                 benchmark::DoNotOptimize(curve.points.data());
+                                 if (stage == until) control.cancel = true;
+                             });
+    }
+}
+BENCHMARK(BM_ResonanceWindowStage)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
