@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "model/FrequencySweep.h"
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ResultList.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
+#include "view/ResultList.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "tests/WindowFixture.h"
-#include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "cli/Cli.h"
-#include "ui/HeadlessHost.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ResultList.h"
+#include "view/HeadlessHost.h"
+#include "view/RecordingCanvas.h"
+#include "view/ResultList.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/Drawing.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

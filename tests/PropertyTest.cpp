@@ -10,10 +10,10 @@
 #include <random>
 
 #include "tests/NodeCompare.h"
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
 
 namespace {
 

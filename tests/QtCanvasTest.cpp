@@ -4,9 +4,9 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
 #include "ui/QtCanvas.h"
+#include "view/Drawing.h"
+#include "view/FloatFault.h"
 
 namespace {
 

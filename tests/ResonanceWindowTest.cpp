@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "tests/WindowFixture.h"
-#include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/ResultList.h"
+#include "view/ResultList.h"
 
 namespace {
 constexpr int kDesignedWidth = 841;

@@ -11,8 +11,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
 #include "ui/QtCanvas.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

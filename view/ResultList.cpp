@@ -1,6 +1,6 @@
-#include "ui/ResultList.h"
+#include "view/ResultList.h"
 
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

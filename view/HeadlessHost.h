@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 
 class THeadlessLegendBox : public TLegendBox {
 public:

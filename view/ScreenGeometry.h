@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "solver/NodeRec.h"
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
 
 struct TScreenGeometry {
     std::int64_t cx;

@@ -1,8 +1,8 @@
-#include "ui/ScreenGeometry.h"
+#include "view/ScreenGeometry.h"
 
 #include <algorithm>
 
-#include "ui/FloatFault.h"
+#include "view/FloatFault.h"
 
 TScreenGeometry ScreenGeometry(int pictureWidth, int pictureHeight, double R) {
     TScreenGeometry g;

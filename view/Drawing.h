@@ -11,8 +11,8 @@
 #include "model/ResultQuantities.h"
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
-#include "ui/Canvas.h"
-#include "ui/ScreenGeometry.h"
+#include "view/Canvas.h"
+#include "view/ScreenGeometry.h"
 
 // Two barbs of length L, opening 0.2 rad to each side of the shaft, tip at (x, y). With sign +1 the
 // arrow points along the screen direction (cos a, -sin a), counterclockwise from the right; -1

@@ -11,8 +11,8 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
-#include "ui/Canvas.h"
-#include "ui/Drawing.h"
+#include "view/Canvas.h"
+#include "view/Drawing.h"
 
 // The input boxes: seven parameters, the frequency and the pressure.
 enum class TBox { e1, e2, e3, e4, e5, e6, e7, Ew, eT };

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/Drawing.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 double DiagramValue(int i, const TNodeRec& node) {
     // Only the shear force is drawn with its own sign; the displacement along b, the rotation and

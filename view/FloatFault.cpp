@@ -1,4 +1,4 @@
-#include "ui/FloatFault.h"
+#include "view/FloatFault.h"
 
 #include <cfenv>
 #include <cmath>
