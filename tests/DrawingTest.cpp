@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "model/RingModel.h"
@@ -51,7 +52,7 @@ protected:
     TRingSolver solver;
     TRecordingCanvas canvas;
 
-    void SetUp() override { ClearFloatFaults(); }
+    void SetUp() override { ClearFloatFlags(); }
     void Draw() {
         BuildRingModel(solver.Nodes, params, params.w);
         DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
@@ -77,7 +78,7 @@ TEST(ArrowHeadTest, BarbsOfTheUpwardArrow) {
 }
 
 TEST(ScreenGeometryTest, CentreAndScale) {
-    ClearFloatFaults();
+    ClearFloatFlags();
     const TScreenGeometry g = ScreenGeometry(646, 517, 1);
     EXPECT_EQ(g.cx, 323);
     EXPECT_EQ(g.cy, 238); // 258.5 rounds to the even 258
@@ -85,6 +86,49 @@ TEST(ScreenGeometryTest, CentreAndScale) {
     EXPECT_EQ(ScreenGeometry(646, 521, 1).cy, 240); // 260.5 -> 260
     EXPECT_EQ(ScreenGeometry(647, 517, 2).cx, 324); // 323.5 -> 324
     EXPECT_DOUBLE_EQ(ScreenGeometry(646, 517, 2).s, 2 * 238 / 3.0 / 2);
+}
+
+TEST(RoundTest, NearestWithHalvesToEven) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {2.5, 2},  {3.5, 4},     {-2.5, -2},   {0.49999999999999994, 0},    {1.5, 2},
+        {-0.5, 0}, {260.5, 260}, {238.6, 239}, {1e18, 1000000000000000000}, {-9.2e18, -9200000000000000000},
+    };
+    ClearFloatFlags();
+    for (auto [value, expected] : cases) EXPECT_EQ(Round(value), expected) << value;
+}
+
+TEST(RoundTest, NonFiniteOrHugeValuesAreFaults) {
+    const double cases[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::nan(""),
+                            9.3e18,
+                            -9.3e18,
+                            9223372036854775808.0};
+    for (double v : cases) {
+        ClearFloatFlags();
+        EXPECT_THROW(Round(v), TFloatFault) << v;
+    }
+    // The fault that produced the value is the one reported.
+    ClearFloatFlags();
+    volatile double zero = 0;
+    const double inf = 1 / zero;
+    try {
+        Round(inf);
+        ADD_FAILURE();
+    } catch (const TFloatFault& e) {
+        EXPECT_EQ(e.Kind(), TFloatFaultKind::DivisionByZero);
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+    ClearFloatFlags();
+    volatile double big = 1e300;
+    const double overflow = big * big;
+    try {
+        CheckFinite(overflow);
+        ADD_FAILURE();
+    } catch (const TFloatFault& e) {
+        EXPECT_EQ(e.Kind(), TFloatFaultKind::Overflow);
+    }
+    ClearFloatFlags();
 }
 
 TEST_F(SchemeTest, DefaultSchemeHasRingForceRadiusAndLabels) {
@@ -199,7 +243,7 @@ TEST_F(SchemeTest, ExtremeParametersGiveAPictureOrAFault) {
             params.R = R;
             params.P = P;
             canvas.Clear();
-            ClearFloatFaults();
+            ClearFloatFlags();
             BuildRingModel(solver.Nodes, params, params.w);
             try {
                 DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
@@ -217,7 +261,7 @@ protected:
     TRecordingCanvas canvas;
     TFakeLegend legend;
 
-    void SetUp() override { ClearFloatFaults(); }
+    void SetUp() override { ClearFloatFlags(); }
     void Run(bool solve) {
         BuildRingModel(solver.Nodes, params, params.w);
         if (solve) solver.SolveRing(params.N, params.w);

@@ -39,7 +39,7 @@ TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
     TRingParams params;
     TRingSolver solver;
     TLegendStub legend;
-    ClearFloatFaults();
+    ClearFloatFlags();
     SolveStaticPreStress(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
     solver.SolveRing(params.N, params.w);

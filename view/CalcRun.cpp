@@ -63,7 +63,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     params.P = pressure;
     if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
 
-    ClearFloatFaults();
+    ClearFloatFlags();
     BuildRingModel(solver.Nodes, params, params.w);
     CheckFloatFaults();
 
@@ -81,7 +81,7 @@ void TCalcRun::StaticPreSolve() {
     // next run solves again from scratch.
     staticKey_.reset();
     ++staticSolveCount;
-    ClearFloatFaults();
+    ClearFloatFlags();
     SolveStaticPreStress(solver, params);
     CheckFloatFaults();
     staticKey_ = CurrentStaticKey();
@@ -90,7 +90,7 @@ void TCalcRun::StaticPreSolve() {
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
     if (params.w > SolveThreshold) {
-        ClearFloatFaults();
+        ClearFloatFlags();
         solver.SolveRing(params.N, params.w);
         CheckFloatFaults();
     }

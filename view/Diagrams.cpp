@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "view/Drawing.h"
-#include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
 double DiagramValue(int i, const TNodeRec& node) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "view/Drawing.h"
-#include "view/FloatFault.h"
 
 void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, double a, double sign) {
     const double m = L * sign;

@@ -1,8 +1,27 @@
 #include "view/ScreenGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "view/FloatFault.h"
+
+namespace {
+
+// 2^63: the first magnitude that no signed 64-bit integer holds (-2^63 itself does, but a pixel
+// there is as useless as one beyond).
+constexpr double kInt64Limit = 9223372036854775808.0;
+
+} // namespace
+
+std::int64_t Round(double value) {
+    if (!(std::fabs(value) < kInt64Limit)) {
+        CheckFloatFaults();
+        throw TFloatFault(TFloatFaultKind::InvalidOperation);
+    }
+    CheckFloatFaults();
+    // The default rounding mode rounds halves to even.
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 TScreenGeometry ScreenGeometry(int pictureWidth, int pictureHeight, double R) {
     TScreenGeometry g;
