@@ -225,7 +225,10 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
     const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(from, to, count), command.threads);
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
 
-    out << "w\tWb_max\tVn_max\tNb_max\tMn_max\tWb_load_abs\tWb_load_phase\tWb_abs_max\n";
+    const std::string wb = Quantity(TQuantity::Wb).label;
+    out << 'w';
+    for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
+    out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
         out << Shortest(p.w);
         for (double m : p.maxima) out << '\t' << Shortest(m);
@@ -251,7 +254,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
     const std::vector<TResonance> resonances = response.Resonances(points, kResonanceTolerance, command.threads);
 
-    out << "w\tWb_load_abs\n";
+    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
     for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';
 }
 

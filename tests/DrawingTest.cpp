@@ -18,29 +18,18 @@ constexpr int kHeight = 517;
 
 class TFakeLegendBox : public TLegendBox {
 public:
-    TFakeLegendBox(std::string hint, TColor color, bool checked)
-        : hint_(std::move(hint)), color_(color), checked(checked) {}
-    std::string Hint() const override { return hint_; }
+    explicit TFakeLegendBox(bool checked) : checked(checked) {}
     void SetCaption(const std::string& c) override { caption = c; }
     bool Checked() const override { return checked; }
-    TColor FontColor() const override { return color_; }
 
     std::string caption;
-
-private:
-    std::string hint_;
-    TColor color_;
-
-public:
     bool checked;
 };
 
 class TFakeLegend : public TLegend {
 public:
-    TFakeLegendBox boxes[4] = {{"W b", Colors::Yellow, true},
-                               {"V n", Colors::Red, false},
-                               {"N b", Colors::Lime, false},
-                               {"M n", Colors::LightBlue, false}};
+    TFakeLegendBox boxes[4] = {TFakeLegendBox{true}, TFakeLegendBox{false}, TFakeLegendBox{false},
+                               TFakeLegendBox{false}};
     bool shown = false;
     TLegendBox& Box(int i) override { return boxes[i]; }
     void ShowPanel() override { shown = true; }
@@ -279,8 +268,9 @@ TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
     EXPECT_TRUE(legend.shown);
     // "W b  - 1.23e-04": the hint, two blanks, a minus, a blank and a nonzero value in "0.00e+00".
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    for (const auto& box : legend.boxes) {
-        const std::string prefix = box.Hint() + "  - ";
+    for (int i = 0; i < 4; ++i) {
+        const auto& box = legend.boxes[i];
+        const std::string prefix = ResultQuantities[i].legendHint + std::string("  - ");
         ASSERT_EQ(box.caption.rfind(prefix, 0), 0u) << box.caption;
         const std::string v = box.caption.substr(prefix.size());
         ASSERT_EQ(v.size(), 8u) << box.caption;
@@ -296,7 +286,8 @@ TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
 TEST_F(DiagramTest, ZeroResultsGiveZeroCaptionsAndADiagramOnTheRing) {
     params.w = 0.5;
     Run(false);
-    for (const auto& box : legend.boxes) EXPECT_EQ(box.caption, box.Hint() + "  - 0.00e+00");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(legend.boxes[i].caption, ResultQuantities[i].legendHint + std::string("  - 0.00e+00"));
     const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
     ASSERT_EQ(canvas.lines.size(), 160u);
     for (int j = 1; j <= 160; ++j) EXPECT_EQ(canvas.lines[j - 1].to, NodePoint(g, solver.Nodes[j])) << j;
@@ -308,7 +299,7 @@ TEST_F(DiagramTest, FarthestPointLiesAFifthOfTheRadiusFromTheRing) {
     const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
     const double expected = 0.2 * params.R * g.s;
     for (int i = 0; i < 4; ++i) {
-        const auto color = legend.boxes[i].FontColor();
+        const auto color = ResultQuantities[i].color;
         double farthest = 0;
         int j = 0;
         for (const auto& l : canvas.lines) {
@@ -318,7 +309,7 @@ TEST_F(DiagramTest, FarthestPointLiesAFifthOfTheRadiusFromTheRing) {
             farthest = std::max(farthest, std::hypot(double(l.to.x - ring.x), double(l.to.y - ring.y)));
         }
         EXPECT_EQ(j, 160) << i;
-        EXPECT_NEAR(farthest, expected, 1.5) << legend.boxes[i].Hint();
+        EXPECT_NEAR(farthest, expected, 1.5) << ResultQuantities[i].legendHint;
     }
 }
 

@@ -41,8 +41,8 @@ TEST(FrequencySweepTest, PointsEqualSingleRunsBitForBit) {
             EXPECT_TRUE(SameBits(M.data(), p.maxima.data(), sizeof M)) << name;
             EXPECT_TRUE(SameBits(&nodes[80].Disp[2], &p.loadDisp, sizeof p.loadDisp)) << name;
             for (int b = 0; b < 4; ++b)
-                EXPECT_EQ(host.boxes[b].caption,
-                          host.boxes[b].Hint() + "  - " + FormatNumber(p.maxima[b], TNumberFormat::Exponent2))
+                EXPECT_EQ(host.boxes[b].caption, ResultQuantities[b].legendHint + std::string("  - ") +
+                                                     FormatNumber(p.maxima[b], TNumberFormat::Exponent2))
                     << name;
             double maxDisp = 0;
             for (const TNodeRec& n : nodes) maxDisp = std::max(maxDisp, CAbs(n.Disp[2]));

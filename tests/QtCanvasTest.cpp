@@ -10,35 +10,10 @@
 
 namespace {
 
-class TBox : public TLegendBox {
-public:
-    TBox(const char* hint, TColor color, bool checked) : hint_(hint), color_(color), checked_(checked) {}
-    std::string Hint() const override { return hint_; }
-    void SetCaption(const std::string&) override {}
-    bool Checked() const override { return checked_; }
-    TColor FontColor() const override { return color_; }
-
-private:
-    std::string hint_;
-    TColor color_;
-    bool checked_;
-};
-
-class TLegendStub : public TLegend {
-public:
-    TBox boxes[4] = {{"W b", Colors::Yellow, true},
-                     {"V n", Colors::Red, false},
-                     {"N b", Colors::Lime, false},
-                     {"M n", Colors::LightBlue, false}};
-    TLegendBox& Box(int i) override { return boxes[i]; }
-    void ShowPanel() override {}
-};
-
 TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
     QImage image(646, 517, QImage::Format_RGB32);
     TRingParams params;
     TRingSolver solver;
-    TLegendStub legend;
     ClearFloatFlags();
     SolveStaticPreStress(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
@@ -48,7 +23,8 @@ TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
         canvas.SetBrushColor(Colors::Black);
         canvas.FillRect(0, 0, image.width(), image.height());
         DrawScheme(canvas, image.width(), image.height(), params, solver.Nodes);
-        DrawDiagrams(canvas, image.width(), image.height(), params, solver.Nodes, legend, ".");
+        DrawDiagrams(canvas, image.width(), image.height(), params, solver.Nodes, LegendMaxima(solver.Nodes, params.N),
+                     {true, false, false, false});
     }
     const TScreenGeometry g = ScreenGeometry(image.width(), image.height(), params.R);
 
