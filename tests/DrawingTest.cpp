@@ -6,6 +6,7 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
+#include "view/Calculation.h"
 #include "view/Drawing.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kWidth = 646;
-constexpr int kHeight = 517;
+constexpr int kWidth = PictureWidth;
+constexpr int kHeight = PictureHeight;
 
 class TFakeLegendBox : public TLegendBox {
 public:

@@ -9,14 +9,16 @@
 #include <QScreen>
 
 #include "ui/QtCanvas.h"
+#include "view/Calculation.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
 namespace {
 
 constexpr int kClientWidth = 876;
-constexpr int kClientHeight = 517; // the client area of the 550-pixel outer height
-constexpr int kPictureWidth = 646;
+// The picture panel fills the client area's height, 517 pixels of the 550-pixel outer height.
+constexpr int kClientHeight = PictureHeight;
+constexpr int kPictureWidth = PictureWidth;
 
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);

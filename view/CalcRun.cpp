@@ -3,33 +3,40 @@
 #include <bit>
 #include <cstdint>
 
+#include "view/Calculation.h"
 #include "view/FloatFault.h"
-#include "view/NumberFormat.h"
 
 namespace {
 
-constexpr TBox kParameterBoxes[7] = {TBox::e1, TBox::e2, TBox::e3, TBox::e4, TBox::e5, TBox::e6, TBox::e7};
-
-TNumberFormat ParameterFormat(int i) { return i < 5 ? TNumberFormat::Exponent2 : TNumberFormat::Fixed2; }
-
-// The parameters of the boxes e1..e7, in box order.
-std::array<double*, 7> ParameterFields(TRingParams& p) { return {&p.So, &p.Jn, &p.E, &p.G, &p.d, &p.R, &p.Q}; }
+// e1..e7: the seven parameters of the ring and its load, before the frequency and the pressure.
+constexpr int kRingBoxes = 7;
 
 } // namespace
+
+TNumberFormat DisplayFormat(double TRingParams::*field) {
+    for (const TParameterBox& b : ParameterBoxes) {
+        if (b.field == field) return b.format;
+    }
+    return TNumberFormat::General;
+}
 
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
     TRingParams defaults;
     WriteParameters(host, defaults);
-    host.SetBoxText(TBox::Ew, FormatNumber(defaults.w, TNumberFormat::General, separator));
-    host.SetBoxText(TBox::eT, FormatNumber(defaults.P, TNumberFormat::General, separator));
+    // Then the frequency and the pressure.
+    for (int i = kRingBoxes; i < 9; ++i) {
+        const TParameterBox& b = ParameterBoxes[i];
+        host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
+    }
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
-    const std::array<double*, 7> fields = ParameterFields(values);
-    for (int i = 0; i < 7; ++i)
-        host.SetBoxText(kParameterBoxes[i], FormatNumber(*fields[i], ParameterFormat(i), separator));
+    for (int i = 0; i < kRingBoxes; ++i) {
+        const TParameterBox& b = ParameterBoxes[i];
+        host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
+    }
 }
 
 double TCalcRun::Parse(TRunHost& host, TBox box) const { return ParseNumber(host.BoxText(box), separator); }
@@ -46,16 +53,14 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
-    const std::array<double*, 7> fields = ParameterFields(params);
-    for (int i = 0; i < 7; ++i) *fields[i] = Parse(host, kParameterBoxes[i]);
+    for (int i = 0; i < kRingBoxes; ++i) params.*ParameterBoxes[i].field = Parse(host, ParameterBoxes[i].box);
     // The boxes show, and the next run reads, the values rounded to their display formats.
     WriteParameters(host, params);
 
     params.w = Parse(host, TBox::Ew);
     const double pressure = Parse(host, TBox::eT);
 
-    canvas.SetBrushColor(Colors::Black);
-    canvas.FillRect(0, 0, pictureWidth, pictureHeight);
+    ClearPicture(canvas, pictureWidth, pictureHeight);
 
     // The pre-stress belongs to the pressure and to the ring it acts on: it is solved again whenever
     // any input of the static model differs from those of the last static solution, the first run
@@ -63,9 +68,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     params.P = pressure;
     if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
 
-    ClearFloatFlags();
-    BuildRingModel(solver.Nodes, params, params.w);
-    CheckFloatFaults();
+    BuildDynamicModel(solver, params);
 
     DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
     CheckFloatFaults();
@@ -81,19 +84,13 @@ void TCalcRun::StaticPreSolve() {
     // next run solves again from scratch.
     staticKey_.reset();
     ++staticSolveCount;
-    ClearFloatFlags();
-    SolveStaticPreStress(solver, params);
-    CheckFloatFaults();
+    SolvePreStress(solver, params);
     staticKey_ = CurrentStaticKey();
 }
 
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
-    if (params.w > SolveThreshold) {
-        ClearFloatFlags();
-        solver.SolveRing(params.N, params.w);
-        CheckFloatFaults();
-    }
+    SolveDynamic(solver, params);
 }
 
 void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction) {
