@@ -7,13 +7,14 @@
 
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
+#include "ui/WindowTexts.h"
 #include "view/NumberFormat.h"
 
 namespace {
 
 using BadInputTest = TWindowTest;
 
-TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
+TEST_F(BadInputTest, EveryBoxNamesItselfAndTheTextAndKeepsIt) {
     const std::string separator = ww->Calc().separator;
     const std::string other = separator == "," ? "1.2" : "1,2";
     // clang-format off
@@ -22,7 +23,9 @@ TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
         std::string(10000, '9'), std::string(5000, 'x')};
     // clang-format on
     QLineEdit* boxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
-    for (QLineEdit* box : boxes) {
+    for (int b = 0; b < 9; ++b) {
+        QLineEdit* box = boxes[b];
+        const QString boxName = QString::fromUtf8(InputText(AllBoxes[b]).name);
         const QString good = box->text();
         for (const std::string& text : texts) {
             const QString typed = QString::fromStdString(text);
@@ -32,12 +35,14 @@ TEST_F(BadInputTest, EveryBoxReportsTheTextAndKeepsIt) {
             box->setText(typed);
             Start();
             ASSERT_EQ(messages.size(), 1) << name;
-            std::string expected(1, '\'');
-            expected.append(ShortenForMessage(typed.toStdString())).push_back('\'');
-            EXPECT_NE(messages[0].toStdString().find(expected), std::string::npos)
-                << name << ": " << messages[0].toStdString();
-            EXPECT_LT(messages[0].size(), 200) << name;
+            // The box's name, then the text (its beginning, when it is long) or that there is none.
+            const QString expected = typed.trimmed().isEmpty() ? boxName + QString::fromUtf8(": поле пусто.")
+                                                               : boxName + QString::fromUtf8(": «") + typed.left(30);
+            EXPECT_TRUE(messages[0].startsWith(expected)) << name << ": " << messages[0].toStdString();
+            EXPECT_LT(messages[0].size(), 300) << name;
             EXPECT_EQ(box->text(), typed) << name;
+            EXPECT_TRUE(box->hasFocus()) << name;
+            EXPECT_EQ(box->selectedText(), typed) << name;
 
             // The next good run works.
             box->setText(good);
@@ -73,7 +78,10 @@ TEST(LocaleTest, RussianLocaleWritesAndReadsDecimalCommas) {
         ww.e2->setText("4.57e-08");
         QTest::mouseClick(ww.bS, Qt::LeftButton);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains("'4.57e-08'"));
+        EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("Jn: «4.57e-08» не является числом")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8("например 4,50e-08 (десятичный разделитель «,»)")))
+            << messages[0].toStdString();
     }
     QLocale::setDefault(saved);
 }

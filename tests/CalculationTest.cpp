@@ -72,6 +72,7 @@ TEST_P(CalculationTest, EqualsTheWindowsRun) {
         EXPECT_EQ(run.fault->kind, c.fault->kind) << c.name;
         EXPECT_EQ(run.fault->stage, c.fault->stage) << c.name;
         EXPECT_EQ(windowFault, c.fault->kind) << c.name;
+        EXPECT_EQ(window.stage, c.fault->stage) << c.name;
     } else {
         ASSERT_FALSE(windowFault) << c.name;
         EXPECT_EQ(NodeTableDifference(run.nodes, window.solver.Nodes), "") << c.name;
@@ -107,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TCase{"zero_radius",
                             {{TBox::e6, "0"}},
                             StartDiagrams,
-                            TRunFault{TFloatFaultKind::DivisionByZero, TRunStage::Drawing}},
+                            TRunFault{TFloatFaultKind::DivisionByZero, TRunStage::Scheme}},
                       TCase{"radius_too_small_to_draw",
                             {{TBox::e6, "1e-308"}, {TBox::Ew, "0.5"}},
                             StartDiagrams,
-                            TRunFault{TFloatFaultKind::Overflow, TRunStage::Drawing}}),
+                            TRunFault{TFloatFaultKind::Overflow, TRunStage::Scheme}}),
     [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
+#include "ui/WindowTexts.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 
@@ -24,6 +26,10 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ww.get();
         QTest::keyClick(target, key, modifiers);
+    }
+    TBox BoxOf(const QLineEdit* box) {
+        const QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+        return AllBoxes[std::find(boxes, boxes + 9, box) - boxes];
     }
     bool AllResultsZero() {
         for (const TNodeRec& n : Nodes()) {
@@ -140,43 +146,135 @@ TEST_F(MainWindowTest, CtrlStepsTheFrequency) {
     EXPECT_EQ(Calc().staticSolveCount, 1);
 }
 
-TEST_F(MainWindowTest, ShiftStepsThePressureFromAnyFocusedBox) {
-    // A line edit would type "_" or "+": the window must see the physical key first.
+TEST_F(MainWindowTest, ShiftStepsThePressure) {
+    // A line edit would type "_": the window must see the physical key first.
     ww->eT->setFocus();
     Key(Qt::Key_Underscore, Qt::ShiftModifier);
     EXPECT_EQ(ww->eT->text(), "0");
     EXPECT_EQ(Calc().params.P, 0);
     EXPECT_EQ(Calc().staticSolveCount, 2);
-    ww->e4->setFocus();
-    const QString e4 = ww->e4->text();
+    Key(Qt::Key_Underscore, Qt::ShiftModifier);
+    Key(Qt::Key_Underscore, Qt::ShiftModifier);
+    EXPECT_EQ(ww->eT->text(), "-200");
     Key(Qt::Key_Plus, Qt::ShiftModifier);
-    EXPECT_EQ(ww->eT->text(), "100");
-    EXPECT_EQ(ww->e4->text(), e4);
-    EXPECT_EQ(Calc().staticSolveCount, 3);
-    Key(Qt::Key_Underscore, Qt::ShiftModifier);
-    Key(Qt::Key_Underscore, Qt::ShiftModifier);
     EXPECT_EQ(ww->eT->text(), "-100");
+    EXPECT_EQ(Calc().staticSolveCount, 5);
 }
 
-TEST_F(MainWindowTest, OtherModifierSetsAndTheKeypadDoNothing) {
+// What every key does in every box: the focused box's text, the frequency and pressure boxes, and
+// whether a run happened (it rewrites a parameter box left in a shape the display format does not
+// have).
+TEST_F(MainWindowTest, KeysByFocusedBox) {
+    enum TEffect { FrequencyUp, FrequencyDown, PressureUp, PressureDown, Run, TypesPlus, Nothing };
+    enum TColumn { ParameterBox, FrequencyBox, PressureBox, StartButton };
     struct Case {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        TEffect effect[4]; // by TColumn
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, pad = Qt::KeypadModifier;
+    // clang-format off
+    const Case cases[] = {
+        {"Shift+=",       Qt::Key_Plus,       shift,        {TypesPlus, PressureUp, PressureUp, PressureUp}},
+        {"Shift+-",       Qt::Key_Underscore, shift,        {PressureDown, PressureDown, PressureDown, PressureDown}},
+        {"Ctrl+=",        Qt::Key_Equal,      ctrl,         {FrequencyUp, FrequencyUp, FrequencyUp, FrequencyUp}},
+        {"Ctrl+-",        Qt::Key_Minus,      ctrl,         {FrequencyDown, FrequencyDown, FrequencyDown, FrequencyDown}},
+        {"Ctrl+keypad +", Qt::Key_Plus,       ctrl | pad,   {FrequencyUp, FrequencyUp, FrequencyUp, FrequencyUp}},
+        {"Ctrl+keypad -", Qt::Key_Minus,      ctrl | pad,   {FrequencyDown, FrequencyDown, FrequencyDown, FrequencyDown}},
+        {"Shift+keypad +", Qt::Key_Plus,      shift | pad,  {PressureUp, PressureUp, PressureUp, PressureUp}},
+        {"Shift+keypad -", Qt::Key_Minus,     shift | pad,  {PressureDown, PressureDown, PressureDown, PressureDown}},
+        {"Enter",         Qt::Key_Return,     {},           {Nothing, Run, Run, Run}},
+        {"keypad Enter",  Qt::Key_Enter,      pad,          {Nothing, Run, Run, Run}},
+        {"keypad +",      Qt::Key_Plus,       pad,          {TypesPlus, TypesPlus, TypesPlus, Nothing}},
+        {"Ctrl+Shift+=",  Qt::Key_Plus,       ctrl | shift, {Nothing, Nothing, Nothing, Nothing}},
+        {"Ctrl+Shift+keypad +", Qt::Key_Plus, ctrl | shift | pad, {Nothing, Nothing, Nothing, Nothing}},
+    };
+    // clang-format on
+    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+    std::vector<std::pair<QWidget*, TColumn>> targets;
+    for (int i = 0; i < 7; ++i) targets.push_back({boxes[i], ParameterBox});
+    targets.push_back({ww->Ew, FrequencyBox});
+    targets.push_back({ww->eT, PressureBox});
+    targets.push_back({ww->bS, StartButton});
+
+    for (const Case& c : cases) {
+        for (auto [target, column] : targets) {
+            const std::string name = std::string(c.name) + " in " + target->objectName().toStdString();
+            for (int i = 0; i < 9; ++i) boxes[i]->setText(defaults[i]);
+            QLineEdit* witness = target == ww->e7 ? ww->e6 : ww->e7;
+            witness->setText("5");
+            target->setFocus();
+            const QString before = target == ww->bS ? QString() : static_cast<QLineEdit*>(target)->text();
+
+            Key(c.key, c.modifiers);
+
+            const TEffect effect = c.effect[column];
+            const bool ran = effect != TypesPlus && effect != Nothing;
+            EXPECT_EQ(witness->text(), ran ? Loc("5.00") : "5") << name;
+            const char* w = effect == FrequencyUp ? "355" : effect == FrequencyDown ? "353" : "354";
+            const char* P = effect == PressureUp ? "200" : effect == PressureDown ? "0" : "100";
+            const QString typedInto = effect == TypesPlus ? before + "+" : before;
+            EXPECT_EQ(ww->Ew->text(), target == ww->Ew && effect == TypesPlus ? typedInto : QString(w)) << name;
+            EXPECT_EQ(ww->eT->text(), target == ww->eT && effect == TypesPlus ? typedInto : QString(P)) << name;
+            if (column == ParameterBox) {
+                EXPECT_EQ(static_cast<QLineEdit*>(target)->text(), typedInto) << name;
+            }
+            EXPECT_TRUE(messages.isEmpty()) << name << ": " << messages.join(' ').toStdString();
+            EXPECT_TRUE((ran ? ww->bS : target)->hasFocus()) << name;
+        }
+    }
+}
+
+// The window's own format typed key by key into E: the "+" of the exponent is Shift + "=".
+TEST_F(MainWindowTest, TheExponentSignIsTypedWithShift) {
+    ww->e3->clear();
+    ww->e3->setFocus();
+    QTest::keyClicks(ww->e3, Loc("2.10e"));
+    Key(Qt::Key_Plus, Qt::ShiftModifier);
+    QTest::keyClicks(ww->e3, "11");
+    EXPECT_EQ(ww->e3->text(), Loc("2.10e+11"));
+    EXPECT_EQ(ww->eT->text(), "100");
+    Start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    EXPECT_EQ(Calc().params.E, 2.1e11);
+}
+
+TEST_F(MainWindowTest, EnterOnStartRunsAndStartShowsItsFocusFrame) {
+    Type(ww->e7, "5");
+    Start();
+    EXPECT_EQ(ww->e7->text(), Loc("5.00"));
+    ASSERT_TRUE(ww->bS->hasFocus());
+    // The style draws the focus frame only while the window marks a keyboard focus change.
+    EXPECT_TRUE(ww->testAttribute(Qt::WA_KeyboardFocusChange));
+    Type(ww->e7, "6");
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(ww->e7->text(), Loc("6.00"));
+    Type(ww->e7, "7");
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(ww->e7->text(), Loc("7.00"));
+    Type(ww->e7, "8");
+    Key(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(ww->e7->text(), Loc("8.00"));
+    EXPECT_TRUE(ww->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, FrequencyStepsStopAtOneOnlyGoingDown) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* to;
     };
     const Case cases[] = {
-        {"Ctrl+Shift+=", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
-        {"Ctrl+Alt+=", Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier},
-        {"Ctrl+keypad +", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
-        {"Shift+keypad -", Qt::Key_Minus, Qt::ShiftModifier | Qt::KeypadModifier},
-        {"plain =", Qt::Key_Equal, Qt::NoModifier},
+        {"-5", Qt::Key_Equal, "-4"}, {"0.5", Qt::Key_Equal, "1.5"}, {"0", Qt::Key_Equal, "1"},
+        {"-5", Qt::Key_Minus, "1"},  {"1.5", Qt::Key_Minus, "1"},   {"2.5", Qt::Key_Minus, "1.5"},
     };
     for (const Case& c : cases) {
-        ww->bS->setFocus();
-        Key(c.key, c.modifiers);
-        EXPECT_EQ(ww->Ew->text(), "354") << c.name;
-        EXPECT_EQ(ww->eT->text(), "100") << c.name;
-        EXPECT_EQ(Calc().staticSolveCount, 1) << c.name;
+        Type(ww->Ew, Loc(c.from));
+        Key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(ww->Ew->text(), Loc(c.to)) << c.from << (c.key == Qt::Key_Equal ? " up" : " down");
     }
 }
 
@@ -204,7 +302,7 @@ TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     ww->e5->setFocus();
     Key(Qt::Key_F4, Qt::NoModifier);
     ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(list->windowTitle(), "Result");
+    EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Result: x [м], Nb [Н], Mn [Н·м], Vn [рад], Wb [м], Nk [Н]"));
     EXPECT_EQ(list->LB->count(), 163);
     EXPECT_EQ(list->width(), 675);
 
@@ -279,7 +377,7 @@ TEST_F(MainWindowTest, BadTextStopsTheRunAtItsBox) {
     Type(ww->e3, "abc");
     Start();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("'abc'")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("E: «abc» не является числом"))) << messages[0].toStdString();
     EXPECT_EQ(Calc().params.So, 0.007);
     EXPECT_EQ(Calc().params.Jn, 5e-8);
     EXPECT_EQ(Calc().params.E, E);
@@ -297,7 +395,8 @@ TEST_F(MainWindowTest, FloatingPointFaultIsReportedAndTheProgramGoesOn) {
     Type(ww->e6, "0");
     Start();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "Floating point division by zero");
+    EXPECT_EQ(messages[0], FloatFaultReport(TFloatFaultKind::DivisionByZero, TRunStage::Scheme));
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("деление на ноль"))) << messages[0].toStdString();
     // The picture was cleared, then the scheme stopped before its first line.
     for (int y = 0; y < ww->Im->image.height(); y += 7) {
         for (int x = 0; x < ww->Im->image.width(); x += 7) ASSERT_EQ(ww->Im->image.pixelColor(x, y), QColor(Qt::black));
@@ -308,12 +407,148 @@ TEST_F(MainWindowTest, FloatingPointFaultIsReportedAndTheProgramGoesOn) {
     EXPECT_FALSE(AllResultsZero());
 }
 
+// The stage a fault stopped in, in the user's words.
+TEST_F(MainWindowTest, FloatingPointFaultNamesItsStage) {
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* stage;
+    };
+    const Case cases[] = {
+        {ww->e6, "1e200", "при статическом расчёте преднапряжения от давления"},
+        {ww->e6, "0", "при рисовании схемы нагружения"},
+        {ww->Ew, "1e200", "при динамическом расчёте вынужденных колебаний"},
+    };
+    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    for (const Case& c : cases) {
+        messages.clear();
+        c.box->setText(Loc(c.text));
+        Start();
+        ASSERT_EQ(messages.size(), 1) << c.text;
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.stage))) << messages[0].toStdString();
+        EXPECT_TRUE(ww->bS->hasFocus()) << c.text;
+        ww->e6->setText(defaults[5]);
+        ww->Ew->setText(defaults[7]);
+    }
+}
+
 TEST_F(MainWindowTest, BadTextInAStepKeepsTheBox) {
     Type(ww->Ew, "fast");
     Key(Qt::Key_Equal, Qt::ControlModifier);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("'fast'"));
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("w: «fast» не является числом"))) << messages[0].toStdString();
     EXPECT_EQ(ww->Ew->text(), "fast");
+    EXPECT_TRUE(ww->Ew->hasFocus());
+    EXPECT_EQ(ww->Ew->selectedText(), "fast");
+}
+
+// A negative mass or length is refused before anything changes; the sign of Q is the direction of
+// its force, and zero keeps its meaning.
+TEST_F(MainWindowTest, NegativeConstantsAreRefusedAtTheirBox) {
+    const char* names[] = {"So", "Jn", "E", "G", "d", "R"};
+    QLineEdit* boxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6};
+    const std::vector<TNodeRec> first = Nodes();
+    const QImage picture = ww->Im->image.copy();
+    for (int i = 0; i < 6; ++i) {
+        const QString good = boxes[i]->text();
+        for (const char* text : {"-1", "-1e-300"}) {
+            messages.clear();
+            Type(ww->e7, "5");
+            boxes[i]->setText(Loc(text));
+            for (bool byKey : {false, true}) {
+                const std::string name = std::string(names[i]) + " " + text + (byKey ? " (step key)" : "");
+                if (byKey) {
+                    Key(Qt::Key_Equal, Qt::ControlModifier);
+                } else {
+                    Start();
+                }
+                ASSERT_EQ(messages.size(), byKey ? 2 : 1) << name;
+                EXPECT_TRUE(messages.last().startsWith(QString(names[i]) +
+                                                       QString::fromUtf8(": отрицательное значение «") + Loc(text) +
+                                                       QString::fromUtf8("» недопустимо")))
+                    << name << ": " << messages.last().toStdString();
+                EXPECT_EQ(boxes[i]->text(), Loc(text)) << name;
+                EXPECT_EQ(ww->e7->text(), "5") << name; // no run rewrote it
+                EXPECT_EQ(ww->Ew->text(), "354") << name;
+                EXPECT_TRUE(boxes[i]->hasFocus()) << name;
+                EXPECT_EQ(boxes[i]->selectedText(), Loc(text)) << name;
+            }
+        }
+        boxes[i]->setText(good);
+    }
+    EXPECT_EQ(NodeTableDifference(first, Nodes()), "");
+    EXPECT_EQ(ww->Im->image, picture);
+
+    messages.clear();
+    Type(ww->e7, Loc("-999"));
+    Start();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Calc().params.Q, -999);
+    EXPECT_DOUBLE_EQ(Nodes()[80].Disp[2].re, -first[80].Disp[2].re); // the force reversed, the answer with it
+    Type(ww->e3, "0");
+    Type(ww->e5, "0");
+    Start();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+}
+
+// Conversion messages name the quantity and its box, in the window's language, and the focus goes
+// to that box with its text selected.
+TEST_F(MainWindowTest, ConversionMessageNamesTheBoxAndFocusesIt) {
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* start;
+    };
+    const Case cases[] = {
+        {ww->e3, "2.10e", "E: «2.10e» не является числом."},
+        {ww->e1, "6,00e-03;", "So: «6,00e-03;» не является числом."},
+        {ww->e7, "", "Q: поле пусто."},
+        {ww->eT, "сто", "P: «сто» не является числом."},
+        {ww->Ew, "354+", "w: «354+» не является числом."},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const QString good = c.box->text();
+        c.box->setText(QString::fromUtf8(c.text));
+        Start();
+        ASSERT_EQ(messages.size(), 1) << c.text;
+        EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.start))) << messages[0].toStdString();
+        // The second line says what the box takes, with its unit.
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(InputText(BoxOf(c.box)).unit))) << messages[0].toStdString();
+        EXPECT_TRUE(c.box->hasFocus()) << c.text;
+        EXPECT_EQ(c.box->selectedText(), QString::fromUtf8(c.text)) << c.text;
+        c.box->setText(good);
+    }
+}
+
+TEST_F(MainWindowTest, EveryInputBoxHasATooltipWithItsQuantityAndUnit) {
+    QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+    for (int i = 0; i < 9; ++i) {
+        const TQuantityText& q = InputText(AllBoxes[i]);
+        const QString tip = boxes[i]->toolTip();
+        EXPECT_TRUE(tip.startsWith(QString::fromUtf8(q.name) + QString::fromUtf8(" — ") +
+                                   QString::fromUtf8(q.quantity) + ", " + QString::fromUtf8(q.unit)))
+            << tip.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, F1OpensTheHelp) {
+    THelpWindow* help = ww->HelpWindow();
+    ASSERT_FALSE(help->isVisible());
+    ww->e2->setFocus();
+    Key(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_TRUE(help->isVisible());
+    const QString text = help->Text->toPlainText();
+    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    for (TBox box : AllBoxes) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(InputText(box).quantity))) << InputText(box).name;
+        EXPECT_TRUE(text.contains(defaults[static_cast<int>(box)])) << InputText(box).name;
+    }
+    for (const char* part : {"Клавиши", "Рисунок и легенда", "Правила знаков", "О программе", "Лицензия MIT",
+                             "версия " RINGVIB_TEST_VERSION})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    QTest::keyClick(help->Text, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 } // namespace

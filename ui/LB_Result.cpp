@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/WindowTexts.h"
 #include "view/ResultList.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr int kFilledWidth = 675;
 } // namespace
 
 TSSS::TSSS(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Result");
+    // The header line names the columns; the title adds their units.
+    setWindowTitle(ResultListTitle());
     // Closing the list only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(kDesignedWidth, kDesignedHeight);

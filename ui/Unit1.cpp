@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ui/QtCanvas.h"
+#include "ui/WindowTexts.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
@@ -108,6 +109,13 @@ QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int 
     return box;
 }
 
+// A negative So .. R: refused before the run starts.
+class TNegativeConstant : public std::runtime_error {
+public:
+    explicit TNegativeConstant(TBox box) : std::runtime_error("negative constant"), box(box) {}
+    TBox box;
+};
+
 } // namespace
 
 int MainKeyboardKey(const QKeyEvent* event) {
@@ -135,6 +143,13 @@ int MainKeyboardKey(const QKeyEvent* event) {
     return 0;
 }
 
+int StepKey(const QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::KeypadModifier)) return MainKeyboardKey(event);
+    if (event->key() == Qt::Key_Plus) return 187;
+    if (event->key() == Qt::Key_Minus) return 189;
+    return 0;
+}
+
 TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void TPicture::Empty() {
@@ -156,6 +171,7 @@ Tww::Tww(QWidget* parent)
     CreateControls();
     FormCreate();
     SSS = new TSSS();
+    HW = new THelpWindow(calc_.separator);
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
     RW = new TResonanceWindow(calc_.separator,
                               [this](const QString& title, const QString& message) { reporter_(title, message); });
@@ -170,6 +186,7 @@ Tww::Tww(QWidget* parent)
 
 Tww::~Tww() {
     qApp->removeEventFilter(this);
+    delete HW;
     delete RW;
     delete SSS;
 }
@@ -253,6 +270,9 @@ void Tww::CreateControls() {
     setTabOrder(Ew, eT);
     setTabOrder(eT, e1);
     for (int n = 0; n < 6; ++n) setTabOrder(*edits[n], *edits[n + 1]);
+
+    for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
+    bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
 }
 
 void Tww::FormCreate() {
@@ -310,39 +330,67 @@ void Tww::FormShow() {
 void Tww::closeEvent(QCloseEvent* event) {
     SSS->close();
     RW->close();
+    HW->close();
     QWidget::closeEvent(event);
 }
 
 void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     QString message;
+    QLineEdit* box = nullptr;
     {
         TQtCanvas canvas(Im->image);
-        // A conversion error or a floating-point fault stops the action; anything else that escapes
-        // (memory, say) is reported the same way rather than ending the program.
+        // A conversion error, a negative constant or a floating-point fault stops the action; anything
+        // else that escapes (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
+        } catch (const TBoxConvertError& e) {
+            box = BoxWidget(e.Box());
+            message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
+        } catch (const TNegativeConstant& e) {
+            box = BoxWidget(e.box);
+            message = NegativeConstantMessage(e.box, box->text());
+        } catch (const TFloatFault& e) {
+            message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
-            message = QString::fromStdString(e.what());
+            message = QString::fromUtf8("Расчёт остановлен: ") + QString::fromStdString(e.what());
         }
     }
     Im->update();
     if (!message.isEmpty()) reporter_(windowTitle(), message);
+    // The user goes on where the fault is: the box, its text ready to be typed over.
+    if (box) {
+        box->setFocus();
+        box->selectAll();
+    }
     // The curve follows the parameter set of every run while it is shown.
     if (RW->isVisible()) RW->Refresh(calc_.params);
 }
 
+void Tww::CheckConstants() {
+    if (const std::optional<TBox> box = calc_.FirstNegativeConstant(*this)) throw TNegativeConstant(*box);
+}
+
 void Tww::bSClick() {
-    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
+    Perform([this](TCanvas& canvas) {
+        CheckConstants();
+        calc_.Run(*this, canvas, Im->image.width(), Im->image.height());
+    });
 }
 
 void Tww::StepUp(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
+    Perform([&](TCanvas& canvas) {
+        CheckConstants();
+        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1);
+    });
 }
 
 void Tww::StepDown(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
+    Perform([&](TCanvas& canvas) {
+        CheckConstants();
+        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1);
+    });
 }
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
@@ -355,7 +403,11 @@ void Tww::ShowResultList() {
     SSS->activateWindow();
 }
 
-bool Tww::FormKeyDown(QKeyEvent* event) {
+bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
+    if (event->key() == Qt::Key_F1) {
+        HW->Open();
+        return true;
+    }
     if (event->key() == Qt::Key_F4) {
         ShowResultList();
         return true;
@@ -365,13 +417,20 @@ bool Tww::FormKeyDown(QKeyEvent* event) {
         return true;
     }
     const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int key = MainKeyboardKey(event);
+    const int key = StepKey(event);
     if (key == 0) return false;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    // Qt types a keypad character whenever the modifiers are not exactly Ctrl: with Ctrl held it
+    // would only corrupt the box it lands in.
+    if (keypad && (held & Qt::ControlModifier) && held != Qt::ControlModifier) return true;
     if (held == Qt::ControlModifier) {
         key == 187 ? StepUp(Ew) : StepDown(Ew);
         return true;
     }
     if (held == Qt::ShiftModifier) {
+        // Shift + "=" is how "+" is typed: in a parameter box it is the sign of an exponent. The
+        // keypad's "+" still steps there.
+        if (key == 187 && !keypad && IsParameterBox(receiver)) return false;
         key == 187 ? StepUp(eT) : StepDown(eT);
         return true;
     }
@@ -385,13 +444,27 @@ bool Tww::eTKeyDown(QKeyEvent* event) {
     return true;
 }
 
+bool Tww::bSKeyDown(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    bSClick();
+    return true;
+}
+
+bool Tww::IsParameterBox(const QObject* object) const {
+    for (const QLineEdit* box : {e1, e2, e3, e4, e5, e6, e7}) {
+        if (object == box) return true;
+    }
+    return false;
+}
+
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (FormKeyDown(key)) return true;
+            if (FormKeyDown(key, watched)) return true;
             if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
+            if (watched == bS && bSKeyDown(key)) return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -427,6 +500,10 @@ void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setTex
 
 void Tww::FocusStart() {
     if (!bS->hasFocus()) bS->setFocus();
+    // The focus frame shows that Enter and Space run again; the style draws it only after a focus
+    // change by keyboard, which a focus set by the program is not.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    bS->update();
 }
 
 TLegendBox& Tww::Box(int i) { return *legendBoxes_[i]; }

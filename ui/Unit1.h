@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
@@ -46,6 +47,7 @@ public:
     TCalcRun& Calc() { return calc_; }
     TSSS* ResultWindow() const { return SSS; }
     TResonanceWindow* ResonanceWindow() const { return RW; }
+    THelpWindow* HelpWindow() const { return HW; }
 
     // Controls, named as in the design.
     QFrame* Pa;
@@ -72,16 +74,22 @@ private:
     void CreateControls();
     void FormCreate();
     void FormShow();
-    // Key preview: sees every key of the window before the focused control. True when used.
-    bool FormKeyDown(QKeyEvent* event);
+    // Key preview: sees every key of the window before the focused control (the receiver). True
+    // when used.
+    bool FormKeyDown(QKeyEvent* event, QObject* receiver);
     // Enter in the frequency or pressure box: focus on "Start" and a run.
     bool eTKeyDown(QKeyEvent* event);
+    // Enter on "Start" runs as Space does: a push button outside a dialog ignores it.
+    bool bSKeyDown(QKeyEvent* event);
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
     void ShowResultList();
     void ShowResonanceWindow();
-    // Runs one action of the calculation and reports its failure.
+    // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
+    // there with its text selected.
     void Perform(const std::function<void(TCanvas&)>& action);
+    // Refuses a run on a negative So .. R before anything changes.
+    void CheckConstants();
 
     // TRunHost
     std::string BoxText(TBox box) override;
@@ -93,10 +101,12 @@ private:
     void ShowPanel() override;
 
     QLineEdit* BoxWidget(TBox box) const;
+    bool IsParameterBox(const QObject* object) const;
 
     TCalcRun calc_;
     TSSS* SSS;
     TResonanceWindow* RW;
+    THelpWindow* HW;
     TReporter reporter_;
     bool shownOnce_ = false;
     std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
@@ -105,3 +115,7 @@ private:
 // The virtual key of the main keyboard's "=" (187) and "-" (189) keys, whatever character they
 // produce with the modifiers held; 0 for any other key, the numeric keypad included.
 int MainKeyboardKey(const QKeyEvent* event);
+
+// The step key of an event: the main keyboard's "=" or the keypad's "+" gives 187, the main
+// keyboard's "-" or the keypad's "-" gives 189; 0 for any other key.
+int StepKey(const QKeyEvent* event);

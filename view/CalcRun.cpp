@@ -39,7 +39,29 @@ void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
     }
 }
 
-double TCalcRun::Parse(TRunHost& host, TBox box) const { return ParseNumber(host.BoxText(box), separator); }
+double TCalcRun::Parse(TRunHost& host, TBox box) const {
+    const std::string text = host.BoxText(box);
+    try {
+        return ParseNumber(text, separator);
+    } catch (const TConvertError&) {
+        throw TBoxConvertError(box, text);
+    }
+}
+
+std::optional<TBox> TCalcRun::FirstNegativeConstant(TRunHost& host) const {
+    // Q is left out: its sign is the direction of the force.
+    for (int i = 0; i < 6; ++i) {
+        const TBox box = ParameterBoxes[i].box;
+        double value = 0;
+        try {
+            value = ParseNumber(host.BoxText(box), separator);
+        } catch (const TConvertError&) {
+            return std::nullopt; // the run stops at this box anyway, with what it parsed before
+        }
+        if (value < 0) return box;
+    }
+    return std::nullopt;
+}
 
 TCalcRun::TStaticKey TCalcRun::CurrentStaticKey() const {
     // Bit patterns: -0 and 0 are different inputs too, so equal keys mean identical static models.
@@ -50,6 +72,7 @@ TCalcRun::TStaticKey TCalcRun::CurrentStaticKey() const {
 }
 
 void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight) {
+    stage = TRunStage::Input;
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
@@ -68,13 +91,16 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     params.P = pressure;
     if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
 
+    stage = TRunStage::Model;
     BuildDynamicModel(solver, params);
 
+    stage = TRunStage::Scheme;
     DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
     CheckFloatFaults();
 
     RunSolve(host);
 
+    stage = TRunStage::Diagrams;
     DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, host.Legend(), separator);
     CheckFloatFaults();
 }
@@ -84,12 +110,14 @@ void TCalcRun::StaticPreSolve() {
     // next run solves again from scratch.
     staticKey_.reset();
     ++staticSolveCount;
+    stage = TRunStage::StaticPreStress;
     SolvePreStress(solver, params);
     staticKey_ = CurrentStaticKey();
 }
 
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
+    if (params.w > SolveThreshold) stage = TRunStage::DynamicSolve;
     SolveDynamic(solver, params);
 }
 
@@ -97,7 +125,8 @@ void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictu
     double value = Parse(host, box);
     if (box == TBox::Ew) {
         value = value + direction;
-        if (value < 1) value = 1;
+        // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.
+        if (direction < 0 && value < 1) value = 1;
     } else {
         value = value + 100.0 * direction;
     }

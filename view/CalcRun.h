@@ -11,6 +11,7 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
+#include "view/Calculation.h"
 #include "view/Canvas.h"
 #include "view/Drawing.h"
 #include "view/NumberFormat.h"
@@ -34,6 +35,17 @@ inline constexpr TParameterBox ParameterBoxes[9] = {
 // The display format of a parameter's box.
 TNumberFormat DisplayFormat(double TRingParams::*field);
 
+// A box text that is not a number, with the box it was read from; its message is that of
+// TConvertError.
+class TBoxConvertError : public TConvertError {
+public:
+    TBoxConvertError(TBox box, std::string_view text) : TConvertError(text), box_(box) {}
+    TBox Box() const { return box_; }
+
+private:
+    TBox box_;
+};
+
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
@@ -56,6 +68,8 @@ public:
     std::string separator;
     // How many static pre-solves have run (the cache is meant to spare them).
     int staticSolveCount = 0;
+    // The stage the last run reached: where it stopped if it failed.
+    TRunStage stage = TRunStage::Input;
 
     // The defaults of the parameter set (not its current values) into the boxes, in their display
     // formats.
@@ -72,7 +86,11 @@ public:
     // zero, as the builder left them.
     void RunSolve(TRunHost& host);
 
-    // The frequency (Ew, +-1, not below 1) or the pressure (eT, +-100) changed by one step and
+    // The first of So, Jn, E, G, d, R whose box holds a negative value (a negative mass or length),
+    // looked for up to the first text that does not parse.
+    std::optional<TBox> FirstNegativeConstant(TRunHost& host) const;
+
+    // The frequency (Ew, +-1, a step down not below 1) or the pressure (eT, +-100) changed by one step and
     // written back in the general format; then a run. A bad text throws before the run.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);
 

@@ -54,14 +54,14 @@ TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagra
     try {
         ClearPicture(canvas, PictureWidth, PictureHeight);
         SolvePreStress(solver, p);
-        stage = TRunStage::DynamicSolve;
+        stage = TRunStage::Model;
         BuildDynamicModel(solver, p);
-        stage = TRunStage::Drawing;
+        stage = TRunStage::Scheme;
         DrawScheme(canvas, PictureWidth, PictureHeight, p, solver.Nodes);
         CheckFloatFaults();
         stage = TRunStage::DynamicSolve;
         SolveDynamic(solver, p);
-        stage = TRunStage::Drawing;
+        stage = TRunStage::Diagrams;
         result.maxima = LegendMaxima(solver.Nodes, p.N);
         DrawDiagrams(canvas, PictureWidth, PictureHeight, p, solver.Nodes, result.maxima, shown);
         CheckFloatFaults();

@@ -22,7 +22,9 @@ inline constexpr int PictureHeight = 517;
 // The diagrams a run draws when no one ticks a box: "W b", as the window starts.
 inline constexpr TDiagramChoice StartDiagrams{true, false, false, false};
 
-enum class TRunStage { StaticPreStress, DynamicSolve, Drawing };
+// The stages of a run, in their order; a floating-point fault stops the run in one of them (Input:
+// the window's reading of its boxes).
+enum class TRunStage { Input, StaticPreStress, Model, Scheme, DynamicSolve, Diagrams };
 
 struct TRunFault {
     TFloatFaultKind kind;

@@ -1,0 +1,128 @@
+#include "ui/WindowTexts.h"
+
+#include <QStringList>
+
+#include "view/HeadlessHost.h"
+
+namespace {
+
+constexpr TQuantityText kInputTexts[9] = {
+    {"So", "площадь поперечного сечения", "м²"},
+    {"Jn", "момент инерции сечения", "м⁴"},
+    {"E", "модуль Юнга", "Н/м²"},
+    {"G", "модуль сдвига", "Н/м²"},
+    {"d", "плотность материала", "кг/м³"},
+    {"R", "радиус осевой линии кольца", "м"},
+    {"Q", "амплитуда гармонической сосредоточенной силы", "Н"},
+    {"w", "круговая частота силы", "рад/с"},
+    {"P", "давление (сила на метр осевой линии)", "Н/м"},
+};
+
+constexpr std::array<TQuantityText, 6> kResultColumns = {{
+    {"x", "координата узла x", "м"},
+    {"Nb", "поперечная сила вдоль b", "Н"},
+    {"Mn", "изгибающий момент относительно n", "Н·м"},
+    {"Vn", "поворот сечения относительно n", "рад"},
+    {"Wb", "радиальное перемещение вдоль b, знак обращён", "м"},
+    {"Nk", "продольная сила вдоль k", "Н"},
+}};
+
+int Index(TBox box) { return static_cast<int>(box); }
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A typed text short enough for a message: its two ends around an ellipsis.
+QString ShortText(const QString& text) {
+    constexpr int half = 30;
+    if (text.size() <= 2 * half) return text;
+    return text.left(half) + U("…") + text.right(half) + U(" (знаков: %1)").arg(text.size());
+}
+
+} // namespace
+
+const TQuantityText& InputText(TBox box) { return kInputTexts[Index(box)]; }
+
+const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
+
+std::array<QString, 9> DefaultBoxTexts(const std::string& separator) {
+    THeadlessHost host;
+    TCalcRun(separator).WriteDefaults(host);
+    std::array<QString, 9> texts;
+    for (TBox box : AllBoxes) texts[Index(box)] = QString::fromStdString(host.BoxText(box));
+    return texts;
+}
+
+QString BoxToolTip(TBox box, const std::string& separator) {
+    const TQuantityText& q = InputText(box);
+    QString tip = U("%1 — %2, %3\nпо умолчанию %4")
+                      .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)]);
+    // The step keys work in every box; here they are named beside the value they change.
+    if (box == TBox::Ew)
+        tip += U("\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
+                 "(не ниже 1), затем расчёт\nEnter: расчёт");
+    if (box == TBox::eT)
+        tip += U("\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, "
+                 "затем расчёт\nEnter: расчёт");
+    if (box == TBox::e7) tip += U("\nQ > 0 направлена к центру кольца, Q < 0 — от центра");
+    return tip;
+}
+
+QString ConvertErrorMessage(TBox box, const QString& text, const std::string& separator) {
+    const TQuantityText& q = InputText(box);
+    const QString head = text.trimmed().isEmpty() ? U("%1: поле пусто").arg(U(q.name))
+                                                  : U("%1: «%2» не является числом").arg(U(q.name), ShortText(text));
+    return head + U(".\nВ поле %1 (%2, %3) нужно число, например %4 (десятичный разделитель «%5»).")
+                      .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)],
+                           QString::fromStdString(separator));
+}
+
+QString NegativeConstantMessage(TBox box, const QString& text) {
+    const TQuantityText& q = InputText(box);
+    return U("%1: отрицательное значение «%2» недопустимо: %3 не может быть меньше нуля.\nРасчёт не выполнен.")
+        .arg(U(q.name), ShortText(text), U(q.quantity));
+}
+
+QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
+    const char* what = "";
+    switch (kind) {
+    case TFloatFaultKind::DivisionByZero:
+        what = "деление на ноль";
+        break;
+    case TFloatFaultKind::Overflow:
+        what = "переполнение: число превысило наибольшее представимое значение";
+        break;
+    case TFloatFaultKind::InvalidOperation:
+        what = "недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка";
+        break;
+    }
+    const char* where = "";
+    switch (stage) {
+    case TRunStage::Input:
+        where = "при чтении исходных данных";
+        break;
+    case TRunStage::StaticPreStress:
+        where = "при статическом расчёте преднапряжения от давления";
+        break;
+    case TRunStage::Model:
+        where = "при построении расчётной модели кольца";
+        break;
+    case TRunStage::Scheme:
+        where = "при рисовании схемы нагружения";
+        break;
+    case TRunStage::DynamicSolve:
+        where = "при динамическом расчёте вынужденных колебаний";
+        break;
+    case TRunStage::Diagrams:
+        where = "при рисовании эпюр";
+        break;
+    }
+    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен, нарисованное осталось. Проверьте исходные данные: "
+             "нулевые, очень большие или очень малые значения.")
+        .arg(U(where), U(what));
+}
+
+QString ResultListTitle() {
+    QStringList columns;
+    for (const TQuantityText& c : kResultColumns) columns << U("%1 [%2]").arg(U(c.name), U(c.unit));
+    return "Result: " + columns.join(", ");
+}

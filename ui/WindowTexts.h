@@ -1,0 +1,43 @@
+// The Russian texts the windows show about the input boxes, the result quantities and the failures
+// of a run: one table of names, quantities and units for the tooltips, the messages, the help and
+// the title of the result list.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+
+#include "solver/FloatFlags.h"
+#include "view/CalcRun.h"
+
+struct TQuantityText {
+    const char* name;     // as the window labels it: "So", ..., "w", "P"
+    const char* quantity; // what it is, in Russian
+    const char* unit;     // its SI unit, in Russian
+};
+
+// The quantity of an input box.
+const TQuantityText& InputText(TBox box);
+
+// Every input box in the order e1..e7, Ew, eT.
+inline constexpr std::array<TBox, 9> AllBoxes = {TBox::e1, TBox::e2, TBox::e3, TBox::e4, TBox::e5,
+                                                 TBox::e6, TBox::e7, TBox::Ew, TBox::eT};
+
+// The columns of the result list after the node number, left to right.
+const std::array<TQuantityText, 6>& ResultColumnTexts();
+
+// The default of every box as it shows it at start, in the order of AllBoxes.
+std::array<QString, 9> DefaultBoxTexts(const std::string& separator);
+
+// Quantity, unit, default and what the keys do there.
+QString BoxToolTip(TBox box, const std::string& separator);
+
+// "E: «2.10e» не является числом", with the form the box expects.
+QString ConvertErrorMessage(TBox box, const QString& text, const std::string& separator);
+// A negative So .. R: what it would mean, and that nothing was computed.
+QString NegativeConstantMessage(TBox box, const QString& text);
+// What happened, in plain words, and in which stage of the run.
+QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
+
+// "Result" with the unit of every column.
+QString ResultListTitle();
