@@ -33,7 +33,7 @@ inline constexpr std::array<TResultQuantity, 5> ResultQuantities{{
     {"Vn", TResultArray::Disp, 4, -1, "V n", Colors::Red, 2, +1},
     {"Nb", TResultArray::Force, 2, +1, "N b", Colors::Lime, 0, +1},
     {"Mn", TResultArray::Force, 4, -1, "M n", Colors::LightBlue, 1, +1},
-    {"Nk", TResultArray::Force, 0, +1, "", Colors::White, 4, +1},
+    {"Nk", TResultArray::Force, 0, +1, "", Colors::White, 4, +1}, // listed only: no diagram, no legend box
 }};
 
 constexpr const TResultQuantity& Quantity(TQuantity q) { return ResultQuantities[static_cast<int>(q)]; }

@@ -9,6 +9,7 @@
 #include "view/Calculation.h"
 #include "view/Drawing.h"
 #include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
 
@@ -16,25 +17,6 @@ namespace {
 
 constexpr int kWidth = PictureWidth;
 constexpr int kHeight = PictureHeight;
-
-class TFakeLegendBox : public TLegendBox {
-public:
-    explicit TFakeLegendBox(bool checked) : checked(checked) {}
-    void SetCaption(const std::string& c) override { caption = c; }
-    bool Checked() const override { return checked; }
-
-    std::string caption;
-    bool checked;
-};
-
-class TFakeLegend : public TLegend {
-public:
-    TFakeLegendBox boxes[4] = {TFakeLegendBox{true}, TFakeLegendBox{false}, TFakeLegendBox{false},
-                               TFakeLegendBox{false}};
-    bool shown = false;
-    TLegendBox& Box(int i) override { return boxes[i]; }
-    void ShowPanel() override { shown = true; }
-};
 
 class SchemeTest : public ::testing::Test {
 protected:
@@ -249,7 +231,8 @@ protected:
     TRingParams params;
     TRingSolver solver;
     TRecordingCanvas canvas;
-    TFakeLegend legend;
+    // The legend boxes as the window starts: only "W b" ticked.
+    THeadlessHost legend;
 
     void SetUp() override { ClearFloatFlags(); }
     void Run(bool solve) {
@@ -266,7 +249,7 @@ protected:
 
 TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
     Run(true);
-    EXPECT_TRUE(legend.shown);
+    EXPECT_TRUE(legend.panelShown);
     // "W b  - 1.23e-04": the hint, two blanks, a minus, a blank and a nonzero value in "0.00e+00".
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (int i = 0; i < 4; ++i) {
