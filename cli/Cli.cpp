@@ -61,7 +61,7 @@ const TOption kOptions[] = {
            "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
            "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
     Output("--resonances", "FROM:TO", TOutput::Resonances,
-           "the local maxima of |Wb| at the load node, refined to 0.01 rad/s"),
+           "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
     {"--threads", "N", TAction::Threads, nullptr, "", TOutput::List, "threads of a sweep (default: one per core)",
      nullptr},
     {"--help", nullptr, TAction::Help, nullptr, "", TOutput::List, "", "-h"},
