@@ -94,6 +94,8 @@ std::string StillText(TStillReason reason, std::string_view separator) {
         return "Движения нет: все перемещения равны нулю";
     case TStillReason::TooSmall:
         return "Движения нет: перемещения слишком малы для показа";
+    case TStillReason::NoResults:
+        return "Движения нет: последний расчёт не завершён";
     case TStillReason::None:
         break;
     }
@@ -113,8 +115,7 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
 
     // Narrower than the white ring of the scheme, which stays visible beside it as the ring at rest.
     canvas.SetPen(TPenStyle::Solid, DeformedShapeColor, 3);
-    canvas.MoveTo(points[0].x, points[0].y);
-    for (std::size_t j = 1; j < points.size(); ++j) canvas.LineTo(points[j].x, points[j].y);
+    canvas.Polyline(points.data(), points.size());
 
     // The loaded node, so that one sees which way the force's point goes.
     const TPixel load = points[shape.loadNode];

@@ -37,6 +37,7 @@ enum class TStillReason {
     NotSolved, // w at or below the solve threshold: the node results were never computed
     AtRest,    // every displacement is zero (Q = 0, say)
     TooSmall,  // the displacements are too small to magnify to a fifth of the radius
+    NoResults, // the last run stopped before its results were complete
 };
 
 // Everything a frame needs, prepared once per run: the ring's node points and each node's
