@@ -610,6 +610,8 @@ void Tww::AnimationAfterRun(bool succeeded) {
 }
 
 void Tww::AnimationTick() {
+    // Nobody sees a minimised window: its frames would only cost time.
+    if (isMinimized() || !isVisible()) return;
     const double theta = 2 * Pi * static_cast<double>(animationClock_.elapsed() % kPeriod) / kPeriod;
     try {
         DrawAnimationFrame(theta);
