@@ -5,23 +5,21 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "ui/HeadlessHost.h"
 #include "ui/QtCanvas.h"
 #include "ui/Unit1.h"
+#include "view/Calculation.h"
 
 namespace {
 
 void BM_PaintAnimationFrame(benchmark::State& state) {
-    QImage picture(644, 515, QImage::Format_RGB32);
-    TCalcRun calc(".");
-    THeadlessHost host;
-    calc.WriteDefaults(host);
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    const TRingParams params;
+    TCalculation run;
     {
         TQtCanvas canvas(picture);
-        calc.Run(host, canvas, picture.width(), picture.height());
+        run = Calculate(params, canvas);
     }
-    const TDeformedShape shape =
-        PrepareDeformedShape(picture.width(), picture.height(), calc.params, calc.solver.Nodes);
+    const TDeformedShape shape = PrepareDeformedShape(picture.width(), picture.height(), params, run.nodes);
     QImage frame;
     std::vector<TPixel> points;
     double theta = 0;

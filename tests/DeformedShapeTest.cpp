@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/Calculation.h"
 #include "view/DeformedShape.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
 
 namespace {
 
@@ -21,16 +21,16 @@ struct TSolvedRing {
     std::vector<TNodeRec> Nodes;
 };
 
-// A whole calculation run of the default ring with the frequency box set to w.
-TSolvedRing RunAt(const std::string& w, const std::string& Q = "999") {
-    TCalcRun calc(".");
-    THeadlessHost host;
-    calc.WriteDefaults(host);
-    host.SetBoxText(TBox::Ew, w);
-    host.SetBoxText(TBox::e7, Q);
+// A whole calculation of the default ring at frequency w with force Q.
+TSolvedRing RunAt(double w, double Q = 999) {
+    TSolvedRing ring;
+    ring.params.w = w;
+    ring.params.Q = Q;
     TRecordingCanvas canvas;
-    calc.Run(host, canvas, kWidth, kHeight);
-    return {calc.params, calc.solver.Nodes};
+    TCalculation run = Calculate(ring.params, canvas);
+    EXPECT_FALSE(run.fault.has_value()) << w;
+    ring.Nodes = std::move(run.nodes);
+    return ring;
 }
 
 // The picture-axes amplitudes of nodes 0..N, the polar angle summed as the drawings sum it.
@@ -72,14 +72,14 @@ void ExpectSameDrawing(const TRecordingCanvas& a, const TRecordingCanvas& b, con
 
 class DeformedShapeTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearFloatFaults(); }
+    void SetUp() override { ClearFloatFlags(); }
 };
 
 // Far below the first resonance the free ring follows the force as a rigid mass: every node moves by
 // the same vector, Q / (M w^2) long and against the force (the top node is pushed downwards, so the
 // ring moves up), and the drawn ring translates without changing its shape.
 TEST_F(DeformedShapeTest, AtOneRadianPerSecondTheRingMovesAsARigidBody) {
-    const TSolvedRing ring = RunAt("1");
+    const TSolvedRing ring = RunAt(1);
     double M = 0;
     for (const TNodeRec& node : ring.Nodes) M += node.Mass;
     EXPECT_NEAR(M, 2 * Pi * ring.params.R * ring.params.So * ring.params.d, 1e-9 * M);
@@ -112,7 +112,7 @@ TEST_F(DeformedShapeTest, AtOneRadianPerSecondTheRingMovesAsARigidBody) {
 // Near the first resonance of the default ring the shape is the oval of the second mode: the cos 2 phi
 // part of the radial displacement carries nearly all of its mean square over the ring and the period.
 TEST_F(DeformedShapeTest, NearTheFirstResonanceTheRingOvalises) {
-    const TSolvedRing ring = RunAt("38.1");
+    const TSolvedRing ring = RunAt(38.1);
     const int N = ring.params.N;
     double phi = 0, meanSquare = 0;
     TComplex cos2{0, 0}, sin2{0, 0};
@@ -148,16 +148,16 @@ TEST_F(DeformedShapeTest, NearTheFirstResonanceTheRingOvalises) {
 // Re(U e^(i theta)) is the motion of a complex amplitude: a quarter period on, the real part has
 // become -Im(U); a whole period on, the drawing is the one it started from.
 TEST_F(DeformedShapeTest, QuarterAndWholePeriods) {
-    for (const char* w : {"38.1", "100", "354"}) {
+    for (double w : {38.1, 100.0, 354.0}) {
         const TSolvedRing ring = RunAt(w);
         const TDeformedShape shape = PrepareDeformedShape(kWidth, kHeight, ring.params, ring.Nodes);
         ASSERT_EQ(shape.still, TStillReason::None) << w;
 
         TDeformedShape minusImaginary = shape;
         for (TPlaneAmplitude& a : minusImaginary.amplitude) a = {{-a.x.im, 0}, {-a.y.im, 0}};
-        ExpectSameDrawing(Frame(shape, Pi / 2), Frame(minusImaginary, 0), std::string("quarter, w = ") + w);
-        ExpectSameDrawing(Frame(shape, 2 * Pi), Frame(shape, 0), std::string("2 Pi, w = ") + w);
-        ExpectSameDrawing(Frame(shape, 2 * std::numbers::pi), Frame(shape, 0), std::string("2 pi, w = ") + w);
+        ExpectSameDrawing(Frame(shape, Pi / 2), Frame(minusImaginary, 0), "quarter, w = " + std::to_string(w));
+        ExpectSameDrawing(Frame(shape, 2 * Pi), Frame(shape, 0), "2 Pi, w = " + std::to_string(w));
+        ExpectSameDrawing(Frame(shape, 2 * std::numbers::pi), Frame(shape, 0), "2 pi, w = " + std::to_string(w));
         // The imaginary parts matter: damping turns the shape during the period.
         EXPECT_NE(Frame(shape, Pi / 2).lines[40].to, Frame(shape, 0).lines[40].to) << w;
     }
@@ -166,7 +166,7 @@ TEST_F(DeformedShapeTest, QuarterAndWholePeriods) {
 // Over a period the farthest any node is drawn from its place at rest is a fifth of the drawn radius,
 // and the text names the magnification that puts it there.
 TEST_F(DeformedShapeTest, LargestDrawnDisplacementIsAFifthOfTheRadius) {
-    for (const char* w : {"1", "38.1", "354"}) {
+    for (double w : {1.0, 38.1, 354.0}) {
         const TSolvedRing ring = RunAt(w);
         const TDeformedShape shape = PrepareDeformedShape(kWidth, kHeight, ring.params, ring.Nodes);
         const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, ring.params.R);
@@ -233,14 +233,14 @@ TEST(LargestOverPeriodTest, AgreesWithSampledPhases) {
 TEST_F(DeformedShapeTest, NothingToAnimateIsSaid) {
     struct TCase {
         const char* name;
-        const char* w;
-        const char* Q;
+        double w;
+        double Q;
         TStillReason reason;
         const char* text;
     };
     const TCase cases[] = {
-        {"not solved", "0.99", "999", TStillReason::NotSolved, "Движения нет: при w ≤ 0.99 кольцо не рассчитывается"},
-        {"no force", "354", "0", TStillReason::AtRest, "Движения нет: все перемещения равны нулю"},
+        {"not solved", 0.99, 999, TStillReason::NotSolved, "Движения нет: при w ≤ 0.99 кольцо не рассчитывается"},
+        {"no force", 354, 0, TStillReason::AtRest, "Движения нет: все перемещения равны нулю"},
     };
     for (const TCase& c : cases) {
         const TSolvedRing ring = RunAt(c.w, c.Q);
@@ -258,12 +258,12 @@ TEST_F(DeformedShapeTest, NothingToAnimateIsSaid) {
 
 // Displacements so small that a fifth of the radius over them overflows are shown as none.
 TEST_F(DeformedShapeTest, VanishingDisplacementsAreStillNotAFault) {
-    TSolvedRing ring = RunAt("354");
+    TSolvedRing ring = RunAt(354);
     for (TNodeRec& node : ring.Nodes) {
         for (TComplex& d : node.Disp) d = {0, 0};
     }
     ring.Nodes[7].Disp[2] = {1e-310, 0};
-    ClearFloatFaults();
+    ClearFloatFlags();
     const TDeformedShape shape = PrepareDeformedShape(kWidth, kHeight, ring.params, ring.Nodes);
     EXPECT_EQ(shape.still, TStillReason::TooSmall);
     EXPECT_TRUE(Frame(shape, 0).lines.empty());
@@ -271,14 +271,14 @@ TEST_F(DeformedShapeTest, VanishingDisplacementsAreStillNotAFault) {
 }
 
 TEST_F(DeformedShapeTest, ZeroRadiusIsAFault) {
-    TSolvedRing ring = RunAt("354");
+    TSolvedRing ring = RunAt(354);
     ring.params.R = 0;
     EXPECT_THROW(PrepareDeformedShape(kWidth, kHeight, ring.params, ring.Nodes), TFloatFault);
 }
 
 // The loaded node carries a mark, and the moving ring is drawn in its own colour over the picture.
 TEST_F(DeformedShapeTest, MovingRingAndLoadMark) {
-    const TSolvedRing ring = RunAt("354");
+    const TSolvedRing ring = RunAt(354);
     const TDeformedShape shape = PrepareDeformedShape(kWidth, kHeight, ring.params, ring.Nodes);
     const TRecordingCanvas canvas = Frame(shape, 0.3);
     std::vector<TPixel> points;

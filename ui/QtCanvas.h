@@ -8,7 +8,7 @@
 #include <QPen>
 #include <QPolygon>
 
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
 
 class TQtCanvas : public TCanvas {
 public:

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/CalcRun.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/ResonanceWindow.h"
+#include "view/CalcRun.h"
 #include "view/DeformedShape.h"
 
 // The picture: an image the drawings paint on, shown as it is.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 TPlaneAmplitude PlaneAmplitude(const TNodeRec& node, double phi) {
     const double c = std::cos(phi), s = std::sin(phi);

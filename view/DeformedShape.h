@@ -11,8 +11,8 @@
 #include "model/RingModel.h"
 #include "solver/Complex.h"
 #include "solver/NodeRec.h"
-#include "ui/Canvas.h"
-#include "ui/ScreenGeometry.h"
+#include "view/Canvas.h"
+#include "view/ScreenGeometry.h"
 
 // The colour of the moving ring: none of the scheme's or the diagrams' colours.
 inline constexpr TColor DeformedShapeColor{255, 140, 0};
