@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "model/ResponseCurve.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
