@@ -336,6 +336,31 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
 
+// A long computation shows its preview first; a cancel then brings back the last complete curve with
+// its table, not the preview.
+TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve) {
+    OpenWithF5();
+    const std::vector<TResonance> before = RW()->Resonances();
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    RW()->eTo->setText("100000");
+    RW()->eCount->setText("20000");
+    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->Stage() == TCurveStage::Preview || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(RW()->Busy()) << "finished before the preview could be seen";
+    EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
+    EXPECT_EQ(RW()->resonanceTable->rowCount(), 0); // the old resonances belong to the old curve
+
+    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    EXPECT_FALSE(RW()->Busy());
+    EXPECT_EQ(RW()->Stage(), TCurveStage::Complete);
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+    ASSERT_EQ(RW()->Resonances().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(RW()->Resonances()[i].w, before[i].w) << i;
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    EXPECT_EQ(Cell(0, 1), Loc("38.08485"));
+    EXPECT_NE(Cell(0, 3), QString::fromUtf8("…")); // the comparison at P = 0 is back as well
+}
+
 // Over a wide range the low modes crowd together: only every k-th line is labelled, and no two
 // labels come closer than a label is wide.
 TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
