@@ -64,6 +64,11 @@ struct TLattice {
 
 } // namespace
 
+void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
+                 const std::function<void(TRingSolver&, std::size_t)>& task) {
+    ForEachOnThreads(count, threads, control, task);
+}
+
 int SweepThreadCount(int threads, std::size_t tasks) {
     int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
     n = std::max(n, 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,9 +75,12 @@ public:
     std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
                                                TSweepControl* control = nullptr) const;
 
+    // The resonance of the peak inside [a, b], refined as Resonances does; none when a point there
+    // cannot be solved or on cancel. The bracket must hold one peak and no other.
+    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control = nullptr) const;
+
 private:
     TSweepPoint Evaluate(TRingSolver& solver, double w, TSweepControl* control) const;
-    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control) const;
 
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
@@ -91,6 +95,11 @@ std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, co
 // The dynamic solves CompareWithUnstressed and the refinement spend on one resonance, about: for a
 // progress estimate made before the resonances are known.
 inline constexpr int SolvesPerResonance = 110;
+
+// Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
+// workspace of its own; no task starts after a cancel.
+void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
+                 const std::function<void(TRingSolver&, std::size_t)>& task);
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);
