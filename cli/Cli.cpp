@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "model/FrequencySweep.h"
+#include "model/PressureTrace.h"
+#include "model/ThinRing.h"
 #include "ui/FloatFault.h"
 #include "ui/HeadlessHost.h"
 #include "ui/NumberFormat.h"
@@ -42,7 +44,12 @@ Output (one of):
                    per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load
                    node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)
   --resonances FROM:TO
-                   the local maxima of |Wb| at the load node, refined to 0.01 rad/s
+                   the local maxima of |Wb| at the load node, refined to 7 significant digits
+  --pressure-sweep FROM:TO:COUNT --resonances WFROM:WTO
+                   the bending resonances that lie between WFROM and WTO rad/s at the pressure
+                   FROM, followed over COUNT pressures from FROM to TO N/m (at most 1001): per
+                   pressure P, then each resonance (tab-separated; "-" once a curve has stopped),
+                   then "#" lines: the critical pressure, why curves stopped, the crossings with w
   --threads N      threads of a sweep (default: one per core)
   --help, --version
 
@@ -96,14 +103,23 @@ void CheckRange(const std::string& option, double from, double to) {
 }
 
 struct TCommand {
-    enum class Output { List, Csv, Legend, Sweep, Resonances, Help, Version };
+    enum class Output { List, Csv, Legend, Sweep, Resonances, PressureSweep, Help, Version };
     Output output = Output::List;
     std::string outputOption;
     std::string spec;
+    std::optional<std::string> pressureSpec; // --pressure-sweep, with the frequency window in spec
     int threads = 0;
     // The texts of the nine boxes, as the window would hold them.
     THeadlessHost host;
 };
+
+// --pressure-sweep takes its frequency window from --resonances, which then is no output of its own.
+void UsePressureSweep(TCommand& command) {
+    if (command.outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
+    if (command.outputOption != "--resonances")
+        throw TUsageError("--pressure-sweep: only one output at a time (" + command.outputOption + " was given)");
+    command.output = TCommand::Output::PressureSweep;
+}
 
 TCommand ParseArgs(const std::vector<std::string>& args) {
     TCommand command;
@@ -148,6 +164,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         } else if (option == "--resonances") {
             setOutput(TCommand::Output::Resonances, option);
             command.spec = takeValue();
+        } else if (option == "--pressure-sweep") {
+            command.pressureSpec = takeValue();
         } else if (option == "--threads") {
             command.threads = ParseCount(option, takeValue());
             if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
@@ -161,9 +179,10 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             throw TUsageError("unknown option '" + ShortenForMessage(option) + "' (see --help)");
         }
         if (value && boxes.find(option) == boxes.end() && option != "--sweep" && option != "--resonances" &&
-            option != "--threads")
+            option != "--pressure-sweep" && option != "--threads")
             throw TUsageError(option + ": takes no value");
     }
+    if (command.pressureSpec) UsePressureSweep(command);
     return command;
 }
 
@@ -254,6 +273,62 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';
 }
 
+const char* StopNote(TTraceStop stop) {
+    switch (stop) {
+    case TTraceStop::Critical:
+        return "the pressure reaches the critical P2, the ring buckles";
+    case TTraceStop::Lost:
+        return "the resonance is lost";
+    case TTraceStop::Fault:
+        return "floating-point fault";
+    default:
+        return "stopped";
+    }
+}
+
+void WritePressureSweep(const TCommand& command, std::ostream& out) {
+    const std::vector<std::string> fields = SplitRange("--pressure-sweep", *command.pressureSpec, 3);
+    const double from = ParseValue("--pressure-sweep FROM", fields[0]);
+    const double to = ParseValue("--pressure-sweep TO", fields[1]);
+    const int count = ParseCount("--pressure-sweep COUNT", fields[2]);
+    if (from > to) throw TUsageError("--pressure-sweep: the range is reversed (FROM is above TO)");
+    if (count < 1 || count > MaxTracePressures)
+        throw TUsageError("--pressure-sweep: COUNT must be 1 to " + std::to_string(MaxTracePressures));
+    if (count > 1 && from == to) throw TUsageError("--pressure-sweep: an empty range holds one pressure (COUNT 1)");
+    const std::vector<std::string> window = SplitRange("--resonances", command.spec, 2);
+    const double wFrom = ParseValue("--resonances WFROM", window[0]);
+    const double wTo = ParseValue("--resonances WTO", window[1]);
+    CheckRange("--resonances", wFrom, wTo);
+
+    const TRingParams params = ParamsOf(command.host);
+    const TPressureTrace trace = TracePressure(params, wFrom, wTo, EvenFrequencies(from, to, count), command.threads);
+    ThrowIfFaulted(trace.fault);
+
+    out << "P";
+    for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n;
+    out << '\n';
+    for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
+        out << Shortest(trace.pressures[k]);
+        for (const TTracedMode& mode : trace.modes)
+            out << '\t' << (k < mode.points.size() ? Shortest(mode.points[k].w) : "-");
+        out << '\n';
+    }
+    out << "# critical pressure P2 = 4 E Jn / R^3 = " << Shortest(trace.criticalPressure)
+        << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
+        << Shortest(0.75 * trace.criticalPressure) << " N/m)\n";
+    if (trace.modes.empty())
+        out << "# no resonance between " << Shortest(wFrom) << " and " << Shortest(wTo)
+            << " rad/s at P = " << Shortest(from) << '\n';
+    for (const TTracedMode& mode : trace.modes) {
+        if (mode.stop == TTraceStop::Complete) continue;
+        out << "# w" << mode.n << " stops at P = " << Shortest(mode.stopPressure) << ": " << StopNote(mode.stop);
+        if (mode.fault) out << " (" << FloatFaultMessage(*mode.fault) << ')';
+        out << '\n';
+    }
+    for (const TPressureCrossing& c : Crossings(trace, params.w))
+        out << "# crosses w = " << Shortest(params.w) << " rad/s: P = " << Shortest(c.P) << ", n = " << c.n << '\n';
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -272,6 +347,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             break;
         case TCommand::Output::Resonances:
             WriteResonances(command, text);
+            break;
+        case TCommand::Output::PressureSweep:
+            WritePressureSweep(command, text);
             break;
         default:
             WriteRun(command, text);

@@ -45,6 +45,8 @@ struct TPressureRange {
     int count; // pressures, both ends included
 };
 TPressureRange DefaultPressureRange(const TRingParams& params);
+// The most pressures of one trace.
+inline constexpr int MaxTracePressures = 1001;
 
 // The solves the trace of one mode spends on one pressure step, about: for a progress estimate.
 inline constexpr int SolvesPerTraceStep = 30;
