@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -78,7 +80,16 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(820, 640);
 
-    auto* layout = new QGridLayout(this);
+    // The resonance curve on the first tab, the frequencies against the pressure on the second.
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("tabs");
+    (new QVBoxLayout(this))->addWidget(tabs);
+    auto* curvePage = new QWidget(tabs);
+    tabs->addTab(curvePage, QString::fromUtf8("Резонансная кривая"));
+    pressureChart = new TPressureChart(separator_, tabs);
+    tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
+
+    auto* layout = new QGridLayout(curvePage);
     auto addRangeBox = [&](const char* caption, const char* name, int column) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         auto* edit = new QLineEdit(this);
@@ -316,6 +327,7 @@ void TResonanceWindow::Recompute(bool byUser) {
         statusLabel->hide();
         range_ = *range;
     }
+    pressureChart->SetInput(params_, range_.from, range_.to);
     Start(range_);
 }
 
@@ -609,7 +621,7 @@ QString TResonanceWindow::CurveText() const {
 
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != eFrom && focus != eTo && focus != eCount) return false;
+    if (focus != eFrom && focus != eTo && focus != eCount && !pressureChart->IsRangeBox(focus)) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     return !event->text().isEmpty() && event->text().at(0).isPrint();
 }

@@ -21,6 +21,7 @@
 
 #include "model/FrequencySweep.h"
 #include "ui/NumberFormat.h"
+#include "ui/PressureChart.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
@@ -89,6 +90,7 @@ public:
     QLabel* hoverLabel;  // the pointer line
     QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
     QTableWidget* resonanceTable;
+    TPressureChart* pressureChart; // the second tab
 
     const std::vector<TSweepPoint>& Points() const { return points_; }
     const std::vector<TResonance>& Resonances() const { return resonances_; }
