@@ -134,7 +134,9 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     crossingTable->setMaximumHeight(130);
     layout->addWidget(crossingTable, 7, 0, 1, 8);
     connect(crossingTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < static_cast<int>(crossings_.size())) emit pressurePicked(crossings_[row].P);
+        // The pressure as the row shows it.
+        if (row >= 0 && row < static_cast<int>(crossings_.size()))
+            emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
     });
 }
 
