@@ -10,10 +10,10 @@
 #include "cli/Cli.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
-#include "ui/NumberFormat.h"
-#include "ui/ResultList.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
+#include "view/NumberFormat.h"
+#include "view/ResultList.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/ResultList.h"
 #include "ui/WindowTexts.h"
+#include "view/ResultList.h"
 
 namespace {
 constexpr int kDesignedWidth = 841;

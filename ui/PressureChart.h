@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/PressureTrace.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 class TResponseChartView;
 

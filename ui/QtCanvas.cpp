@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "ui/FloatFault.h"
+#include "view/FloatFault.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
 
 class TQtCanvas : public TCanvas {
 public:

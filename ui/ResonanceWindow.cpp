@@ -16,6 +16,8 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

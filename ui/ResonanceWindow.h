@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "model/FrequencySweep.h"
-#include "ui/NumberFormat.h"
 #include "ui/PressureChart.h"
+#include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;

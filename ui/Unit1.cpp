@@ -8,16 +8,18 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 
 constexpr int kClientWidth = 876;
-constexpr int kClientHeight = 517; // the client area of the 550-pixel outer height
-constexpr int kPictureWidth = 646;
+// The picture panel fills the client area's height, 517 pixels of the 550-pixel outer height.
+constexpr int kClientHeight = PictureHeight;
+constexpr int kPictureWidth = PictureWidth;
 
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
@@ -70,34 +72,26 @@ QIcon RingIcon() {
     return QIcon(pixmap);
 }
 
-// A legend check box as the diagrams see it: the bare caption kept as its hint.
+// A legend check box as the diagrams see it.
 class TCheckLegendBox : public TLegendBox {
 public:
-    // The colour is the one the box was made with (its "diagramColor" property).
-    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {
-        const QColor c = box->property("diagramColor").value<QColor>();
-        color_ = TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                        static_cast<std::uint8_t>(c.blue())};
-    }
-    std::string Hint() const override { return box_->property("hint").toString().toStdString(); }
+    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {}
     void SetCaption(const std::string& caption) override {
         TFloatFlagsKeeper keep; // Qt's text layout is not part of the run's arithmetic
         box_->setText(QString::fromStdString(caption));
     }
     bool Checked() const override { return box_->isChecked(); }
-    TColor FontColor() const override { return color_; }
 
 private:
     QCheckBox* box_;
-    TColor color_;
 };
 
-QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TColor color, int left, int top, int width,
-                         bool checked) {
-    auto* box = new QCheckBox(QString::fromUtf8(hint), panel);
+// The check box of diagram i, captioned and coloured as its quantity.
+QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int top, int width, bool checked) {
+    const TResultQuantity& quantity = ResultQuantities[i];
+    const TColor color = quantity.color;
+    auto* box = new QCheckBox(QString::fromUtf8(quantity.legendHint), panel);
     box->setObjectName(name);
-    box->setProperty("hint", QString::fromUtf8(hint));
-    box->setProperty("diagramColor", QColor(color.r, color.g, color.b));
     box->setGeometry(left, top, width, 18);
     box->setChecked(checked);
     QFont font("Courier New");
@@ -229,10 +223,10 @@ void Tww::CreateControls() {
     black.setColor(QPalette::Window, Qt::black);
     cR->setPalette(black);
     cR->hide();
-    cR0 = MakeLegendBox(cR, "cR0", "W b", Colors::Yellow, 24, 2, 147, true);
-    cRk = MakeLegendBox(cR, "cRk", "V n", Colors::Red, 23, 21, 145, false);
-    cRb = MakeLegendBox(cR, "cRb", "M n", Colors::LightBlue, 23, 40, 145, false);
-    cRn = MakeLegendBox(cR, "cRn", "N b", Colors::Lime, 23, 59, 145, false);
+    cR0 = MakeLegendBox(cR, "cR0", 0, 24, 2, 147, true);
+    cRk = MakeLegendBox(cR, "cRk", 1, 23, 21, 145, false);
+    cRb = MakeLegendBox(cR, "cRb", 3, 23, 40, 145, false);
+    cRn = MakeLegendBox(cR, "cRn", 2, 23, 59, 145, false);
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");

@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/CalcRun.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/ResonanceWindow.h"
+#include "view/CalcRun.h"
 
 // The picture: an image the drawings paint on, shown as it is.
 class TPicture : public QWidget {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "solver/FloatFlags.h"
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 
 struct TQuantityText {
     const char* name;     // as the window labels it: "So", ..., "w", "P"
