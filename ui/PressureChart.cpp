@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/RangeBoxes.h"
 #include "ui/ResonanceWindow.h"
 
 namespace {
@@ -217,32 +218,9 @@ void TPressureChart::showEvent(QShowEvent* event) {
 }
 
 std::optional<TPressureRange> TPressureChart::ReadRange(QString& problem) const {
-    struct TBoxRead {
-        QLineEdit* box;
-        const char* name;
-        double value;
-    };
-    TBoxRead boxes[] = {{ePFrom, "от", 0}, {ePTo, "до", 0}, {eSteps, "шагов", 0}};
-    for (TBoxRead& b : boxes) {
-        const std::string text = b.box->text().toStdString();
-        try {
-            b.value = ParseNumber(text, separator_);
-        } catch (const TConvertError&) {
-            problem = QString::fromUtf8("В поле «%1» не число: «%2»")
-                          .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
-            return std::nullopt;
-        }
-    }
-    const double from = boxes[0].value, to = boxes[1].value, steps = boxes[2].value;
-    if (!(from < to)) {
-        problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
-        return std::nullopt;
-    }
-    if (!(steps >= 1 && steps <= kMaxSteps) || steps != std::floor(steps)) {
-        problem = QString::fromUtf8("Число шагов должно быть целым, от 1 до %1").arg(kMaxSteps);
-        return std::nullopt;
-    }
-    return TPressureRange{from, to, static_cast<int>(steps) + 1};
+    const auto range = ReadRangeBoxes(ePFrom, ePTo, eSteps, "шагов", 1, kMaxSteps, separator_, problem);
+    if (!range) return std::nullopt;
+    return TPressureRange{range->from, range->to, range->count + 1};
 }
 
 void TPressureChart::Recompute(bool byUser) {

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/RangeBoxes.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
@@ -283,32 +284,9 @@ void TResonanceWindow::PlaceBesideMainWindow() {
 }
 
 std::optional<TResonanceWindow::TRange> TResonanceWindow::ReadRange(QString& problem) const {
-    struct TBoxRead {
-        QLineEdit* box;
-        const char* name;
-        double value;
-    };
-    TBoxRead boxes[] = {{eFrom, "от", 0}, {eTo, "до", 0}, {eCount, "точек", 0}};
-    for (TBoxRead& b : boxes) {
-        const std::string text = b.box->text().toStdString();
-        try {
-            b.value = ParseNumber(text, separator_);
-        } catch (const TConvertError&) {
-            problem = QString::fromUtf8("В поле «%1» не число: «%2»")
-                          .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
-            return std::nullopt;
-        }
-    }
-    const double from = boxes[0].value, to = boxes[1].value, count = boxes[2].value;
-    if (!(from < to)) {
-        problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
-        return std::nullopt;
-    }
-    if (!(count >= 2 && count <= ResonanceMaxPoints) || count != std::floor(count)) {
-        problem = QString::fromUtf8("Число точек должно быть целым, от 2 до %1").arg(ResonanceMaxPoints);
-        return std::nullopt;
-    }
-    return TRange{from, to, static_cast<int>(count)};
+    const auto range = ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
+    if (!range) return std::nullopt;
+    return TRange{range->from, range->to, range->count};
 }
 
 void TResonanceWindow::Recompute(bool byUser) {
