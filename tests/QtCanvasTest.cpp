@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <vector>
 
 #include "ui/QtCanvas.h"
 #include "view/Calculation.h"
@@ -68,6 +69,38 @@ TEST(QtCanvasTest, FarCoordinatesAreClippedNotWrapped) {
     EXPECT_EQ(image.pixelColor(10, 50), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(99, 50), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(50, 51), QColor(Qt::black));
+}
+
+// A polyline covers the pixels its segments cover, and one that reaches far out is clipped like
+// them, never wrapped into the picture; the current point ends at its last point.
+TEST(QtCanvasTest, PolylineInsideAndReachingFarOut) {
+    struct TCase {
+        const char* name;
+        std::vector<TPixel> points;
+        std::vector<QPoint> lit;
+    };
+    const TCase cases[] = {
+        {"inside", {{10, 10}, {80, 10}, {80, 70}, {20, 70}}, {{10, 10}, {45, 10}, {80, 40}, {50, 70}, {20, 70}}},
+        {"far out",
+         {{10, 50}, {60, 50}, {60, 4294967346LL}, {-9000000000000000000LL, 20}},
+         {{10, 50}, {60, 50}, {60, 99}}},
+    };
+    for (const TCase& c : cases) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        TPixel end{};
+        {
+            TQtCanvas canvas(image);
+            canvas.SetPen(TPenStyle::Solid, Colors::White, 3);
+            canvas.Polyline(c.points.data(), c.points.size());
+            end = canvas.PenPos();
+        }
+        EXPECT_EQ(end, c.points.back()) << c.name;
+        for (const QPoint& p : c.lit)
+            EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << c.name << " " << p.x() << "," << p.y();
+        EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(image.pixelColor(5, 90), QColor(Qt::black)) << c.name;
+    }
 }
 
 TEST(ClipSegmentTest, Cases) {
