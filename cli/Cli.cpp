@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/FrequencySweep.h"
+#include "model/PressureTrace.h"
 #include "view/CalcRun.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr const char* kSeparator = ".";
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TOutput { List, Csv, Legend, Sweep, Resonances };
-enum class TAction { Parameter, Output, Threads, Help, Version };
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep };
+// PressureSweep: an output that takes its frequency window from the output --resonances.
+enum class TAction { Parameter, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -62,6 +64,13 @@ const TOption kOptions[] = {
            "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
     Output("--resonances", "FROM:TO", TOutput::Resonances,
            "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
+    {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr, "",
+     TOutput::PressureSweep,
+     "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
+     "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
+     "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
+     "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
+     nullptr},
     {"--threads", "N", TAction::Threads, nullptr, "", TOutput::List, "threads of a sweep (default: one per core)",
      nullptr},
     {"--help", nullptr, TAction::Help, nullptr, "", TOutput::List, "", "-h"},
@@ -165,6 +174,7 @@ struct TCommand {
     TOutput output = TOutput::List;
     std::string outputOption;
     std::string spec;
+    std::optional<std::string> pressureSpec;
     int threads = 0;
     TRingParams params;
 };
@@ -205,6 +215,9 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             command.outputOption = name;
             if (option->value) command.spec = takeValue();
             break;
+        case TAction::PressureSweep:
+            command.pressureSpec = takeValue();
+            break;
         case TAction::Threads:
             command.threads = ParseCount(name, takeValue());
             if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
@@ -217,6 +230,12 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             return command;
         }
         if (value && !option->value) throw TUsageError(name + ": takes no value");
+    }
+    if (command.pressureSpec) {
+        if (command.outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
+        if (command.outputOption != "--resonances")
+            throw TUsageError("--pressure-sweep: only one output at a time (" + command.outputOption + " was given)");
+        command.output = TOutput::PressureSweep;
     }
     return command;
 }
@@ -301,6 +320,62 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';
 }
 
+const char* StopNote(TTraceStop stop) {
+    switch (stop) {
+    case TTraceStop::Critical:
+        return "the pressure reaches the critical P2, the ring buckles";
+    case TTraceStop::Lost:
+        return "the resonance is lost";
+    case TTraceStop::Fault:
+        return "floating-point fault";
+    default:
+        return "stopped";
+    }
+}
+
+void WritePressureSweep(const TCommand& command, std::ostream& out) {
+    const std::vector<std::string> fields = SplitRange("--pressure-sweep", *command.pressureSpec, 3);
+    const double from = ParseValue("--pressure-sweep FROM", fields[0]);
+    const double to = ParseValue("--pressure-sweep TO", fields[1]);
+    const int count = ParseCount("--pressure-sweep COUNT", fields[2]);
+    if (from > to) throw TUsageError("--pressure-sweep: the range is reversed (FROM is above TO)");
+    if (count < 1 || count > MaxTracePressures)
+        throw TUsageError("--pressure-sweep: COUNT must be 1 to " + std::to_string(MaxTracePressures));
+    if (count > 1 && from == to) throw TUsageError("--pressure-sweep: an empty range holds one pressure (COUNT 1)");
+    const std::vector<std::string> window = SplitRange("--resonances", command.spec, 2);
+    const double wFrom = ParseValue("--resonances WFROM", window[0]);
+    const double wTo = ParseValue("--resonances WTO", window[1]);
+    CheckRange("--resonances", wFrom, wTo);
+
+    const TRingParams& params = command.params;
+    const TPressureTrace trace = TracePressure(params, wFrom, wTo, EvenFrequencies(from, to, count), command.threads);
+    ThrowIfFaulted(trace.fault);
+
+    out << "P";
+    for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n;
+    out << '\n';
+    for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
+        out << Shortest(trace.pressures[k]);
+        for (const TTracedMode& mode : trace.modes)
+            out << '\t' << (k < mode.points.size() ? Shortest(mode.points[k].w) : "-");
+        out << '\n';
+    }
+    out << "# critical pressure P2 = 4 E Jn / R^3 = " << Shortest(trace.criticalPressure)
+        << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
+        << Shortest(0.75 * trace.criticalPressure) << " N/m)\n";
+    if (trace.modes.empty())
+        out << "# no resonance between " << Shortest(wFrom) << " and " << Shortest(wTo)
+            << " rad/s at P = " << Shortest(from) << '\n';
+    for (const TTracedMode& mode : trace.modes) {
+        if (mode.stop == TTraceStop::Complete) continue;
+        out << "# w" << mode.n << " stops at P = " << Shortest(mode.stopPressure) << ": " << StopNote(mode.stop);
+        if (mode.fault) out << " (" << FloatFaultMessage(*mode.fault) << ')';
+        out << '\n';
+    }
+    for (const TPressureCrossing& c : Crossings(trace, params.w))
+        out << "# crosses w = " << Shortest(params.w) << " rad/s: P = " << Shortest(c.P) << ", n = " << c.n << '\n';
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -315,6 +390,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteSweep(command, text);
         else if (command.output == TOutput::Resonances)
             WriteResonances(command, text);
+        else if (command.output == TOutput::PressureSweep)
+            WritePressureSweep(command, text);
         else
             WriteRun(command, text);
     } catch (const TUsageError& e) {

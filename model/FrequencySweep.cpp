@@ -64,6 +64,11 @@ struct TLattice {
 
 } // namespace
 
+void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
+                 const std::function<void(TRingSolver&, std::size_t)>& task) {
+    ForEachOnThreads(count, threads, control, task);
+}
+
 int SweepThreadCount(int threads, std::size_t tasks) {
     int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
     n = std::max(n, 1);
@@ -194,6 +199,47 @@ std::optional<TResonance> TFrequencyResponse::RefinePeak(TRingSolver& solver, co
         }
     }
     return Climb(solver, x, control);
+}
+
+// A golden-section search inside [a, b] down to a lattice step, then the climb of Climb from the better
+// of its last two points.
+std::optional<TResonance> TFrequencyResponse::Refine(TRingSolver& solver, double a, double b,
+                                                     TSweepControl* control) const {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    const double tolerance = TLattice((a + b) / 2).Step();
+    TSweepPoint x1 = Evaluate(solver, b - ratio * (b - a), control);
+    TSweepPoint x2 = Evaluate(solver, a + ratio * (b - a), control);
+    for (int guard = 0; guard < 200 && b - a > tolerance; ++guard) {
+        if (Cancelled(control) || !Usable(x1) || !Usable(x2)) return std::nullopt;
+        if (Amplitude(x1) >= Amplitude(x2)) {
+            b = x2.w;
+            x2 = x1;
+            x1 = Evaluate(solver, b - ratio * (b - a), control);
+        } else {
+            a = x1.w;
+            x1 = x2;
+            x2 = Evaluate(solver, a + ratio * (b - a), control);
+        }
+    }
+    if (!Usable(x1) || !Usable(x2)) return std::nullopt;
+    return Climb(solver, Amplitude(x1) >= Amplitude(x2) ? x1.w : x2.w, control);
+}
+
+std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                                               TSweepControl* control) const {
+    const std::vector<double> frequencies = EvenFrequencies(low, high, points);
+    std::vector<TSweepPoint> grid;
+    grid.reserve(frequencies.size());
+    for (double w : frequencies) {
+        if (Cancelled(control)) return std::nullopt;
+        grid.push_back(Evaluate(solver, w, control));
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < grid.size(); ++i) {
+        if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
+    }
+    if (best == 0 || best + 1 >= grid.size() || !Usable(grid[best - 1]) || !Usable(grid[best + 1])) return std::nullopt;
+    return Refine(solver, grid[best - 1].w, grid[best + 1].w, control);
 }
 
 // From the lattice point nearest w, a climb over the lattice points ends on the one with the largest

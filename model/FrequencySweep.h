@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,15 @@ public:
     std::optional<TResonance> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
                                          const TSweepPoint& high, TSweepControl* control = nullptr) const;
 
+    // The highest resonance between `low` and `high`, found on `points` even frequencies and refined
+    // by Refine; none when the highest point lies at an end.
+    std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                               TSweepControl* control = nullptr) const;
+
+    // The resonance of the peak inside [a, b], refined as Resonances does; none when a point there
+    // cannot be solved or on cancel. The bracket must hold one peak and no other.
+    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control = nullptr) const;
+
 private:
     TSweepPoint Evaluate(TRingSolver& solver, double w, TSweepControl* control) const;
     std::optional<TResonance> Climb(TRingSolver& solver, double w, TSweepControl* control) const;
@@ -93,6 +103,11 @@ std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::
 // around the grid's highest point.
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
                                                    int threads = 0, TSweepControl* control = nullptr);
+
+// Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
+// workspace of its own; no task starts after a cancel.
+void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
+                 const std::function<void(TRingSolver&, std::size_t)>& task);
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

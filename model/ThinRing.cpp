@@ -18,6 +18,15 @@ double ThinRingFrequency(const TRingParams& params, int n) {
            std::sqrt(n * n + 1.0);
 }
 
+double CriticalPressure(const TRingParams& params) {
+    return 4 * params.E * params.Jn / (params.R * params.R * params.R);
+}
+
+double PressureFrequencyRatio(const TRingParams& params, int n, double P) {
+    const double remaining = 1 - P * (params.R * params.R * params.R) / (n * n * params.E * params.Jn);
+    return remaining > 0 ? std::sqrt(remaining) : NAN;
+}
+
 int NearestMode(const TRingParams& params, double w) {
     int best = 2;
     double bestDistance = INFINITY;

@@ -11,6 +11,16 @@
 // sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1).
 double ThinRingFrequency(const TRingParams& params, int n);
 
+// The lowest critical pressure of the ring under a pressure of fixed direction, N/m: 4 E Jn / R^3, at
+// which the oval mode n = 2 loses its stiffness. A follower (hydrostatic) pressure, which turns with
+// the deformed wall, buckles the ring already at 3 E Jn / R^3.
+double CriticalPressure(const TRingParams& params);
+
+// The factor by which a pressure P of fixed direction (the static pre-stress of the model) changes the
+// bending frequency of mode n: sqrt(1 - P R^3 / (n^2 E Jn)). NaN at or beyond the mode's own critical
+// pressure n^2 E Jn / R^3, where the mode has no real frequency.
+double PressureFrequencyRatio(const TRingParams& params, int n, double P);
+
 // The bending mode n >= 2 whose thin-ring frequency lies nearest to w on a log scale.
 int NearestMode(const TRingParams& params, double w);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "model/PressureTrace.h"
 #include "view/Calculation.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
@@ -112,6 +113,39 @@ TEST(CliTest, SweepAndResonances) {
     EXPECT_EQ(Lines(res.out).size(), 6u);
 }
 
+// The pressure sweep prints the traced frequencies of the model's own trace, stops the curves at the
+// critical pressure with a note, and names the crossings with w.
+TEST(CliTest, PressureSweep) {
+    const TCliResult r = Cli({"--pressure-sweep", "20000:45000:6", "--resonances", "1:100", "--w", "90"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    TRingParams params;
+    params.w = 90;
+    const TPressureTrace trace = TracePressure(params, 1, 100, EvenFrequencies(20000, 45000, 6));
+    ASSERT_EQ(trace.modes.size(), 2u);
+    ASSERT_EQ(trace.modes[0].points.size(), 4u); // 20000 .. 35000, below P2 = 37800
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "P\tw2\tw3");
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::ostringstream row;
+        row << std::to_string(20000 + 5000 * k);
+        for (const TTracedMode& m : trace.modes) {
+            char buffer[32];
+            row << '\t' << std::string(buffer, std::to_chars(buffer, buffer + 32, m.points[k].w).ptr);
+        }
+        EXPECT_EQ(lines[1 + k], row.str()) << k;
+    }
+    EXPECT_EQ(lines[5], "40000\t-\t-");
+    EXPECT_EQ(lines[6], "45000\t-\t-");
+    EXPECT_NE(lines[7].find("P2 = 4 E Jn / R^3 = 37800 N/m"), std::string::npos) << lines[7];
+    EXPECT_NE(lines[7].find("3 E Jn / R^3 = 28350 N/m"), std::string::npos) << lines[7];
+    EXPECT_EQ(lines[8], "# w2 stops at P = 40000: the pressure reaches the critical P2, the ring buckles");
+    const std::vector<TPressureCrossing> crossings = Crossings(trace, 90);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_EQ(lines.back().rfind("# crosses w = 90 rad/s: P = ", 0), 0u) << lines.back();
+    EXPECT_NE(lines.back().find(", n = 3"), std::string::npos) << lines.back();
+}
+
 TEST(CliTest, BadInputsAndTheirExitCodes) {
     struct Case {
         std::vector<std::string> args;
@@ -141,6 +175,14 @@ TEST(CliTest, BadInputsAndTheirExitCodes) {
         {{"--resonances", "1:1e300"}, 2, "wider"},
         {{"--resonances", "10"}, 2, "FROM:TO"},
         {{"--threads", "0", "--sweep", "1:2:2"}, 2, "--threads"},
+        {{"--pressure-sweep", "0:100:5"}, 2, "needs --resonances"},
+        {{"--pressure-sweep", "0:100:5", "--sweep", "1:2:2"}, 2, "only one output"},
+        {{"--pressure-sweep", "100:0:5", "--resonances", "1:600"}, 2, "reversed"},
+        {{"--pressure-sweep", "0:100:1002", "--resonances", "1:600"}, 2, "1001"},
+        {{"--pressure-sweep", "0:100", "--resonances", "1:600"}, 2, "FROM:TO:COUNT"},
+        {{"--pressure-sweep", "5:5:3", "--resonances", "1:600"}, 2, "COUNT 1"},
+        {{"--pressure-sweep", "0:100:5", "--resonances", "600:1"}, 2, "reversed"},
+        {{"--pressure-sweep", "0:y:5", "--resonances", "1:600"}, 2, "'y'"},
         {{"--R", "0"}, 3, "division by zero"},
         {{"--E", "1e300", "--So", "1e300", "--sweep", "1:10:3"}, 3, "loating point"},
         {{"--Q", "1e308", "--w", "38.13", "--csv"}, 3, "loating point"},
@@ -160,6 +202,7 @@ TEST(CliTest, HelpAndVersion) {
     const TCliResult help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--sweep FROM:TO:COUNT"), std::string::npos);
+    EXPECT_NE(help.out.find("--pressure-sweep FROM:TO:COUNT --resonances WFROM:WTO"), std::string::npos);
     const TCliResult version = Cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("ringvib-cli ", 0), 0u);

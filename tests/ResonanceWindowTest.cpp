@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 
@@ -12,6 +13,17 @@
 #include "view/NumberFormat.h"
 
 namespace {
+
+// Press, release, double click, release: the events of a double click as the window system sends them.
+void DoubleClick(QWidget* viewport, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
 
 class ResonanceWindowTest : public TWindowTest {
 protected:
@@ -23,6 +35,9 @@ protected:
 
     void SetUp() override {
         TWindowTest::SetUp();
+        RW()->pressureChart->SetReporter([this](QWidget* parent, const QString&, const QString& message) {
+            rwMessages.push_back({parent, message});
+        });
         RW()->SetReporter([this](QWidget* parent, const QString&, const QString& message) {
             rwMessages.push_back({parent, message});
         });
@@ -222,15 +237,7 @@ TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceRunsAtIt) {
     const int row = 2;
     const double resonance = RW()->Resonances()[row].w;
     const QRect cell = RW()->resonanceTable->visualItemRect(RW()->resonanceTable->item(row, 1));
-    // Press, release, double click, release: the events of a double click as the window system sends them.
-    QWidget* viewport = RW()->resonanceTable->viewport();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
-        const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, QPointF(cell.center()), viewport->mapToGlobal(QPointF(cell.center())), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
+    DoubleClick(RW()->resonanceTable->viewport(), cell.center());
     EXPECT_EQ(ww->Ew->text(), Cell(row, 1));
     EXPECT_EQ(ww->Calc().params.w, resonance);
     WaitForCurve();
@@ -441,6 +448,124 @@ TEST(ResonanceWindowPlacement, BesideTheMainWindowNeverOverThePicture) {
         EXPECT_FALSE(placed.intersects(picture)) << c.name;
         EXPECT_TRUE(c.screen.contains(placed)) << c.name;
     }
+}
+
+// The second tab: the bending resonances of the curve's frequency range followed over the pressure.
+class PressureChartTest : public ResonanceWindowTest {
+protected:
+    TPressureChart* PC() { return RW()->pressureChart; }
+    // The resonance curve from 1 to 150 rad/s (modes 2 and 3), then the pressure tab with `steps`.
+    void OpenPressureTab(const char* steps) {
+        OpenWithF5();
+        SetRange("1", "150", "300");
+        Apply();
+        WaitForCurve();
+        PC()->eSteps->setText(steps);
+        RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(PC());
+        WaitForTrace();
+    }
+    void WaitForTrace() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !PC()->Busy(); }, 120000));
+    }
+    void Enter(QLineEdit* box, const char* text) {
+        box->setText(Loc(text));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
+    OpenPressureTab("10");
+    EXPECT_TRUE(rwMessages.empty());
+    EXPECT_EQ(PC()->ePFrom->text(), "-37800"); // -P2 = -4 E Jn / R^3
+    EXPECT_EQ(PC()->ePTo->text(), "35910");    // 0.95 P2
+    EXPECT_TRUE(PC()->criticalLabel->text().contains("37800")) << PC()->criticalLabel->text().toStdString();
+    EXPECT_TRUE(PC()->criticalLabel->text().contains("28350")); // the follower pressure 3 E Jn / R^3
+    const TPressureTrace& trace = PC()->Trace();
+    ASSERT_EQ(trace.modes.size(), 2u);
+    ASSERT_EQ(PC()->TracedSeries().size(), 2u);
+    ASSERT_EQ(PC()->TheorySeries().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TTracedMode& mode = trace.modes[i];
+        EXPECT_EQ(mode.n, static_cast<int>(i) + 2);
+        EXPECT_EQ(mode.stop, TTraceStop::Complete);
+        ASSERT_EQ(PC()->TracedSeries()[i]->count(), 11);
+        EXPECT_EQ(PC()->TracedSeries()[i]->at(10), QPointF(35910, mode.points.back().w));
+        EXPECT_EQ(PC()->TheorySeries()[i]->pen().style(), Qt::DashLine);
+        // The theory curve ends beside the computed one.
+        const QPointF last = PC()->TheorySeries()[i]->at(PC()->TheorySeries()[i]->count() - 1);
+        EXPECT_NEAR(last.y(), mode.points.back().w, 0.01 * mode.points.back().w);
+    }
+    EXPECT_FALSE(PC()->notesLabel->isVisible());
+
+    // A new w moves the line and the crossings without a new trace.
+    ww->Ew->setText("100");
+    Start();
+    EXPECT_FALSE(PC()->Busy());
+    ASSERT_EQ(PC()->CrossingsAtW().size(), 1u);
+    EXPECT_EQ(PC()->CrossingsAtW()[0].n, 3);
+    EXPECT_EQ(PC()->crossingTable->rowCount(), 1);
+    EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), "3");
+}
+
+TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
+    OpenPressureTab("4");
+    const QPoint at = PC()->chartView->PositionOf(QPointF(20000, 75));
+    QTest::mouseClick(PC()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const double P = ParseNumber(ww->eT->text().toStdString(), ww->Calc().separator);
+    EXPECT_NEAR(P, 20000, 300);
+    EXPECT_EQ(P, std::round(P / 10) * 10); // four digits of the range's width
+    EXPECT_EQ(ww->Calc().params.P, P);     // the run has happened
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A crossing row runs at its pressure.
+    ww->Ew->setText("100");
+    Start();
+    ASSERT_EQ(PC()->crossingTable->rowCount(), 1);
+    const QRect cell = PC()->crossingTable->visualItemRect(PC()->crossingTable->item(0, 0));
+    DoubleClick(PC()->crossingTable->viewport(), cell.center());
+    const double shown = ParseNumber(PC()->crossingTable->item(0, 0)->text().toStdString(), ww->Calc().separator);
+    EXPECT_EQ(ww->Calc().params.P, shown);
+    EXPECT_NEAR(shown, PC()->CrossingsAtW()[0].P, 0.005);
+}
+
+TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote) {
+    OpenPressureTab("4");
+    PC()->ePFrom->setText("0");
+    Enter(PC()->ePTo, "40000");
+    WaitForTrace();
+    const TTracedMode& two = PC()->Trace().modes.at(0);
+    EXPECT_EQ(two.stop, TTraceStop::Critical);
+    EXPECT_EQ(two.points.size(), 4u); // 0, 10000, 20000, 30000
+    EXPECT_TRUE(PC()->notesLabel->isVisible());
+    EXPECT_TRUE(PC()->notesLabel->text().contains(QString::fromUtf8("n=2: кривая обрывается при P = 40000 Н/м")))
+        << PC()->notesLabel->text().toStdString();
+}
+
+TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
+    OpenPressureTab("4");
+    const TPressureTrace before = PC()->Trace();
+    struct TCase {
+        const char *from, *to, *steps, *message;
+    };
+    const TCase cases[] = {
+        {"abc", "100", "4", "В поле «от» не число: «abc»."},
+        {"100", "100", "4", "Начало диапазона «от» должно быть меньше конца «до»."},
+        {"0", "100", "0", "Число шагов должно быть целым, от 1 до 1000."},
+        {"0", "100", "2.5", "Число шагов должно быть целым, от 1 до 1000."},
+        {"0", "100", "1001", "Число шагов должно быть целым, от 1 до 1000."},
+    };
+    for (const TCase& c : cases) {
+        rwMessages.clear();
+        PC()->ePFrom->setText(Loc(c.from));
+        PC()->ePTo->setText(Loc(c.to));
+        Enter(PC()->eSteps, c.steps);
+        EXPECT_FALSE(PC()->Busy()) << c.from;
+        ASSERT_EQ(rwMessages.size(), 1u) << c.from;
+        EXPECT_EQ(rwMessages[0].text.toStdString(), QString::fromUtf8(c.message).toStdString());
+        EXPECT_EQ(rwMessages[0].parent, PC());
+    }
+    EXPECT_EQ(PC()->Trace().pressures, before.pressures);
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/RangeBoxes.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
@@ -80,7 +83,16 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(820, 640);
 
-    auto* layout = new QGridLayout(this);
+    // The resonance curve on the first tab, the frequencies against the pressure on the second.
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("tabs");
+    (new QVBoxLayout(this))->addWidget(tabs);
+    auto* curvePage = new QWidget(tabs);
+    tabs->addTab(curvePage, QString::fromUtf8("Резонансная кривая"));
+    pressureChart = new TPressureChart(separator_, tabs);
+    tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
+
+    auto* layout = new QGridLayout(curvePage);
     auto addRangeBox = [&](const char* caption, const char* name, int column) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         auto* edit = new QLineEdit(this);
@@ -272,32 +284,9 @@ void TResonanceWindow::PlaceBesideMainWindow() {
 }
 
 std::optional<TResonanceWindow::TRange> TResonanceWindow::ReadRange(QString& problem) const {
-    struct TBoxRead {
-        QLineEdit* box;
-        const char* name;
-        double value;
-    };
-    TBoxRead boxes[] = {{eFrom, "от", 0}, {eTo, "до", 0}, {eCount, "точек", 0}};
-    for (TBoxRead& b : boxes) {
-        const std::string text = b.box->text().toStdString();
-        try {
-            b.value = ParseNumber(text, separator_);
-        } catch (const TConvertError&) {
-            problem = QString::fromUtf8("В поле «%1» не число: «%2»")
-                          .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
-            return std::nullopt;
-        }
-    }
-    const double from = boxes[0].value, to = boxes[1].value, count = boxes[2].value;
-    if (!(from < to)) {
-        problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
-        return std::nullopt;
-    }
-    if (!(count >= 2 && count <= ResonanceMaxPoints) || count != std::floor(count)) {
-        problem = QString::fromUtf8("Число точек должно быть целым, от 2 до %1").arg(ResonanceMaxPoints);
-        return std::nullopt;
-    }
-    return TRange{from, to, static_cast<int>(count)};
+    const auto range = ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
+    if (!range) return std::nullopt;
+    return TRange{range->from, range->to, range->count};
 }
 
 void TResonanceWindow::Recompute(bool byUser) {
@@ -318,6 +307,7 @@ void TResonanceWindow::Recompute(bool byUser) {
         statusLabel->hide();
         range_ = *range;
     }
+    pressureChart->SetInput(params_, range_.from, range_.to);
     Start(range_);
 }
 
@@ -609,7 +599,7 @@ QString TResonanceWindow::CurveText() const {
 
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != eFrom && focus != eTo && focus != eCount) return false;
+    if (focus != eFrom && focus != eTo && focus != eCount && !pressureChart->IsRangeBox(focus)) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     return !event->text().isEmpty() && event->text().at(0).isPrint();
 }

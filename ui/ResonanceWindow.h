@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ResponseCurve.h"
+#include "ui/PressureChart.h"
 #include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
@@ -89,6 +90,7 @@ public:
     QLabel* hoverLabel;  // the pointer line
     QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
     QTableWidget* resonanceTable;
+    TPressureChart* pressureChart; // the second tab
 
     const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
     const std::vector<TResonance>& Resonances() const { return shown_.curve.resonances; }

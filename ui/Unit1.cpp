@@ -183,6 +183,11 @@ Tww::Tww(QWidget* parent)
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
         bSClick();
     });
+    // A click on the frequencies against the pressure picks the pressure of the next run.
+    connect(RW->pressureChart, &TPressureChart::pressurePicked, this, [this](double P) {
+        eT->setText(QString::fromStdString(FormatNumber(P, TNumberFormat::General, calc_.separator)));
+        bSClick();
+    });
     // Key preview: every key of this window passes the window's handler before its control.
     qApp->installEventFilter(this);
 }

@@ -1,0 +1,69 @@
+// The bending resonances of the ring followed over a range of pressures: each resonance found in a
+// frequency window at the first pressure is refined near its previous frequency at every next
+// pressure, so that a whole chart costs a few thousand solves rather than a sweep per pressure.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/FrequencySweep.h"
+#include "model/RingModel.h"
+
+struct TTracePoint {
+    double P;         // pressure, N/m
+    double w;         // the resonance there, rad/s (a point of the lattice of ResonanceDigits)
+    double amplitude; // modulus of Disp[2] at the load node, m
+};
+
+// Why a curve ends before the last pressure of the range.
+enum class TTraceStop {
+    Complete,  // every pressure traced
+    Critical,  // the pressure reached the critical P2: the ring buckles, no frequency is left to trace
+    Lost,      // no peak near the previous frequency, or it fell to where nothing is solved
+    Fault,     // a floating-point fault at the next pressure
+    Cancelled, // the computation was stopped
+};
+
+struct TTracedMode {
+    int n = 2;                       // the thin-ring bending mode
+    std::vector<TTracePoint> points; // one per pressure from the first on, up to the stop
+    TTraceStop stop = TTraceStop::Complete;
+    double stopPressure = 0; // the first pressure without a point, unless Complete
+    std::optional<TFloatFaultKind> fault;
+};
+
+struct TPressureTrace {
+    std::vector<double> pressures;        // the pressure steps, N/m
+    double criticalPressure = 0;          // P2 = 4 E Jn / R^3, N/m
+    std::vector<TTracedMode> modes;       // in increasing n
+    std::optional<TFloatFaultKind> fault; // of the static pre-solve at the first pressure: nothing traced
+};
+
+// The default pressure range: from -P2 to 0.95 P2 in 50 steps.
+struct TPressureRange {
+    double from, to;
+    int count; // pressures, both ends included
+};
+TPressureRange DefaultPressureRange(const TRingParams& params);
+// The most pressures of one trace.
+inline constexpr int MaxTracePressures = 1001;
+
+// The solves the trace of one mode spends on one pressure step, about: for a progress estimate.
+inline constexpr int SolvesPerTraceStep = 30;
+// The solves a trace is expected to take, for a progress bar.
+std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
+
+// Follows every bending resonance that lies in [wFrom, wTo] at pressures[0] over the pressures (in the
+// given order), with the other fields of `params`. The modes are traced on `threads` threads (0: one
+// per core); the result does not depend on the thread count, to the bit.
+TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
+                             int threads = 0, TSweepControl* control = nullptr);
+
+struct TPressureCrossing {
+    double P; // N/m
+    int n;
+};
+
+// Where the traced curves cross the frequency w, in increasing pressure. Between two steps the square
+// of the frequency is taken as linear in the pressure, as it is for a thin ring.
+std::vector<TPressureCrossing> Crossings(const TPressureTrace& trace, double w);

@@ -1,0 +1,117 @@
+// The resonance frequencies against the pressure: the bending resonances of the resonance window's
+// frequency range followed over a range of pressures, beside the thin-ring theory, with the critical
+// pressure and the pressures at which a resonance crosses the working frequency w.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QValueAxis>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "model/PressureTrace.h"
+#include "view/NumberFormat.h"
+
+class TResponseChartView;
+
+class TPressureChart : public QWidget {
+    Q_OBJECT
+
+public:
+    using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
+
+    TPressureChart(std::string separator, QWidget* parent);
+    ~TPressureChart() override;
+
+    void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
+
+    // The parameter set of the main window and the frequency range of the resonance curve. The
+    // lines at w and P follow at once; the curves are traced again when anything else that moves a
+    // resonance has changed, as soon as the chart is shown.
+    void SetInput(const TRingParams& params, double wFrom, double wTo);
+    // Whether a computation is still running.
+    bool Busy() const { return busy_; }
+    // Whether the widget is one of the range boxes.
+    bool IsRangeBox(const QWidget* widget) const;
+    // The pressure a click at P picks: rounded to four significant digits of the range's width.
+    double PointerPressure(double P) const;
+
+    const TPressureTrace& Trace() const { return trace_; }
+    const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
+    // The theory curve drawn beside each traced mode, in the order of Trace().modes.
+    const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
+    const std::vector<QLineSeries*>& TracedSeries() const { return traced_; }
+
+    QLineEdit *ePFrom, *ePTo, *eSteps;
+    QPushButton* bApply;
+    QLabel* criticalLabel;
+    TResponseChartView* chartView;
+    QLabel* messageLabel; // instead of the chart when the curves could not be computed
+    QWidget* progressRow;
+    QProgressBar* progressBar;
+    QPushButton* bCancel;
+    QLabel* hoverLabel;
+    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
+    QLabel* notesLabel;  // why curves stop, or why there are none
+    QTableWidget* crossingTable;
+
+signals:
+    // The user picked this pressure for the main window (a click on the chart, a crossing row).
+    void pressurePicked(double P);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TComputation {
+        TPressureTrace trace;
+    };
+
+    void CreateChart();
+    QString Text(double value, TNumberFormat format) const;
+    std::optional<TPressureRange> ReadRange(QString& problem) const;
+    void WriteDefaultRange();
+    void Recompute(bool byUser);
+    void Start(const TPressureRange& range);
+    void StopWorker();
+    void Cancel();
+    void Deliver(unsigned generation, TPressureTrace trace);
+    void ShowCurves();
+    void DrawLines();
+    void ShowCritical();
+    void ShowNotes();
+    void FillCrossings();
+    void ShowHover(double P);
+
+    std::string separator_;
+    TReporter reporter_;
+    TRingParams params_;
+    double wFrom_ = 1, wTo_ = 600;
+    bool haveInput_ = false;
+    bool stale_ = true;              // the curves belong to other inputs than the current ones
+    TPressureRange range_{0, 1, 51}; // the last good range: the one of the curves
+    bool rangeGood_ = false;         // whether the boxes ever held one
+    QString defaultTexts_;           // the range boxes as last filled with the defaults
+    TPressureTrace trace_;
+    std::vector<TPressureCrossing> crossings_;
+    std::vector<QLineSeries*> traced_, theory_;
+    std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
+    QValueAxis *axisX_, *axisY_;
+
+    bool busy_ = false;
+    unsigned generation_ = 0;
+    std::size_t expectedSolves_ = 1;
+    std::shared_ptr<TSweepControl> control_;
+    std::thread worker_;
+    QTimer* progressDelay_;
+    QTimer* progressPoll_;
+};
