@@ -12,6 +12,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/RecordingCanvas.h"
 #include "ui/ResultList.h"
+#include "view/CaseFile.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ Parameters (defaults of the window):
   --Q FORCE        amplitude of the point force, N       (999.00)
   --w FREQUENCY    circular frequency, rad/s             (354)
   --P PRESSURE     pressure, N/m                         (100)
+  --case FILE      all nine from a case file saved by the window (Ctrl+Shift+S);
+                   parameters given after it override its values
 
 Output (one of):
   --list           the result list of the F4 window (default)
@@ -137,6 +140,15 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             const std::string text = takeValue();
             ParseValue(option, text);
             command.host.SetBoxText(box->second, text);
+        } else if (option == "--case") {
+            const std::string file = takeValue();
+            try {
+                const TCaseValues values = ReadCaseFile(file);
+                for (std::size_t b = 0; b < values.size(); ++b)
+                    command.host.SetBoxText(static_cast<TBox>(b), RoundTripText(values[b]));
+            } catch (const TCaseError& e) {
+                throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
+            }
         } else if (option == "--list") {
             setOutput(TCommand::Output::List, option);
         } else if (option == "--csv") {
@@ -162,7 +174,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             throw TUsageError("unknown option '" + ShortenForMessage(option) + "' (see --help)");
         }
         if (value && boxes.find(option) == boxes.end() && option != "--sweep" && option != "--resonances" &&
-            option != "--threads")
+            option != "--threads" && option != "--case")
             throw TUsageError(option + ": takes no value");
     }
     return command;

@@ -186,6 +186,7 @@ Tww::Tww(QWidget* parent)
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
         bSClick();
     });
+    CreateFileActions();
     // Key preview: every key of this window passes the window's handler before its control.
     qApp->installEventFilter(this);
 }
@@ -349,6 +350,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         // else that escapes (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
+            KeepShownPicture();
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);

@@ -17,6 +17,7 @@
 #include "ui/CalcRun.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
+#include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
 
 // The picture: an image the drawings paint on, shown as it is.
@@ -61,12 +62,31 @@ public:
     QPushButton* bS;
     std::array<QCheckBox*, 4> DiagramBoxes;
 
+    // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
+    // false; a file is replaced only when completely written.
+    // Asks for a file name (save: true to write one); replaceable so that tests never block on a
+    // dialog. An empty name cancels.
+    using TFileAsker = std::function<QString(bool save, const QString& title, const QString& filter)>;
+    void SetFileAsker(TFileAsker asker) { fileAsker_ = std::move(asker); }
+    // The values the next run would read from the nine boxes, as a case file.
+    bool SaveCase(const QString& fileName);
+    // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
+    bool OpenCase(const QString& fileName);
+    // The picture of the last completed run; PNG, SVG or PDF by the name's suffix.
+    bool SavePicture(const QString& fileName);
+    // What the last completed run showed (empty width before the first one).
+    const TPictureContent& ShownPicture() const { return shown_; }
+    void CopyPicture();
+    void PrintPicture();
+
 public slots:
     // The calculation run.
     void bSClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -101,6 +121,14 @@ private:
     void ShowPanel() override;
 
     QLineEdit* BoxWidget(TBox box) const;
+
+    // The picture's context menu and the keys of saving, copying, printing and the case files.
+    void CreateFileActions();
+    // The state of a run that has just completed, for drawing its picture again.
+    void KeepShownPicture();
+    QString AskFileName(bool save, const QString& title, const QString& filter, QString* selectedFilter = nullptr);
+    TFileAsker fileAsker_;
+    TPictureContent shown_;
     bool IsParameterBox(const QObject* object) const;
 
     TCalcRun calc_;
