@@ -19,13 +19,13 @@ void BM_Sweep1000(benchmark::State& state) {
 BENCHMARK(BM_Sweep1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the resonance window computes for its default range: the 1000-point sweep of the default
-// ring and the refinement of its resonances to 0.01 rad/s, on both cores.
+// ring and the refinement of its resonances, on both cores.
 void BM_ResonanceCurveDefault(benchmark::State& state) {
     const std::vector<double> frequencies = EvenFrequencies(1, 600, 1000);
     for (auto _ : state) {
         const TFrequencyResponse response{TRingParams{}};
         const std::vector<TSweepPoint> points = response.Sweep(frequencies, 2);
-        const std::vector<TResonance> resonances = response.Resonances(points, 0.01, 2);
+        const std::vector<TResonance> resonances = response.Resonances(points, 2);
         benchmark::DoNotOptimize(resonances.data());
     }
 }

@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kSeparator = ".";
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
-constexpr double kResonanceTolerance = 0.01;
 
 const char* const kUsage = R"(Usage: ringvib-cli [PARAMETERS] [OUTPUT]
 
@@ -261,7 +260,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     ThrowIfFaulted(response.StaticFault());
     const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(from, to, count), command.threads);
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
-    const std::vector<TResonance> resonances = response.Resonances(points, kResonanceTolerance, command.threads);
+    const std::vector<TResonance> resonances = response.Resonances(points, command.threads);
 
     out << "w\tWb_load_abs\n";
     for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';

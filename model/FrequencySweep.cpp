@@ -4,18 +4,20 @@
 #include <cmath>
 #include <thread>
 
+#include "model/ThinRing.h"
+
 namespace {
 
-bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+bool Cancelled(const TSweepControl* control) { return control && control->cancel.load(std::memory_order_relaxed); }
 
 // Runs task(solver, i) for i = 0..count-1 on `threads` threads, each with a workspace of its own;
 // thread t takes the indices t, t + threads, ... so that the work is shared evenly.
 template <typename Task>
-void ForEachOnThreads(std::size_t count, int threads, const std::atomic<bool>* cancel, const Task& task) {
+void ForEachOnThreads(std::size_t count, int threads, const TSweepControl* control, const Task& task) {
     const int n = SweepThreadCount(threads, count);
     if (n <= 1) {
         TRingSolver solver;
-        for (std::size_t i = 0; i < count && !Cancelled(cancel); ++i) task(solver, i);
+        for (std::size_t i = 0; i < count && !Cancelled(control); ++i) task(solver, i);
         return;
     }
     std::vector<std::thread> pool;
@@ -23,7 +25,7 @@ void ForEachOnThreads(std::size_t count, int threads, const std::atomic<bool>* c
     for (int t = 0; t < n; ++t) {
         pool.emplace_back([&, t] {
             TRingSolver solver;
-            for (std::size_t i = static_cast<std::size_t>(t); i < count && !Cancelled(cancel);
+            for (std::size_t i = static_cast<std::size_t>(t); i < count && !Cancelled(control);
                  i += static_cast<std::size_t>(n))
                 task(solver, i);
         });
@@ -31,18 +33,41 @@ void ForEachOnThreads(std::size_t count, int threads, const std::atomic<bool>* c
     for (std::thread& thread : pool) thread.join();
 }
 
+// Points of the search grid of one mode between its neighbours: the grid's highest point is the
+// one next to the peak even when the peak is narrower than the grid step.
+constexpr int kModeSearchPoints = 61;
+
+bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
+double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
+
+// 10^e; exact for |e| <= 22, where every lattice of a solvable frequency lies.
+double PowerOfTen(int e) {
+    double p = 1;
+    for (int i = 0; i < (e < 0 ? -e : e); ++i) p *= 10;
+    return p;
+}
+
+// The frequencies k * 10^exponent. Each is computed as one correctly rounded operation on exact
+// operands, so it is the double nearest to its decimal text and reads as ResonanceDigits digits.
+struct TLattice {
+    int exponent;
+    explicit TLattice(double w) : exponent(static_cast<int>(std::floor(std::log10(w))) - (ResonanceDigits - 1)) {}
+    double At(long long k) const {
+        return exponent < 0 ? static_cast<double>(k) / PowerOfTen(-exponent)
+                            : static_cast<double>(k) * PowerOfTen(exponent);
+    }
+    long long Nearest(double w) const {
+        return std::llround(exponent < 0 ? w * PowerOfTen(-exponent) : w / PowerOfTen(exponent));
+    }
+    double Step() const { return At(1); }
+};
+
 } // namespace
 
 int SweepThreadCount(int threads, std::size_t tasks) {
     int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
     n = std::max(n, 1);
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), std::max<std::size_t>(tasks, 1)));
-}
-
-double ThinRingFrequency(const TRingParams& params, int n) {
-    const double R2 = params.R * params.R;
-    return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
-           std::sqrt(n * n + 1.0);
 }
 
 std::vector<double> EvenFrequencies(double from, double to, int count) {
@@ -83,60 +108,135 @@ TSweepPoint TFrequencyResponse::Solve(double w) const {
     return Solve(solver, w);
 }
 
+TSweepPoint TFrequencyResponse::Evaluate(TRingSolver& solver, double w, TSweepControl* control) const {
+    if (control) control->solved.fetch_add(1, std::memory_order_relaxed);
+    return Solve(solver, w);
+}
+
 std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& frequencies, int threads,
-                                                   const std::atomic<bool>* cancel) const {
+                                                   TSweepControl* control) const {
     std::vector<TSweepPoint> points(frequencies.size());
-    ForEachOnThreads(frequencies.size(), threads, cancel,
-                     [&](TRingSolver& solver, std::size_t i) { points[i] = Solve(solver, frequencies[i]); });
+    ForEachOnThreads(frequencies.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
+        points[i] = Evaluate(solver, frequencies[i], control);
+    });
     return points;
 }
 
-std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, double tolerance,
-                                                       int threads, const std::atomic<bool>* cancel) const {
-    auto usable = [](const TSweepPoint& p) { return p.solved && !p.fault; };
-    auto amplitude = [](const TSweepPoint& p) { return CAbs(p.loadDisp); };
+// A golden-section search in [a, b] narrows the peak down to a lattice step; a climb over the lattice
+// points then ends on the one with the largest amplitude (on a tie, the lower one). A search from any
+// other bracket around the same peak ends on the same lattice point.
+std::optional<TResonance> TFrequencyResponse::Refine(TRingSolver& solver, double a, double b,
+                                                     TSweepControl* control) const {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    const double tolerance = TLattice((a + b) / 2).Step();
+    TSweepPoint x1 = Evaluate(solver, b - ratio * (b - a), control);
+    TSweepPoint x2 = Evaluate(solver, a + ratio * (b - a), control);
+    for (int guard = 0; guard < 200 && b - a > tolerance; ++guard) {
+        if (Cancelled(control) || !Usable(x1) || !Usable(x2)) return std::nullopt;
+        if (Amplitude(x1) >= Amplitude(x2)) {
+            b = x2.w;
+            x2 = x1;
+            x1 = Evaluate(solver, b - ratio * (b - a), control);
+        } else {
+            a = x1.w;
+            x1 = x2;
+            x2 = Evaluate(solver, a + ratio * (b - a), control);
+        }
+    }
+    if (!Usable(x1) || !Usable(x2)) return std::nullopt;
 
-    // Local maxima of the load-node amplitude with their neighbours as bracket.
-    struct TBracket {
-        double a, b;
-        TSweepPoint best;
+    const TLattice lattice(Amplitude(x1) >= Amplitude(x2) ? x1.w : x2.w);
+    const double below = -INFINITY;
+    auto amplitudeAt = [&](long long k) {
+        const TSweepPoint p = Evaluate(solver, lattice.At(k), control);
+        return Usable(p) ? Amplitude(p) : below;
     };
-    std::vector<TBracket> brackets;
+    long long k = lattice.Nearest(Amplitude(x1) >= Amplitude(x2) ? x1.w : x2.w);
+    double here = amplitudeAt(k), left = amplitudeAt(k - 1), right = amplitudeAt(k + 1);
+    if (here == below) return std::nullopt;
+    for (int guard = 0; guard < 1000 && !Cancelled(control); ++guard) {
+        if (left >= here && left >= right) {
+            right = here;
+            here = left;
+            --k;
+            left = amplitudeAt(k - 1);
+        } else if (right > here) {
+            left = here;
+            here = right;
+            ++k;
+            right = amplitudeAt(k + 1);
+        } else {
+            return TResonance{lattice.At(k), here};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, int threads,
+                                                       TSweepControl* control) const {
+    // Local maxima of the load-node amplitude with their neighbours as bracket.
+    std::vector<std::pair<double, double>> brackets;
     for (std::size_t i = 1; i + 1 < sweep.size(); ++i) {
         const TSweepPoint &left = sweep[i - 1], &mid = sweep[i], &right = sweep[i + 1];
-        if (!usable(left) || !usable(mid) || !usable(right)) continue;
-        if (amplitude(mid) > amplitude(left) && amplitude(mid) >= amplitude(right))
-            brackets.push_back({left.w, right.w, mid});
+        if (!Usable(left) || !Usable(mid) || !Usable(right)) continue;
+        if (Amplitude(mid) > Amplitude(left) && Amplitude(mid) >= Amplitude(right))
+            brackets.emplace_back(std::min(left.w, right.w), std::max(left.w, right.w));
     }
 
     std::vector<std::optional<TResonance>> refined(brackets.size());
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    ForEachOnThreads(brackets.size(), threads, cancel, [&](TRingSolver& solver, std::size_t k) {
-        double a = std::min(brackets[k].a, brackets[k].b), b = std::max(brackets[k].a, brackets[k].b);
-        TSweepPoint best = brackets[k].best;
-        TSweepPoint x1 = Solve(solver, b - ratio * (b - a));
-        TSweepPoint x2 = Solve(solver, a + ratio * (b - a));
-        for (int guard = 0; guard < 200 && b - a > tolerance && !Cancelled(cancel); ++guard) {
-            if (!usable(x1) || !usable(x2)) return;
-            if (amplitude(x1) >= amplitude(x2)) {
-                b = x2.w;
-                x2 = x1;
-                x1 = Solve(solver, b - ratio * (b - a));
-            } else {
-                a = x1.w;
-                x1 = x2;
-                x2 = Solve(solver, a + ratio * (b - a));
-            }
-        }
-        for (const TSweepPoint* p : {&x1, &x2}) {
-            if (usable(*p) && amplitude(*p) > amplitude(best)) best = *p;
-        }
-        refined[k] = TResonance{best.w, amplitude(best)};
+    ForEachOnThreads(brackets.size(), threads, control, [&](TRingSolver& solver, std::size_t k) {
+        refined[k] = Refine(solver, brackets[k].first, brackets[k].second, control);
     });
 
+    // Two neighbouring grid maxima on the flanks of one peak end on the same lattice point.
     std::vector<TResonance> result;
     for (const auto& r : refined) {
-        if (r) result.push_back(*r);
+        if (r && (result.empty() || result.back().w != r->w)) result.push_back(*r);
     }
     return result;
+}
+
+std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                                               TSweepControl* control) const {
+    const std::vector<double> frequencies = EvenFrequencies(low, high, points);
+    std::vector<TSweepPoint> grid;
+    grid.reserve(frequencies.size());
+    for (double w : frequencies) {
+        if (Cancelled(control)) return std::nullopt;
+        grid.push_back(Evaluate(solver, w, control));
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < grid.size(); ++i) {
+        if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
+    }
+    if (best == 0 || best + 1 >= grid.size() || !Usable(grid[best - 1]) || !Usable(grid[best + 1])) return std::nullopt;
+    return Refine(solver, grid[best - 1].w, grid[best + 1].w, control);
+}
+
+std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
+                                                   int threads, TSweepControl* control) {
+    std::vector<TModeComparison> comparisons;
+    std::vector<int> modes; // each mode once, however many resonances lie near it
+    for (const TResonance& r : resonances) {
+        TModeComparison c;
+        c.n = NearestMode(params, r.w);
+        c.thinRing = ThinRingFrequency(params, c.n);
+        comparisons.push_back(c);
+        if (std::find(modes.begin(), modes.end(), c.n) == modes.end()) modes.push_back(c.n);
+    }
+
+    TRingParams unstressedParams = params;
+    unstressedParams.P = 0;
+    const TFrequencyResponse unstressed(unstressedParams);
+    if (unstressed.StaticFault()) return comparisons;
+    std::vector<std::optional<TResonance>> found(modes.size());
+    ForEachOnThreads(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
+        const auto [low, high] = ModeNeighbourhood(params, modes[i]);
+        found[i] = unstressed.ResonanceBetween(solver, low, high, kModeSearchPoints, control);
+    });
+    for (TModeComparison& c : comparisons) {
+        const auto& r = found[static_cast<std::size_t>(std::find(modes.begin(), modes.end(), c.n) - modes.begin())];
+        if (r) c.unstressed = r->w;
+    }
+    return comparisons;
 }

@@ -22,8 +22,28 @@ struct TSweepPoint {
 };
 
 struct TResonance {
-    double w;         // rad/s, refined to the tolerance
+    double w;         // rad/s, a point of the refinement lattice (see ResonanceDigits)
     double amplitude; // modulus of Disp[2] at the load node there, m
+};
+
+// A resonance is refined to the multiple of 10^(floor(log10 w) - ResonanceDigits + 1) rad/s with the
+// largest amplitude, i.e. to ResonanceDigits significant digits (better than 1e-6 of its frequency).
+// The lattice, not the bracket a search starts from, decides the result: every range and grid that
+// finds a resonance gives it the same frequency, to the bit.
+inline constexpr int ResonanceDigits = 7;
+
+// Lets another thread follow a long computation and stop it.
+struct TSweepControl {
+    std::atomic<bool> cancel{false};    // set: the threads stop after their current solve
+    std::atomic<std::size_t> solved{0}; // dynamic solves done so far
+};
+
+// A resonance of a ring under pressure beside the thin-ring mode it belongs to and the resonance of
+// the same mode of the same ring without pressure.
+struct TModeComparison {
+    int n = 2;                        // the thin-ring mode nearest to the resonance
+    double thinRing = 0;              // its frequency w_n, rad/s
+    std::optional<double> unstressed; // the model's resonance of mode n at P = 0, rad/s
 };
 
 class TFrequencyResponse {
@@ -39,24 +59,38 @@ public:
     TSweepPoint Solve(double w) const;
 
     // Every frequency, on `threads` threads (0: one per core), each with a workspace of its own.
-    // The results do not depend on the thread count, to the bit. When `cancel` becomes true the
-    // threads stop after their current point and the result is incomplete.
+    // The results do not depend on the thread count, to the bit. When the control's `cancel` becomes
+    // true the threads stop after their current point and the result is incomplete.
     std::vector<TSweepPoint> Sweep(const std::vector<double>& frequencies, int threads = 0,
-                                   const std::atomic<bool>* cancel = nullptr) const;
+                                   TSweepControl* control = nullptr) const;
 
-    // The local maxima of the load-node amplitude in a sweep, each refined by a golden-section search
-    // between its neighbours until the bracket is narrower than `tolerance` rad/s.
-    std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, double tolerance = 0.01, int threads = 0,
-                                       const std::atomic<bool>* cancel = nullptr) const;
+    // The local maxima of the load-node amplitude in a sweep, each refined between its neighbours by a
+    // golden-section search and a climb on the lattice of ResonanceDigits.
+    std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, int threads = 0,
+                                       TSweepControl* control = nullptr) const;
+
+    // The highest resonance between `low` and `high`, found on `points` even frequencies and refined
+    // as Resonances does; none when the highest point lies at an end.
+    std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                               TSweepControl* control = nullptr) const;
 
 private:
+    TSweepPoint Evaluate(TRingSolver& solver, double w, TSweepControl* control) const;
+    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control) const;
+
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
 };
 
-// The n-th in-plane bending frequency of the unstressed thin ring (n >= 2), rad/s:
-// sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1).
-double ThinRingFrequency(const TRingParams& params, int n);
+// For every resonance of a ring: its thin-ring mode and the resonance of that mode of the same ring
+// at P = 0, computed by the same solver and refined the same way (so a ring without pressure compares
+// exactly equal with itself). Each mode is searched inside its ModeNeighbourhood.
+std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
+                                                   int threads = 0, TSweepControl* control = nullptr);
+
+// The dynamic solves CompareWithUnstressed and the refinement spend on one resonance, about: for a
+// progress estimate made before the resonances are known.
+inline constexpr int SolvesPerResonance = 110;
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

@@ -36,12 +36,21 @@ inline TComplex CAdd(TComplex a, TComplex b) { return TComplex{a.re + b.re, a.im
 
 inline TComplex CMul(TComplex a, TComplex b) { return TComplex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
 
-// a / b, guarded by DivFloor.
-inline TComplex CDiv(TComplex a, TComplex b) {
+// The squared modulus of a divisor, floored at DivFloor: the denominator of every division by it.
+inline double DivisorNorm(TComplex b) {
     double d = b.re * b.re + b.im * b.im;
     if (d < DivFloor) d = DivFloor;
+    return d;
+}
+
+// a / b with d = DivisorNorm(b), computed once for a row of divisions by the same b. Both parts stay
+// true divisions by d: a multiplication by 1/d would round differently.
+inline TComplex CDivNorm(TComplex a, TComplex b, double d) {
     return TComplex{(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
 }
+
+// a / b, guarded by DivFloor.
+inline TComplex CDiv(TComplex a, TComplex b) { return CDivNorm(a, b, DivisorNorm(b)); }
 
 // x - y*z, the elimination step of every Gaussian elimination of the solver, formed as
 // x + (-1)*(y*z).

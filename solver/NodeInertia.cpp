@@ -21,13 +21,13 @@ void TRingSolver::StartEndNode(int i, double w) {
     TComplex z[6];
     NodeStiffness(Nodes[i], w, z);
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c <= LastColumn; ++c) WorkMatrix[r][c] = MakeComplex(0, 0);
+        for (int c = 0; c <= LastColumn; ++c) WorkMatrix.Set(r, c, MakeComplex(0, 0));
         // A node without stiffness (statics: w = 0) gets the finite flexibility 1000; the closure
         // of the ring takes the load. A modulus that is not a number fails the test and divides.
         if (CAbs(z[r]) < 1e-64)
-            WorkMatrix[r][r] = MakeComplex(1000, 0);
+            WorkMatrix.Set(r, r, MakeComplex(1000, 0));
         else
-            WorkMatrix[r][r] = CRealDiv(z[r], 1);
+            WorkMatrix.Set(r, r, CRealDiv(z[r], 1));
     }
 }
 
@@ -37,7 +37,7 @@ void TRingSolver::AddNodeInertia(int s, double w) {
     NodeStiffness(Nodes[s], w, z);
     TComplex M[6][6];
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) M[r][c] = CMul(WorkMatrix[r][c], z[c]);
+        for (int c = 0; c < 6; ++c) M[r][c] = CMul(WorkMatrix(r, c), z[c]);
         M[r][r] = CAdd(M[r][r], MakeComplex(1, 0));
     }
     AbsorbStiffness(M);
@@ -45,4 +45,6 @@ void TRingSolver::AddNodeInertia(int s, double w) {
 
 // (I + A*K)^-1 * A = (A^-1 + K)^-1: the carried flexibility and the node stiffness in parallel; the
 // load and closure columns are multiplied by (I + A*K)^-1 alike.
-void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) { EliminateNoPivot(M, WorkMatrix, 0, LastColumn); }
+RINGVIB_WIDE_CLONES void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) {
+    EliminateNoPivot<0, LastColumn>(M, WorkMatrix);
+}

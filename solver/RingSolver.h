@@ -21,13 +21,15 @@
 
 #include "solver/Complex.h"
 #include "solver/NodeRec.h"
+#include "solver/SplitMatrix.h"
+
+// The relation of the current point: 13 columns as described above.
+using TWorkMatrix = TSplitMatrix<13>;
 
 // One stored relation per node: forward form (columns 0..12 as in WorkMatrix) during the forward
 // sweep, joined form (columns 0..6 displacements, 7..13 forces, each as constant + p coefficients)
 // after the join at the node.
-struct TSweepBlock {
-    TComplex a[6][14];
-};
+using TSweepBlock = TSplitMatrix<14>;
 
 using TCutForces = std::array<TComplex, 6>;
 
@@ -37,9 +39,11 @@ public:
     // the solver writes only Force and Disp.
     std::vector<TNodeRec> Nodes;
 
-    TComplex WorkMatrix[6][13] = {};
+    TWorkMatrix WorkMatrix = {};
     std::vector<TSweepBlock> SweepStore;
-    int LastColumn = 12;
+    // Every relation carries the load column and the six closure columns: a fixed width lets the
+    // compiler lay out the column loops.
+    static constexpr int LastColumn = 12;
 
     // Segment transfer over half of the piece ending at node s; dir = +1 forward, -1 backward.
     void HalfSegment(int s, int dir, double w);
@@ -66,4 +70,10 @@ public:
     // Forces and displacements of every node 0..N at circular frequency w (0: static solution).
     // Nodes must hold N + 1 records built for this N.
     void SolveRing(int N, double w);
+
+private:
+    // The last turning angle of TurnFrame with the cosine and sine of its negative [0] and of itself [1].
+    double turnAngle_ = 0;
+    double turnCos_[2] = {1, 1};
+    double turnSin_[2] = {0, 0};
 };

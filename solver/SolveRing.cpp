@@ -5,9 +5,12 @@
 
 namespace {
 
-void CopyWorkMatrix(const TComplex (&W)[6][13], int lastColumn, TSweepBlock& block) {
+void CopyWorkMatrix(const TWorkMatrix& W, TSweepBlock& block) {
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c <= lastColumn; ++c) block.a[r][c] = W[r][c];
+        for (int c = 0; c < TWorkMatrix::ColumnCount; ++c) {
+            block.re[r][c] = W.re[r][c];
+            block.im[r][c] = W.im[r][c];
+        }
     }
 }
 
@@ -18,19 +21,14 @@ void TRingSolver::SolveRing(int N, double w) {
     if (N < 0 || Nodes.size() < static_cast<std::size_t>(N) + 1)
         throw std::logic_error("SolveRing: the node table does not hold N + 1 nodes");
 
-    LastColumn = 12;
+    // The forward sweep writes every block before the backward sweep reads it.
     SweepStore.resize(static_cast<std::size_t>(N) + 1);
-    for (TSweepBlock& block : SweepStore) {
-        for (int r = 0; r < 6; ++r) {
-            for (int c = 0; c <= 12; ++c) block.a[r][c] = MakeComplex(0, 0);
-        }
-    }
 
     // Forward sweep. Every stored relation of nodes 0..N-1 includes the node's own terms; block N
     // holds what arrives at node N through the last piece, without node N's own terms.
     StartEndNode(0, w);
     ApplyNodeLoads(0, +1);
-    CopyWorkMatrix(WorkMatrix, LastColumn, SweepStore[0]);
+    CopyWorkMatrix(WorkMatrix, SweepStore[0]);
     for (int s = 1; s <= N; ++s) {
         HalfSegment(s, +1, w);
         TurnFrame(s, +1);
@@ -39,7 +37,7 @@ void TRingSolver::SolveRing(int N, double w) {
             AddNodeInertia(s, w);
             ApplyNodeLoads(s, 0);
         }
-        CopyWorkMatrix(WorkMatrix, LastColumn, SweepStore[s]);
+        CopyWorkMatrix(WorkMatrix, SweepStore[s]);
     }
 
     // Backward sweep: node N's own terms stand on the backward side; an inner node's terms are
@@ -61,14 +59,14 @@ void TRingSolver::SolveRing(int N, double w) {
 
     const TCutForces p = SolveCutForces(N);
     for (int s = 0; s <= N; ++s) {
-        const TComplex(&B)[6][14] = SweepStore[s].a;
+        const TSweepBlock& B = SweepStore[s];
         TNodeRec& node = Nodes[s];
         for (int q = 0; q < 6; ++q) {
-            TComplex t = B[q][0];
-            for (int i = 0; i < 6; ++i) t = CAdd(t, CMul(p[i], B[q][1 + i]));
+            TComplex t = B(q, 0);
+            for (int i = 0; i < 6; ++i) t = CAdd(t, CMul(p[i], B(q, 1 + i)));
             node.Disp[q] = t;
-            t = B[q][7];
-            for (int i = 0; i < 6; ++i) t = CAdd(t, CMul(p[i], B[q][8 + i]));
+            t = B(q, 7);
+            for (int i = 0; i < 6; ++i) t = CAdd(t, CMul(p[i], B(q, 8 + i)));
             node.Force[q] = t;
         }
     }

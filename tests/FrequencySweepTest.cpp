@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/FrequencySweep.h"
+#include "model/ThinRing.h"
 #include "tests/NodeCompare.h"
 #include "ui/HeadlessHost.h"
 #include "ui/NumberFormat.h"
@@ -69,22 +70,147 @@ TEST(FrequencySweepTest, ResonancesOfTheUnstressedRingFollowTheThinRingFormula) 
     params.P = 0;
     const TFrequencyResponse response(params);
     const std::vector<TSweepPoint> sweep = response.Sweep(EvenFrequencies(1, 600, 1000));
-    const std::vector<TResonance> resonances = response.Resonances(sweep, 0.01);
+    const std::vector<TResonance> resonances = response.Resonances(sweep);
     ASSERT_EQ(resonances.size(), 5u);
     const double base = std::sqrt(params.E * params.Jn / (params.d * params.So * std::pow(params.R, 4)));
     for (int n = 2; n <= 6; ++n) {
         const double theory = base * n * (n * n - 1) / std::sqrt(n * n + 1.0);
+        EXPECT_EQ(ThinRingFrequency(params, n), theory) << n;
         const TResonance& r = resonances[n - 2];
-        EXPECT_NEAR(r.w, theory, 0.01 * theory) << "n = " << n;
-        // Refined: no solve within 0.01 rad/s answers more than the reported one, much.
-        for (double dw : {-0.02, 0.02})
-            EXPECT_LE(CAbs(response.Solve(r.w + dw).loadDisp), r.amplitude * (1 + 1e-9)) << n;
+        EXPECT_NEAR(r.w, theory, 0.001 * theory) << "n = " << n;
         EXPECT_EQ(CAbs(response.Solve(r.w).loadDisp), r.amplitude) << n;
     }
     // Resonances found on two threads are the same.
-    const std::vector<TResonance> again = response.Resonances(sweep, 0.01, 2);
+    const std::vector<TResonance> again = response.Resonances(sweep, 2);
     ASSERT_EQ(again.size(), resonances.size());
     for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].w, resonances[i].w);
+}
+
+// A resonance is the lattice point of seven significant digits with the largest amplitude: its
+// neighbours one lattice step away answer less, and its text has at most seven digits.
+TEST(FrequencySweepTest, ResonancesAreTheHighestPointsOfTheirLattice) {
+    TRingParams params;
+    params.P = -700;
+    const TFrequencyResponse response(params);
+    const std::vector<TResonance> resonances = response.Resonances(response.Sweep(EvenFrequencies(1, 2000, 700)));
+    ASSERT_EQ(resonances.size(), 10u);
+    for (const TResonance& r : resonances) {
+        const double step = std::pow(10.0, std::floor(std::log10(r.w)) - 6);
+        const std::string text = FormatNumber(r.w, TNumberFormat::General);
+        EXPECT_LE(text.size(), 8u) << text; // seven digits and the point
+        EXPECT_EQ(ParseNumber(text), r.w) << text;
+        for (double dw : {-step, step})
+            EXPECT_LT(CAbs(response.Solve(r.w + dw).loadDisp), r.amplitude) << text << " " << dw;
+    }
+}
+
+// Whatever the range and the grid that find a resonance, it gets the same frequency and amplitude.
+TEST(FrequencySweepTest, ResonancesDoNotDependOnTheRangeOrTheGrid) {
+    TRingParams params; // the default pressure of 100 N/m
+    const TFrequencyResponse response(params);
+    struct Grid {
+        const char* name;
+        double from, to;
+        int count;
+    };
+    const Grid grids[] = {
+        {"1..600, 1000 points", 1, 600, 1000}, {"1..1500, 900 points", 1, 1500, 900},
+        {"20..520, 333 points", 20, 520, 333}, {"30.3..1000.7, 777 points", 30.3, 1000.7, 777},
+        {"37..500, 641 points", 37, 500, 641},
+    };
+    const std::vector<TResonance> reference = response.Resonances(response.Sweep(EvenFrequencies(1, 600, 1000)));
+    ASSERT_EQ(reference.size(), 5u);
+    EXPECT_EQ(FormatNumber(reference[0].w, TNumberFormat::General), "38.08485");
+    for (const Grid& g : grids) {
+        const std::vector<TResonance> found =
+            response.Resonances(response.Sweep(EvenFrequencies(g.from, g.to, g.count)));
+        ASSERT_GE(found.size(), reference.size()) << g.name;
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            EXPECT_EQ(found[i].w, reference[i].w) << g.name << ", resonance " << i;
+            EXPECT_EQ(found[i].amplitude, reference[i].amplitude) << g.name << ", resonance " << i;
+        }
+    }
+}
+
+// The resonances of the same ring without pressure, from the same solver and the same refinement:
+// a ring at P = 0 compares exactly equal with itself, a compressed one lies below it.
+TEST(FrequencySweepTest, ComparisonWithTheUnstressedRing) {
+    struct Case {
+        const char* name;
+        double P;
+    };
+    for (const Case& c : {Case{"P = 0", 0}, Case{"P = 5000", 5000}, Case{"P = -3000", -3000}}) {
+        TRingParams params;
+        params.P = c.P;
+        const TFrequencyResponse response(params);
+        const std::vector<TResonance> resonances = response.Resonances(response.Sweep(EvenFrequencies(1, 520, 800)), 2);
+        ASSERT_EQ(resonances.size(), 5u) << c.name;
+        const std::vector<TModeComparison> comparisons = CompareWithUnstressed(params, resonances, 2);
+        ASSERT_EQ(comparisons.size(), resonances.size()) << c.name;
+        for (std::size_t i = 0; i < comparisons.size(); ++i) {
+            const TModeComparison& m = comparisons[i];
+            const std::string row = std::string(c.name) + ", n = " + std::to_string(m.n);
+            EXPECT_EQ(m.n, static_cast<int>(i) + 2) << row;
+            EXPECT_EQ(m.thinRing, ThinRingFrequency(params, m.n)) << row;
+            ASSERT_TRUE(m.unstressed) << row;
+            // The 160-piece model stays within 0.1 % of the formula for this slender ring.
+            EXPECT_NEAR(*m.unstressed / m.thinRing, 1, 0.001) << row;
+            const double ratio = resonances[i].w / *m.unstressed;
+            if (c.P == 0) {
+                EXPECT_EQ(ratio, 1) << row;
+            } else if (c.P > 0) {
+                EXPECT_LT(ratio, 1) << row;
+            } else {
+                EXPECT_GT(ratio, 1) << row;
+            }
+        }
+    }
+}
+
+TEST(FrequencySweepTest, NearestModeAndTheModesOfARange) {
+    const TRingParams params;
+    const double w2 = ThinRingFrequency(params, 2), w3 = ThinRingFrequency(params, 3);
+    struct Case {
+        const char* name;
+        double w;
+        int n;
+    };
+    const Case cases[] = {
+        {"far below mode 2", 1, 2},
+        {"at mode 2", w2, 2},
+        {"just below the midpoint of 2 and 3", std::sqrt(w2 * w3) * 0.999, 2},
+        {"just above the midpoint of 2 and 3", std::sqrt(w2 * w3) * 1.001, 3},
+        {"at mode 40", ThinRingFrequency(params, 40), 40},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestMode(params, c.w), c.n) << c.name;
+
+    EXPECT_EQ(ThinRingModesIn(params, 1, 600), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(ThinRingModesIn(params, w3, w3), (std::vector<int>{3}));
+    EXPECT_TRUE(ThinRingModesIn(params, w2 + 1, w3 - 1).empty());
+    const auto [low, high] = ModeNeighbourhood(params, 3);
+    EXPECT_NEAR(low, std::sqrt(w2 * w3), 1e-9 * w3);
+    EXPECT_NEAR(high, std::sqrt(w3 * ThinRingFrequency(params, 4)), 1e-9 * w3);
+    TRingParams broken;
+    broken.R = 0; // no finite frequency: no modes, and the search ends
+    EXPECT_TRUE(ThinRingModesIn(broken, 1, 1e6).empty());
+    EXPECT_EQ(NearestMode(broken, 100), 2);
+}
+
+// A control counts the solves of a sweep and of the refinement, and stops them when cancelled.
+TEST(FrequencySweepTest, ControlCountsAndCancels) {
+    const TFrequencyResponse response{TRingParams{}};
+    TSweepControl control;
+    const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(1, 600, 300), 2, &control);
+    EXPECT_EQ(control.solved.load(), 300u);
+    const std::vector<TResonance> resonances = response.Resonances(points, 2, &control);
+    EXPECT_EQ(resonances.size(), 5u);
+    EXPECT_GT(control.solved.load(), 300u + 5 * 20);
+
+    TSweepControl cancelled;
+    cancelled.cancel = true;
+    EXPECT_FALSE(response.Sweep(EvenFrequencies(1, 600, 300), 2, &cancelled).front().solved);
+    EXPECT_TRUE(response.Resonances(points, 2, &cancelled).empty());
+    EXPECT_EQ(cancelled.solved.load(), 0u);
 }
 
 // A positive pressure compresses the ring (hoop force -P*R), which softens it against bending: the
@@ -94,7 +220,7 @@ TEST(FrequencySweepTest, PressureMovesTheLowestResonance) {
         TRingParams params;
         params.P = P;
         const TFrequencyResponse response(params);
-        const auto r = response.Resonances(response.Sweep(EvenFrequencies(20, 60, 81)), 0.01);
+        const auto r = response.Resonances(response.Sweep(EvenFrequencies(20, 60, 81)));
         return r.empty() ? 0.0 : r.front().w;
     };
     const double at0 = lowest(0), at2000 = lowest(2000), atMinus2000 = lowest(-2000);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "model/ThinRing.h"
 #include "tests/WindowFixture.h"
 #include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
@@ -14,6 +15,18 @@ namespace {
 
 class ResonanceWindowTest : public TWindowTest {
 protected:
+    struct TMessage {
+        QWidget* parent;
+        QString text;
+    };
+    std::vector<TMessage> rwMessages;
+
+    void SetUp() override {
+        TWindowTest::SetUp();
+        RW()->SetReporter([this](QWidget* parent, const QString&, const QString& message) {
+            rwMessages.push_back({parent, message});
+        });
+    }
     TResonanceWindow* RW() { return ww->ResonanceWindow(); }
     void OpenWithF5() {
         ww->bS->setFocus();
@@ -23,49 +36,97 @@ protected:
     void WaitForCurve() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
     }
+    void SetRange(const char* from, const char* to, const char* count) {
+        RW()->eFrom->setText(Loc(from));
+        RW()->eTo->setText(Loc(to));
+        RW()->eCount->setText(Loc(count));
+    }
+    void Apply() {
+        RW()->eCount->setFocus();
+        QTest::keyClick(RW()->eCount, Qt::Key_Return);
+    }
+    QString Cell(int row, int column) { return RW()->resonanceTable->item(row, column)->text(); }
     double LowestResonance() { return RW()->Resonances().empty() ? 0.0 : RW()->Resonances().front().w; }
+    QStringList CopiedLines() { return QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
 };
 
-TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRing) {
+TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     ww->eT->setText("0");
     Start();
     OpenWithF5();
     ASSERT_TRUE(RW()->isVisible());
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(rwMessages.empty());
     EXPECT_EQ(RW()->eFrom->text(), "1");
     EXPECT_EQ(RW()->eTo->text(), "600"); // max(600, 1.5 w)
     EXPECT_EQ(RW()->eCount->text(), "1000");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
+    EXPECT_FALSE(RW()->progressRow->isVisible());
+    const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
+    EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
 
-    // Pressure 0: the resonances are the bending frequencies of the thin ring, n = 2..6.
+    // Pressure 0: the resonances are the bending frequencies of the thin ring, n = 2..6, and each is
+    // its own resonance without pressure.
     const auto& resonances = RW()->Resonances();
     ASSERT_EQ(resonances.size(), 5u);
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
     for (int n = 2; n <= 6; ++n) {
+        const int row = n - 2;
         const double theory = ThinRingFrequency(ww->Calc().params, n);
-        EXPECT_NEAR(resonances[n - 2].w, theory, 0.01 * theory) << n;
-        EXPECT_EQ(RW()->resonanceTable->item(n - 2, 0)->text(), QString::number(n));
+        EXPECT_NEAR(resonances[row].w, theory, 0.001 * theory) << n;
+        EXPECT_EQ(Cell(row, 0), QString::number(n));
+        EXPECT_EQ(Cell(row, 1), QString::fromStdString(
+                                    FormatNumber(resonances[row].w, TNumberFormat::General, ww->Calc().separator)));
+        ASSERT_TRUE(RW()->Comparisons()[row].unstressed) << n;
+        EXPECT_EQ(*RW()->Comparisons()[row].unstressed, resonances[row].w) << n;
+        EXPECT_EQ(Cell(row, 3), Loc("100.000")) << n;
+        EXPECT_EQ(Cell(row, 4),
+                  QString::fromStdString(FormatNumber(theory, TNumberFormat::Fixed2, ww->Calc().separator)));
     }
 
-    // Ctrl+C copies the curve as tab-separated text.
-    RW()->chartView->setFocus();
-    QTest::keyClick(RW()->chartView, Qt::Key_C, Qt::ControlModifier);
-    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 1001);
-    EXPECT_EQ(lines[0], "w\tWb_load_abs\tWb_abs_max");
-    EXPECT_EQ(lines[1].split('\t').size(), 3);
-
-    // A large frequency widens the default range only at the first opening.
     QTest::keyClick(RW()->chartView, Qt::Key_Escape);
     EXPECT_FALSE(RW()->isVisible());
 }
 
+// Under pressure the ratio to the same ring without pressure shows the pressure's own effect; the
+// deviation of the model from the thin-ring formula does not change with it.
+TEST_F(ResonanceWindowTest, RatioColumnsUnderPressure) {
+    OpenWithF5();
+    std::vector<QString> deviationsAt100;
+    for (int row = 0; row < RW()->resonanceTable->rowCount(); ++row) deviationsAt100.push_back(Cell(row, 5));
+    ww->eT->setText("5000");
+    Start();
+    WaitForCurve();
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        const double percent = ParseNumber(Cell(row, 3).toStdString(), ww->Calc().separator);
+        EXPECT_LT(percent, 100) << row;
+        EXPECT_GT(percent, 90) << row;
+        EXPECT_EQ(Cell(row, 5), deviationsAt100[row]) << row;
+        EXPECT_LT(std::fabs(ParseNumber(Cell(row, 5).toStdString(), ww->Calc().separator)), 0.1) << row;
+    }
+    const TModeComparison& n2 = RW()->Comparisons()[0];
+    ASSERT_TRUE(n2.unstressed);
+    EXPECT_LT(RW()->Resonances()[0].w / *n2.unstressed, 0.95); // the compressed ring is softer
+}
+
+TEST_F(ResonanceWindowTest, ResonanceDigitsDoNotDependOnTheRange) {
+    OpenWithF5();
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    QStringList first;
+    for (int row = 0; row < 5; ++row) first << Cell(row, 1);
+    EXPECT_EQ(first[0], Loc("38.08485"));
+    SetRange("20", "1500", "1777");
+    Apply();
+    WaitForCurve();
+    ASSERT_GE(RW()->resonanceTable->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(Cell(row, 1), first[row]) << row;
+}
+
 TEST_F(ResonanceWindowTest, StartRecomputesTheCurveAndPressureMovesTheLowestResonanceDown) {
     OpenWithF5();
-    RW()->eFrom->setText("20");
-    RW()->eTo->setText("60");
-    RW()->eCount->setText("81");
+    SetRange("20", "60", "81");
     QTest::mouseClick(RW()->bApply, Qt::LeftButton);
     WaitForCurve();
     const double at100 = LowestResonance();
@@ -75,53 +136,154 @@ TEST_F(ResonanceWindowTest, StartRecomputesTheCurveAndPressureMovesTheLowestReso
     Start();
     WaitForCurve();
     EXPECT_EQ(RW()->loadSeries->count(), 81);
-    const double at3000 = LowestResonance();
-    EXPECT_LT(at3000, at100 - 0.5);
-    // The ratio to the unstressed ring shows the effect of the pressure.
-    EXPECT_TRUE(RW()->resonanceTable->item(0, 3)->text().startsWith(Loc("0.9")))
-        << RW()->resonanceTable->item(0, 3)->text().toStdString();
+    EXPECT_LT(LowestResonance(), at100 - 0.5);
 }
 
-TEST_F(ResonanceWindowTest, ClickOnTheChartSetsTheFrequencyAndRuns) {
+// Ctrl+C copies the curve wherever the focus is, the range boxes included, unless a box has
+// selected text: that one copies its selection.
+TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
     OpenWithF5();
-    const QPoint at = RW()->chartView->PositionOf(QPointF(200, 1e-3));
+    struct Case {
+        const char* name;
+        QWidget* (*focus)(TResonanceWindow*);
+    };
+    const Case cases[] = {
+        {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->eFrom; }},
+        {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->chartView; }},
+        {"resonance table", [](TResonanceWindow* rw) -> QWidget* { return rw->resonanceTable; }},
+    };
+    for (const Case& c : cases) {
+        QGuiApplication::clipboard()->setText("stale");
+        QWidget* target = c.focus(RW());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = CopiedLines();
+        ASSERT_EQ(lines.size(), 1001) << c.name;
+        EXPECT_EQ(lines[0], "w\tWb_load_abs\tWb_abs_max") << c.name;
+    }
+    RW()->eTo->setFocus();
+    RW()->eTo->selectAll();
+    QTest::keyClick(RW()->eTo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "600");
+}
+
+// Every number of the copy carries the window's decimal separator, a comma for a Russian user.
+TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
+    for (const std::string separator : {".", ","}) {
+        TResonanceWindow window(separator, nullptr);
+        window.SetReporter([](QWidget*, const QString&, const QString&) {});
+        window.Open(TRingParams{});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 120000));
+        window.chartView->setFocus();
+        QTest::keyClick(window.chartView, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = CopiedLines();
+        ASSERT_EQ(lines.size(), 1001);
+        const QChar other = separator == "." ? ',' : '.';
+        for (int i = 1; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split('\t');
+            ASSERT_EQ(fields.size(), 3) << lines[i].toStdString();
+            EXPECT_FALSE(lines[i].contains(other)) << lines[i].toStdString();
+            for (const QString& field : fields) EXPECT_NO_THROW(ParseNumber(field.toStdString(), separator));
+        }
+        const TSweepPoint& p = window.Points()[500];
+        const QStringList row = lines[501].split('\t');
+        EXPECT_NEAR(ParseNumber(row[0].toStdString(), separator), p.w, 1e-14 * p.w);
+        EXPECT_NEAR(ParseNumber(row[1].toStdString(), separator), CAbs(p.loadDisp), 1e-14 * CAbs(p.loadDisp));
+        window.close();
+    }
+}
+
+TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
+    OpenWithF5();
+    const QPoint at = RW()->chartView->PositionOf(QPointF(204.8078, 1e-3));
     // A pointer move over the plot area, as the window system delivers it.
     QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->chartView->viewport()->mapToGlobal(QPointF(at)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(RW()->chartView->viewport(), &move);
-    EXPECT_TRUE(RW()->hoverLabel->text().startsWith("w = 2")) << RW()->hoverLabel->text().toStdString();
+    const QString line = RW()->hoverLabel->text().replace(QChar::Nbsp, ' ');
+    ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
+    const QString shown = line.mid(4, line.indexOf(' ', 4) - 4);
+    EXPECT_EQ(shown.size() - shown.indexOf(QString::fromStdString(ww->Calc().separator)), 3) << shown.toStdString();
+
     QTest::mouseClick(RW()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const double w = ParseNumber(ww->Ew->text().toStdString(), ww->Calc().separator);
-    EXPECT_NEAR(w, 200, 1.5);
-    EXPECT_EQ(ww->Calc().params.w, w); // the run has happened
+    EXPECT_EQ(w, ParseNumber(shown.toStdString(), ww->Calc().separator));
+    EXPECT_NEAR(w, 204.81, 1.5);
+    EXPECT_LE(ww->Ew->text().size(), 6) << ww->Ew->text().toStdString(); // "204.81", no tail of digits
+    EXPECT_EQ(ww->Calc().params.w, w);                                   // the run has happened
+    WaitForCurve();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(RW()->hoverLabel->text().startsWith(QString::fromUtf8("Щелчок"))); // the new curve cleared it
+}
+
+// A double click on a resonance runs the main window there, so that its diagrams show the mode.
+TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceRunsAtIt) {
+    OpenWithF5();
+    const int row = 2;
+    const double resonance = RW()->Resonances()[row].w;
+    const QRect cell = RW()->resonanceTable->visualItemRect(RW()->resonanceTable->item(row, 1));
+    // Press, release, double click, release: the events of a double click as the window system sends them.
+    QWidget* viewport = RW()->resonanceTable->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(cell.center()), viewport->mapToGlobal(QPointF(cell.center())), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    EXPECT_EQ(ww->Ew->text(), Cell(row, 1));
+    EXPECT_EQ(ww->Calc().params.w, resonance);
     WaitForCurve();
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(ResonanceWindowTest, BadRangesAreReportedAndTheCurveStays) {
+// A bad range is the resonance window's own message, once; later runs of the main window draw with
+// the last good range and say so in the status line until the boxes are mended.
+TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
     OpenWithF5();
     const std::vector<TSweepPoint> before = RW()->Points();
     struct Case {
         const char *from, *to, *count, *mention;
     };
     const Case cases[] = {
-        {"300", "200", "100", "below"}, {"200", "200", "100", "below"},      {"1", "600", "1", "whole number"},
-        {"1", "600", "20001", "20000"}, {"1", "600", "2.5", "whole number"}, {"abc", "600", "100", "'abc'"},
-        {"1", "", "100", "''"},
+        {"300", "200", "100", "меньше"},   {"200", "200", "100", "меньше"}, {"1", "600", "1", "от 2 до 20000"},
+        {"1", "600", "20001", "20000"},    {"1", "600", "2.5", "целым"},    {"abc", "600", "100", "«abc»"},
+        {"1", "", "100", "«до» не число"},
     };
     for (const Case& c : cases) {
-        messages.clear();
-        RW()->eFrom->setText(c.from);
-        RW()->eTo->setText(c.to);
-        RW()->eCount->setText(Loc(c.count));
-        RW()->eCount->setFocus();
-        QTest::keyClick(RW()->eCount, Qt::Key_Return);
-        ASSERT_EQ(messages.size(), 1) << c.from << " " << c.to << " " << c.count;
-        EXPECT_TRUE(messages[0].contains(c.mention)) << messages[0].toStdString();
+        rwMessages.clear();
+        SetRange(c.from, c.to, c.count);
+        Apply();
+        ASSERT_EQ(rwMessages.size(), 1u) << c.from << " " << c.to << " " << c.count;
+        EXPECT_EQ(rwMessages[0].parent, RW());
+        EXPECT_TRUE(rwMessages[0].text.contains(QString::fromUtf8(c.mention))) << rwMessages[0].text.toStdString();
         EXPECT_FALSE(RW()->Busy());
         EXPECT_EQ(RW()->Points().size(), before.size());
         EXPECT_EQ(RW()->loadSeries->count(), 1000);
+        EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
     }
+    EXPECT_TRUE(messages.isEmpty()); // nothing went to the main window
+
+    rwMessages.clear();
+    ww->eT->setText("200");
+    Start();
+    WaitForCurve();
+    QTest::keyClick(ww->bS, Qt::Key_F5);
+    WaitForCurve();
+    EXPECT_TRUE(rwMessages.empty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(ww->Calc().params.P, 200);
+    EXPECT_EQ(RW()->loadSeries->count(), 1000); // the last good range, with the new pressure
+    EXPECT_NE(RW()->Points()[500].maxDisp, before[500].maxDisp);
+    EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
+    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("от 1 до 600")))
+        << RW()->statusLabel->text().toStdString();
+
+    SetRange("1", "300", "50");
+    Start();
+    WaitForCurve();
+    EXPECT_FALSE(RW()->statusLabel->isVisibleTo(RW()));
+    EXPECT_EQ(RW()->loadSeries->count(), 50);
 }
 
 TEST_F(ResonanceWindowTest, AFaultLeavesAMessageInsteadOfACurve) {
@@ -155,6 +317,105 @@ TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
     WaitForCurve();
     QTest::qWait(50);
     EXPECT_EQ(RW()->loadSeries->count(), 50);
+}
+
+// A long computation shows its progress; cancelling it keeps the curve there was.
+TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
+    OpenWithF5();
+    RW()->eTo->setText("100000");
+    RW()->eCount->setText("20000");
+    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->progressRow->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
+    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    EXPECT_FALSE(RW()->Busy());
+    EXPECT_FALSE(RW()->progressRow->isVisible());
+    EXPECT_EQ(RW()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("прерван")));
+    QApplication::processEvents();
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+}
+
+// Over a wide range the low modes crowd together: only every k-th line is labelled, and no two
+// labels come closer than a label is wide.
+TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
+    OpenWithF5();
+    RW()->resize(900, 640); // the test screen leaves the window little room beside the main window
+    RW()->grab();
+    QApplication::processEvents();
+    EXPECT_EQ(RW()->LabelledModes(), RW()->MarkedModes()); // 1..600: room for every label
+    SetRange("1", "100000", "400");
+    Apply();
+    WaitForCurve();
+    RW()->grab(); // lays the chart out
+    QApplication::processEvents();
+    const std::vector<int>& marked = RW()->MarkedModes();
+    const std::vector<int>& labelled = RW()->LabelledModes();
+    ASSERT_GT(marked.size(), 50u);
+    ASSERT_GE(labelled.size(), 3u);
+    EXPECT_LT(labelled.size(), marked.size() / 4);
+    EXPECT_EQ(labelled.front(), 2);
+    const QFontMetrics metrics(RW()->chartView->font());
+    const int width = metrics.horizontalAdvance(QString("n=%1").arg(marked.back()));
+    const int step = labelled[1] - labelled[0];
+    for (std::size_t i = 1; i < labelled.size(); ++i) {
+        EXPECT_EQ(labelled[i] - labelled[i - 1], step);
+        const auto x = [&](int n) {
+            return RW()->chartView->PositionOf(QPointF(ThinRingFrequency(ww->Calc().params, n), 1)).x();
+        };
+        EXPECT_GE(x(labelled[i]) - x(labelled[i - 1]), width) << labelled[i];
+    }
+}
+
+// The step keys, F4 and F5 of the main window work while the resonance window is active; what
+// types into a range box stays there.
+TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResonanceWindow) {
+    OpenWithF5();
+    QApplication::setActiveWindow(RW());
+    RW()->chartView->setFocus();
+    QTest::keyClick(RW()->chartView, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(ww->Ew->text(), "355");
+    EXPECT_EQ(ww->Calc().params.w, 355);
+    WaitForCurve();
+
+    RW()->eFrom->setFocus();
+    RW()->eFrom->setText("1e");
+    RW()->eFrom->end(false);
+    QTest::keyClick(RW()->eFrom, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(RW()->eFrom->text(), "1e+");
+    EXPECT_EQ(ww->eT->text(), "100");
+    QTest::keyClick(RW()->eFrom, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(ww->Ew->text(), "354");
+    WaitForCurve();
+
+    QTest::keyClick(RW()->resonanceTable, Qt::Key_F4);
+    EXPECT_TRUE(ww->ResultWindow()->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(ResonanceWindowPlacement, BesideTheMainWindowNeverOverThePicture) {
+    const QSize frame(840, 680);
+    struct Case {
+        const char* name;
+        QRect screen, mainFrame;
+        QRect expected;
+    };
+    // The main window's frame is 880 x 560; its picture the left 650 pixels.
+    const Case cases[] = {
+        {"wide screen: right of it", QRect(0, 0, 1920, 1080), QRect(100, 200, 880, 560), QRect(980, 200, 840, 680)},
+        {"right, raised to fit", QRect(0, 0, 1920, 1080), QRect(100, 500, 880, 560), QRect(980, 400, 840, 680)},
+        {"right, narrowed to the room", QRect(0, 0, 1500, 1080), QRect(0, 0, 880, 560), QRect(880, 0, 620, 680)},
+        {"narrow tall screen: below", QRect(0, 0, 1200, 1600), QRect(160, 100, 880, 560), QRect(160, 660, 840, 680)},
+        {"below, shortened to the room", QRect(0, 0, 1000, 1050), QRect(60, 0, 880, 560), QRect(60, 560, 840, 490)},
+        {"no room: right of the picture", QRect(0, 0, 1024, 768), QRect(72, 104, 880, 560), QRect(722, 88, 302, 680)},
+    };
+    for (const Case& c : cases) {
+        const QRect picture(c.mainFrame.left() + 4, c.mainFrame.top() + 30, 646, 517);
+        const QRect placed = PlaceBeside(c.mainFrame, picture, frame, c.screen);
+        EXPECT_EQ(placed, c.expected) << c.name;
+        EXPECT_FALSE(placed.intersects(picture)) << c.name;
+        EXPECT_TRUE(c.screen.contains(placed)) << c.name;
+    }
 }
 
 } // namespace

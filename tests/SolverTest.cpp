@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <cstring>
 #include <random>
 
 #include "model/RingModel.h"
@@ -19,13 +18,13 @@ TComplex RandomComplex(std::mt19937_64& rng) {
     return MakeComplex(u(rng), u(rng));
 }
 
-void FillRandom(TComplex (&W)[6][13], std::mt19937_64& rng) {
-    for (auto& row : W) {
-        for (TComplex& z : row) z = RandomComplex(rng);
+void FillRandom(TWorkMatrix& W, std::mt19937_64& rng) {
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 13; ++c) W.Set(r, c, RandomComplex(rng));
     }
 }
 
-bool SameBits(const TComplex (&a)[6][13], const TComplex (&b)[6][13]) { return SameBits(a, b, sizeof a); }
+bool SameBits(const TWorkMatrix& a, const TWorkMatrix& b) { return SameBits(&a, &b, sizeof a); }
 
 double MaxAbs(const std::vector<TNodeRec>& nodes, bool force, int q) {
     double m = 0;
@@ -167,8 +166,8 @@ TEST(SolverRoutineTest, StartEndNodeAtRestGivesTheFiniteFlexibility) {
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c <= 12; ++c) {
             const TComplex expected = r == c ? MakeComplex(1000, 0) : MakeComplex(0, 0);
-            EXPECT_EQ(solver.WorkMatrix[r][c].re, expected.re) << r << "," << c;
-            EXPECT_EQ(solver.WorkMatrix[r][c].im, expected.im) << r << "," << c;
+            EXPECT_EQ(solver.WorkMatrix(r, c).re, expected.re) << r << "," << c;
+            EXPECT_EQ(solver.WorkMatrix(r, c).im, expected.im) << r << "," << c;
         }
     }
 }
@@ -184,8 +183,8 @@ TEST(SolverRoutineTest, StartEndNodeHoldsTheReciprocalNodeStiffness) {
     EXPECT_NEAR(z0.imag(), 17.7, 1e-12);
     for (int r = 0; r < 6; ++r) {
         const std::complex<double> expected = 1.0 / (r < 3 ? z0 : z3);
-        EXPECT_NEAR(solver.WorkMatrix[r][r].re, expected.real(), 1e-15 * std::abs(expected)) << r;
-        EXPECT_NEAR(solver.WorkMatrix[r][r].im, expected.imag(), 1e-15 * std::abs(expected)) << r;
+        EXPECT_NEAR(solver.WorkMatrix(r, r).re, expected.real(), 1e-15 * std::abs(expected)) << r;
+        EXPECT_NEAR(solver.WorkMatrix(r, r).im, expected.imag(), 1e-15 * std::abs(expected)) << r;
     }
 }
 
@@ -195,8 +194,7 @@ TEST(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
     BuildRingModel(solver.Nodes, params, 1);
     std::mt19937_64 rng(2);
     FillRandom(solver.WorkMatrix, rng);
-    TComplex before[6][13];
-    std::memcpy(before, solver.WorkMatrix, sizeof before);
+    const TWorkMatrix before = solver.WorkMatrix;
 
     solver.AddNodeInertia(5, 0);
     EXPECT_TRUE(SameBits(before, solver.WorkMatrix));
@@ -208,8 +206,8 @@ TEST(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
     solver.AddNodeInertia(5, 354);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c <= 12; ++c) {
-            EXPECT_EQ(solver.WorkMatrix[r][c].re, before[r][c].re);
-            EXPECT_EQ(solver.WorkMatrix[r][c].im, before[r][c].im);
+            EXPECT_EQ(solver.WorkMatrix(r, c).re, before(r, c).re);
+            EXPECT_EQ(solver.WorkMatrix(r, c).im, before(r, c).im);
         }
     }
 }
@@ -221,10 +219,10 @@ TEST(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
     BuildRingModel(solver.Nodes, params, 1);
     std::mt19937_64 rng(3);
     FillRandom(solver.WorkMatrix, rng);
-    for (int r = 0; r < 6; ++r) solver.WorkMatrix[r][r] = CAdd(solver.WorkMatrix[r][r], MakeComplex(4, 0));
+    for (int r = 0; r < 6; ++r) solver.WorkMatrix.Set(r, r, CAdd(solver.WorkMatrix(r, r), MakeComplex(4, 0)));
     TComplex A[6][6];
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) A[r][c] = solver.WorkMatrix[r][c];
+        for (int c = 0; c < 6; ++c) A[r][c] = solver.WorkMatrix(r, c);
     }
     const double w = 30;
     solver.AddNodeInertia(7, w);
@@ -237,9 +235,9 @@ TEST(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
     }
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
-            Cx sum(solver.WorkMatrix[r][c].re, solver.WorkMatrix[r][c].im);
+            Cx sum(solver.WorkMatrix(r, c).re, solver.WorkMatrix(r, c).im);
             for (int k = 0; k < 6; ++k)
-                sum += Cx(A[r][k].re, A[r][k].im) * z[k] * Cx(solver.WorkMatrix[k][c].re, solver.WorkMatrix[k][c].im);
+                sum += Cx(A[r][k].re, A[r][k].im) * z[k] * Cx(solver.WorkMatrix(k, c).re, solver.WorkMatrix(k, c).im);
             EXPECT_NEAR(double(sum.real()), A[r][c].re, 1e-9) << r << "," << c;
             EXPECT_NEAR(double(sum.imag()), A[r][c].im, 1e-9) << r << "," << c;
         }
@@ -254,7 +252,7 @@ TEST(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
     node.LoadForce[0] = MakeComplex(2, -1);
     node.LoadMoment[1] = MakeComplex(0.5, 3);
     std::mt19937_64 rng(4);
-    TComplex before[6][13];
+    TWorkMatrix before;
     FillRandom(before, rng);
 
     struct Case {
@@ -265,25 +263,25 @@ TEST(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
     for (const Case& c : {Case{"node 0", +1, true}, Case{"node N", -1, true}, Case{"inner", 0, true},
                           Case{"inner without load", 0, false}}) {
         node.HasLoad = c.hasLoad;
-        std::memcpy(solver.WorkMatrix, before, sizeof before);
+        solver.WorkMatrix = before;
         solver.ApplyNodeLoads(80, c.side);
         const TComplex L[6] = {node.LoadForce[0],  node.LoadForce[1],  node.LoadForce[2],
                                node.LoadMoment[0], node.LoadMoment[1], node.LoadMoment[2]};
         for (int r = 0; r < 6; ++r) {
-            std::complex<double> expected(before[r][6].re, before[r][6].im);
+            std::complex<double> expected(before(r, 6).re, before(r, 6).im);
             if (c.hasLoad && c.side <= 0) {
                 for (int k = 0; k < 6; ++k)
                     expected +=
-                        std::complex<double>(L[k].re, L[k].im) * std::complex<double>(before[r][k].re, before[r][k].im);
+                        std::complex<double>(L[k].re, L[k].im) * std::complex<double>(before(r, k).re, before(r, k).im);
             }
-            EXPECT_NEAR(solver.WorkMatrix[r][6].re, expected.real(), 1e-13 * std::abs(expected)) << c.name;
-            EXPECT_NEAR(solver.WorkMatrix[r][6].im, expected.imag(), 1e-13 * std::abs(expected)) << c.name;
+            EXPECT_NEAR(solver.WorkMatrix(r, 6).re, expected.real(), 1e-13 * std::abs(expected)) << c.name;
+            EXPECT_NEAR(solver.WorkMatrix(r, 6).im, expected.imag(), 1e-13 * std::abs(expected)) << c.name;
             for (int j = 0; j < 6; ++j) {
-                const TComplex seeded = CAdd(before[r][7 + j], CScale(before[r][j], c.side));
-                const TComplex expectedClosure = c.side == 0 ? before[r][7 + j] : seeded;
-                EXPECT_EQ(solver.WorkMatrix[r][7 + j].re, expectedClosure.re) << c.name;
-                EXPECT_EQ(solver.WorkMatrix[r][7 + j].im, expectedClosure.im) << c.name;
-                EXPECT_EQ(solver.WorkMatrix[r][j].re, before[r][j].re) << c.name;
+                const TComplex seeded = CAdd(before(r, 7 + j), CScale(before(r, j), c.side));
+                const TComplex expectedClosure = c.side == 0 ? before(r, 7 + j) : seeded;
+                EXPECT_EQ(solver.WorkMatrix(r, 7 + j).re, expectedClosure.re) << c.name;
+                EXPECT_EQ(solver.WorkMatrix(r, 7 + j).im, expectedClosure.im) << c.name;
+                EXPECT_EQ(solver.WorkMatrix(r, j).re, before(r, j).re) << c.name;
             }
         }
     }
@@ -298,21 +296,20 @@ TEST(SolverRoutineTest, TurnFrameForwardThenBackwardRestores) {
     node.SegAngles[2] = -0.7;
     std::mt19937_64 rng(5);
     FillRandom(solver.WorkMatrix, rng);
-    TComplex before[6][13];
-    std::memcpy(before, solver.WorkMatrix, sizeof before);
+    const TWorkMatrix before = solver.WorkMatrix;
 
     solver.TurnFrame(3, +1);
     EXPECT_FALSE(SameBits(before, solver.WorkMatrix));
     solver.TurnFrame(3, -1);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c <= 12; ++c) {
-            EXPECT_NEAR(solver.WorkMatrix[r][c].re, before[r][c].re, 1e-14) << r << "," << c;
-            EXPECT_NEAR(solver.WorkMatrix[r][c].im, before[r][c].im, 1e-14) << r << "," << c;
+            EXPECT_NEAR(solver.WorkMatrix(r, c).re, before(r, c).re, 1e-14) << r << "," << c;
+            EXPECT_NEAR(solver.WorkMatrix(r, c).im, before(r, c).im, 1e-14) << r << "," << c;
         }
     }
 
     // Node 0 has no piece; a node without angles has nothing to turn.
-    std::memcpy(solver.WorkMatrix, before, sizeof before);
+    solver.WorkMatrix = before;
     solver.TurnFrame(0, +1);
     EXPECT_TRUE(SameBits(before, solver.WorkMatrix));
     node.SegAngles[0] = node.SegAngles[1] = node.SegAngles[2] = 0;
@@ -328,20 +325,19 @@ TEST(SolverRoutineTest, TurnAboutNormalKeepsOutOfPlaneEntries) {
     BuildRingModel(solver.Nodes, params, 1);
     std::mt19937_64 rng(6);
     FillRandom(solver.WorkMatrix, rng);
-    TComplex before[6][13];
-    std::memcpy(before, solver.WorkMatrix, sizeof before);
+    const TWorkMatrix before = solver.WorkMatrix;
     solver.TurnFrame(10, +1);
     for (auto [r, c] : {std::pair{1, 1}, {1, 4}, {4, 1}, {4, 4}}) {
-        EXPECT_EQ(solver.WorkMatrix[r][c].re, before[r][c].re);
-        EXPECT_EQ(solver.WorkMatrix[r][c].im, before[r][c].im);
+        EXPECT_EQ(solver.WorkMatrix(r, c).re, before(r, c).re);
+        EXPECT_EQ(solver.WorkMatrix(r, c).im, before(r, c).im);
     }
     for (int c = 6; c <= 12; ++c) {
-        for (int r : {1, 4}) EXPECT_EQ(solver.WorkMatrix[r][c].re, before[r][c].re);
+        for (int r : {1, 4}) EXPECT_EQ(solver.WorkMatrix(r, c).re, before(r, c).re);
     }
     const double phi = solver.Nodes[10].SegAngles[1];
     // Right-hand sides turn as vectors: row 0 becomes C*u0 + S*u2.
-    const double expected = std::cos(phi) * before[0][6].re + std::sin(phi) * before[2][6].re;
-    EXPECT_NEAR(solver.WorkMatrix[0][6].re, expected, 1e-15);
+    const double expected = std::cos(phi) * before(0, 6).re + std::sin(phi) * before(2, 6).re;
+    EXPECT_NEAR(solver.WorkMatrix(0, 6).re, expected, 1e-15);
 }
 
 // Reference of one lever step in matrix form: L = W T - t W[:,4..5] (I + t M)^-1 (W T)[4..5,:],
@@ -383,15 +379,15 @@ TEST(SolverRoutineTest, SegmentStepMatchesTheMatrixForm) {
         FillRandom(solver.WorkMatrix, rng);
         Cx ref[6][13];
         for (int r = 0; r < 6; ++r) {
-            for (int j = 0; j < 13; ++j) ref[r][j] = Cx(solver.WorkMatrix[r][j].re, solver.WorkMatrix[r][j].im);
+            for (int j = 0; j < 13; ++j) ref[r][j] = Cx(solver.WorkMatrix(r, j).re, solver.WorkMatrix(r, j).im);
         }
         solver.SegmentStep(c.Fa, c.d);
         ReferenceSegmentStep(ref, c.Fa, c.d);
         for (int r = 0; r < 6; ++r) {
             for (int j = 0; j < 13; ++j) {
-                EXPECT_NEAR(solver.WorkMatrix[r][j].re, double(ref[r][j].real()), 1e-13)
+                EXPECT_NEAR(solver.WorkMatrix(r, j).re, double(ref[r][j].real()), 1e-13)
                     << c.name << " " << r << "," << j;
-                EXPECT_NEAR(solver.WorkMatrix[r][j].im, double(ref[r][j].imag()), 1e-13)
+                EXPECT_NEAR(solver.WorkMatrix(r, j).im, double(ref[r][j].imag()), 1e-13)
                     << c.name << " " << r << "," << j;
             }
         }
@@ -405,13 +401,12 @@ TEST(SolverRoutineTest, HalfSegmentOfZeroLengthChangesNothing) {
     solver.Nodes[4].SegLen = 0;
     std::mt19937_64 rng(8);
     FillRandom(solver.WorkMatrix, rng);
-    TComplex before[6][13];
-    std::memcpy(before, solver.WorkMatrix, sizeof before);
+    const TWorkMatrix before = solver.WorkMatrix;
     solver.HalfSegment(4, -1, 354);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c <= 12; ++c) {
-            EXPECT_EQ(solver.WorkMatrix[r][c].re, before[r][c].re) << r << "," << c;
-            EXPECT_EQ(solver.WorkMatrix[r][c].im, before[r][c].im) << r << "," << c;
+            EXPECT_EQ(solver.WorkMatrix(r, c).re, before(r, c).re) << r << "," << c;
+            EXPECT_EQ(solver.WorkMatrix(r, c).im, before(r, c).im) << r << "," << c;
         }
     }
 }
@@ -428,55 +423,51 @@ TEST(SolverRoutineTest, HalfSegmentComplianceIsTheSameInBothDirections) {
     const std::complex<double> c[6] = {node.Area * node.E * kE,    node.Area * node.G * kG,
                                        node.Area * node.G * kG,    node.SecJ[0] * node.E * kE,
                                        node.SecJ[2] * node.E * kE, node.SecJ[1] * node.E * kE};
-    TComplex forward[6][13];
-    std::memset(solver.WorkMatrix, 0, sizeof solver.WorkMatrix);
+    solver.WorkMatrix = {};
     solver.HalfSegment(9, +1, w);
-    std::memcpy(forward, solver.WorkMatrix, sizeof forward);
-    std::memset(solver.WorkMatrix, 0, sizeof solver.WorkMatrix);
+    const TWorkMatrix forward = solver.WorkMatrix;
+    solver.WorkMatrix = {};
     solver.HalfSegment(9, -1, w);
 
     // Stretching, twist and the two bendings are not touched by the levers.
     for (int i : {0, 3, 4, 5}) {
         const std::complex<double> expected = h / c[i];
-        EXPECT_NEAR(forward[i][i].re, expected.real(), 1e-12 * std::abs(expected)) << i;
-        EXPECT_NEAR(forward[i][i].im, expected.imag(), 1e-12 * std::abs(expected)) << i;
+        EXPECT_NEAR(forward(i, i).re, expected.real(), 1e-12 * std::abs(expected)) << i;
+        EXPECT_NEAR(forward(i, i).im, expected.imag(), 1e-12 * std::abs(expected)) << i;
     }
     for (int r = 0; r < 6; ++r) {
         for (int j = 0; j < 6; ++j) {
             // The lever couples the shears with the bendings (rows 1/5 and 2/4), odd in the lever.
             const bool odd = (r == 1 && j == 5) || (r == 5 && j == 1) || (r == 2 && j == 4) || (r == 4 && j == 2);
             const double sign = odd ? -1 : 1;
-            EXPECT_EQ(solver.WorkMatrix[r][j].re, sign * forward[r][j].re) << r << "," << j;
-            EXPECT_EQ(solver.WorkMatrix[r][j].im, sign * forward[r][j].im) << r << "," << j;
+            EXPECT_EQ(solver.WorkMatrix(r, j).re, sign * forward(r, j).re) << r << "," << j;
+            EXPECT_EQ(solver.WorkMatrix(r, j).im, sign * forward(r, j).im) << r << "," << j;
         }
     }
-    EXPECT_NE(forward[1][5].re, 0.0);
-    EXPECT_GT(forward[1][1].re, h / c[1].real());
+    EXPECT_NE(forward(1, 5).re, 0.0);
+    EXPECT_GT(forward(1, 1).re, h / c[1].real());
 }
 
 class JoinTest : public ::testing::Test {
 protected:
     TRingSolver solver;
-    void SetUp() override {
-        solver.SweepStore.assign(3, TSweepBlock{});
-        solver.LastColumn = 12;
-    }
+    void SetUp() override { solver.SweepStore.assign(3, TSweepBlock{}); }
 };
 
 TEST_F(JoinTest, IdentityFlexibilitiesSplitTheLoadGap) {
     TSweepBlock& block = solver.SweepStore[2];
-    std::memset(solver.WorkMatrix, 0, sizeof solver.WorkMatrix);
+    solver.WorkMatrix = {};
     for (int r = 0; r < 6; ++r) {
-        block.a[r][r] = MakeComplex(1, 0);
-        solver.WorkMatrix[r][r] = MakeComplex(1, 0);
+        block.Set(r, r, MakeComplex(1, 0));
+        solver.WorkMatrix.Set(r, r, MakeComplex(1, 0));
     }
-    solver.WorkMatrix[0][6] = MakeComplex(2, 0);
+    solver.WorkMatrix.Set(0, 6, MakeComplex(2, 0));
     solver.JoinSweeps(0, 2);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 14; ++c) {
             const double expected = (r == 0 && (c == 0 || c == 7)) ? 1.0 : 0.0;
-            EXPECT_EQ(block.a[r][c].re, expected) << r << "," << c;
-            EXPECT_EQ(block.a[r][c].im, 0.0) << r << "," << c;
+            EXPECT_EQ(block(r, c).re, expected) << r << "," << c;
+            EXPECT_EQ(block(r, c).im, 0.0) << r << "," << c;
         }
     }
 }
@@ -484,15 +475,14 @@ TEST_F(JoinTest, IdentityFlexibilitiesSplitTheLoadGap) {
 TEST_F(JoinTest, JoinedBlockSatisfiesBothRelationsForAnyCutForces) {
     std::mt19937_64 rng(9);
     TSweepBlock& block = solver.SweepStore[1];
-    TComplex forward[6][13];
+    TWorkMatrix forward;
     FillRandom(forward, rng);
     FillRandom(solver.WorkMatrix, rng);
     for (int r = 0; r < 6; ++r) {
-        forward[r][r] = CAdd(forward[r][r], MakeComplex(3, 0));
-        for (int c = 0; c < 13; ++c) block.a[r][c] = forward[r][c];
+        forward.Set(r, r, CAdd(forward(r, r), MakeComplex(3, 0)));
+        for (int c = 0; c < 13; ++c) block.Set(r, c, forward(r, c));
     }
-    TComplex backward[6][13];
-    std::memcpy(backward, solver.WorkMatrix, sizeof backward);
+    const TWorkMatrix backward = solver.WorkMatrix;
 
     solver.JoinSweeps(1, 2);
     EXPECT_TRUE(SameBits(backward, solver.WorkMatrix));
@@ -505,19 +495,19 @@ TEST_F(JoinTest, JoinedBlockSatisfiesBothRelationsForAnyCutForces) {
         for (int q = 0; q < 6; ++q) {
             u[q] = X[q] = 0;
             for (int j = 0; j < 7; ++j) {
-                u[q] += Cx(block.a[q][j].re, block.a[q][j].im) * Cx(p[j].re, p[j].im);
-                X[q] += Cx(block.a[q][7 + j].re, block.a[q][7 + j].im) * Cx(p[j].re, p[j].im);
+                u[q] += Cx(block(q, j).re, block(q, j).im) * Cx(p[j].re, p[j].im);
+                X[q] += Cx(block(q, 7 + j).re, block(q, 7 + j).im) * Cx(p[j].re, p[j].im);
             }
         }
         for (int r = 0; r < 6; ++r) {
             Cx fwd = 0, bwd = 0;
             for (int j = 0; j < 7; ++j) {
-                fwd += Cx(forward[r][6 + j].re, forward[r][6 + j].im) * Cx(p[j].re, p[j].im);
-                bwd += Cx(backward[r][6 + j].re, backward[r][6 + j].im) * Cx(p[j].re, p[j].im);
+                fwd += Cx(forward(r, 6 + j).re, forward(r, 6 + j).im) * Cx(p[j].re, p[j].im);
+                bwd += Cx(backward(r, 6 + j).re, backward(r, 6 + j).im) * Cx(p[j].re, p[j].im);
             }
             for (int k = 0; k < 6; ++k) {
-                fwd += Cx(forward[r][k].re, forward[r][k].im) * X[k];
-                bwd -= Cx(backward[r][k].re, backward[r][k].im) * X[k];
+                fwd += Cx(forward(r, k).re, forward(r, k).im) * X[k];
+                bwd -= Cx(backward(r, k).re, backward(r, k).im) * X[k];
             }
             EXPECT_LT(std::abs(fwd - u[r]), 1e-12L) << "trial " << trial << " row " << r;
             EXPECT_LT(std::abs(bwd - u[r]), 1e-12L) << "trial " << trial << " row " << r;
@@ -530,13 +520,13 @@ TEST_F(JoinTest, ZeroPivotCompletesWithFiniteValues) {
     TSweepBlock& block = solver.SweepStore[1];
     FillRandom(solver.WorkMatrix, rng);
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 13; ++c) block.a[r][c] = RandomComplex(rng);
+        for (int c = 0; c < 13; ++c) block.Set(r, c, RandomComplex(rng));
     }
-    block.a[0][0] = CScale(solver.WorkMatrix[0][0], -1); // M[0][0] = 0
+    block.Set(0, 0, CScale(solver.WorkMatrix(0, 0), -1)); // M[0][0] = 0
     solver.JoinSweeps(1, 2);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 14; ++c) {
-            EXPECT_TRUE(std::isfinite(block.a[r][c].re) && std::isfinite(block.a[r][c].im)) << r << "," << c;
+            EXPECT_TRUE(std::isfinite(block(r, c).re) && std::isfinite(block(r, c).im)) << r << "," << c;
         }
     }
 }
@@ -544,7 +534,11 @@ TEST_F(JoinTest, ZeroPivotCompletesWithFiniteValues) {
 TEST_F(JoinTest, IdenticalEndBlocksGiveZeroCutForces) {
     std::mt19937_64 rng(11);
     for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 14; ++c) solver.SweepStore[0].a[r][c] = solver.SweepStore[2].a[r][c] = RandomComplex(rng);
+        for (int c = 0; c < 14; ++c) {
+            const TComplex z = RandomComplex(rng);
+            solver.SweepStore[0].Set(r, c, z);
+            solver.SweepStore[2].Set(r, c, z);
+        }
     }
     const TCutForces p = solver.SolveCutForces(2);
     for (const TComplex& z : p) {
@@ -557,17 +551,17 @@ TEST_F(JoinTest, CutForcesCloseTheRing) {
     std::mt19937_64 rng(12);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 14; ++c) {
-            solver.SweepStore[0].a[r][c] = RandomComplex(rng);
-            solver.SweepStore[2].a[r][c] = RandomComplex(rng);
+            solver.SweepStore[0].Set(r, c, RandomComplex(rng));
+            solver.SweepStore[2].Set(r, c, RandomComplex(rng));
         }
     }
     const TCutForces p = solver.SolveCutForces(2);
     for (int q = 0; q < 6; ++q) {
-        Cx u0(solver.SweepStore[0].a[q][0].re, solver.SweepStore[0].a[q][0].im);
-        Cx uN(solver.SweepStore[2].a[q][0].re, solver.SweepStore[2].a[q][0].im);
+        Cx u0(solver.SweepStore[0](q, 0).re, solver.SweepStore[0](q, 0).im);
+        Cx uN(solver.SweepStore[2](q, 0).re, solver.SweepStore[2](q, 0).im);
         for (int j = 0; j < 6; ++j) {
-            u0 += Cx(solver.SweepStore[0].a[q][1 + j].re, solver.SweepStore[0].a[q][1 + j].im) * Cx(p[j].re, p[j].im);
-            uN += Cx(solver.SweepStore[2].a[q][1 + j].re, solver.SweepStore[2].a[q][1 + j].im) * Cx(p[j].re, p[j].im);
+            u0 += Cx(solver.SweepStore[0](q, 1 + j).re, solver.SweepStore[0](q, 1 + j).im) * Cx(p[j].re, p[j].im);
+            uN += Cx(solver.SweepStore[2](q, 1 + j).re, solver.SweepStore[2](q, 1 + j).im) * Cx(p[j].re, p[j].im);
         }
         EXPECT_LT(std::abs(u0 - uN), 1e-11L) << q;
     }

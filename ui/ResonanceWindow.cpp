@@ -3,49 +3,48 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLegendMarker>
+#include <QMessageBox>
 #include <QScatterSeries>
+#include <QScreen>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "model/ThinRing.h"
 
 namespace {
 
-constexpr double kRefineTolerance = 0.01; // rad/s
+// A computation shorter than this finishes without a progress bar flashing up.
+constexpr int kProgressDelayMs = 500;
+// The window keeps at least this size when it has to shrink into the room beside the main window.
+constexpr int kMinWidth = 480, kMinHeight = 360;
+
+const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
-std::string Fixed(double v, int decimals, const std::string& separator) {
-    char buffer[64];
-    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr);
-    const std::size_t dot = text.find('.');
-    if (dot != std::string::npos) text.replace(dot, 1, separator);
-    return text;
-}
-
-// The bending mode n >= 2 of the thin ring whose frequency lies nearest (on a log scale) to w.
-int NearestMode(const TRingParams& params, double w) {
-    int best = 2;
-    double bestDistance = INFINITY;
-    for (int n = 2; n < 200; ++n) {
-        const double theory = ThinRingFrequency(params, n);
-        if (!(theory > 0) || !std::isfinite(theory)) break;
-        const double distance = std::fabs(std::log(w / theory));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = n;
-        }
-        if (theory > 2 * w) break;
-    }
-    return best;
-}
+int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
 } // namespace
+
+QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen) {
+    frame = frame.boundedTo(screen.size());
+    const int topBeside = Clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - frame.height());
+    const int roomRight = screen.right() - mainFrame.right();
+    if (roomRight >= std::min(frame.width(), kMinWidth))
+        return QRect(mainFrame.right() + 1, topBeside, std::min(frame.width(), roomRight), frame.height());
+    const int roomBelow = screen.bottom() - mainFrame.bottom();
+    if (roomBelow >= std::min(frame.height(), kMinHeight)) {
+        const int left = Clamp(mainFrame.left(), screen.left(), screen.right() + 1 - frame.width());
+        return QRect(left, mainFrame.bottom() + 1, frame.width(), std::min(frame.height(), roomBelow));
+    }
+    // No room beside: over the main window's boxes, which the user can do without for a while.
+    const int left = std::max(keepFree.right() + 1, screen.right() + 1 - frame.width());
+    return QRect(left, topBeside, std::max(screen.right() + 1 - left, 1), frame.height());
+}
 
 std::optional<double> TResponseChartView::FrequencyAt(QPoint viewPosition) const {
     const QPointF scene = mapToScene(viewPosition);
@@ -70,11 +69,14 @@ void TResponseChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
 }
 
-TResonanceWindow::TResonanceWindow(std::string separator, TReporter reporter)
-    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), reporter_(std::move(reporter)) {
+TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVisible)
+    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), keepVisible_(keepVisible),
+      reporter_([](QWidget* parent, const QString& title, const QString& message) {
+          QMessageBox::warning(parent, title, message);
+      }) {
     setWindowTitle(QString::fromUtf8("Резонансная кривая"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(780, 620);
+    resize(820, 640);
 
     auto* layout = new QGridLayout(this);
     auto addRangeBox = [&](const char* caption, const char* name, int column) {
@@ -87,15 +89,73 @@ TResonanceWindow::TResonanceWindow(std::string separator, TReporter reporter)
         edit->installEventFilter(this);
         return edit;
     };
-    eFrom = addRangeBox("w от, rad/s", "eFrom", 0);
+    eFrom = addRangeBox("w от, рад/с", "eFrom", 0);
     eTo = addRangeBox("до", "eTo", 2);
     eCount = addRangeBox("точек", "eCount", 4);
     bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
     layout->addWidget(bApply, 0, 6);
     layout->setColumnStretch(7, 1);
-    connect(bApply, &QPushButton::clicked, this, &TResonanceWindow::Recompute);
+    connect(bApply, &QPushButton::clicked, this, [this] { Recompute(true); });
 
+    CreateChart();
+    layout->addWidget(chartView, 1, 0, 1, 8);
+    layout->setRowStretch(1, 1);
+
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName("messageLabel");
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
+    messageLabel->hide();
+    layout->addWidget(messageLabel, 1, 0, 1, 8);
+
+    progressRow = new QWidget(this);
+    auto* progressLayout = new QHBoxLayout(progressRow);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(new QLabel(QString::fromUtf8("Расчёт кривой:"), progressRow));
+    progressBar = new QProgressBar(progressRow);
+    progressBar->setRange(0, 1000);
+    progressBar->setTextVisible(false);
+    progressLayout->addWidget(progressBar, 1);
+    bCancel = new QPushButton(QString::fromUtf8("Отменить"), progressRow);
+    progressLayout->addWidget(bCancel);
+    progressRow->hide();
+    layout->addWidget(progressRow, 2, 0, 1, 8);
+    connect(bCancel, &QPushButton::clicked, this, &TResonanceWindow::Cancel);
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(kProgressDelayMs);
+    connect(progressDelay_, &QTimer::timeout, this, &TResonanceWindow::ShowProgress);
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(100);
+    connect(progressPoll_, &QTimer::timeout, this, [this] {
+        if (control_)
+            progressBar->setValue(static_cast<int>(
+                1000 * std::min<std::size_t>(control_->solved.load(), expectedSolves_) / expectedSolves_));
+    });
+
+    hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
+    hoverLabel->setObjectName("hoverLabel");
+    hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
+    layout->addWidget(hoverLabel, 3, 0, 1, 8);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName("statusLabel");
+    statusLabel->setStyleSheet("color: maroon;");
+    statusLabel->setWordWrap(true);
+    statusLabel->hide();
+    layout->addWidget(statusLabel, 4, 0, 1, 8);
+
+    CreateTable();
+    layout->addWidget(resonanceTable, 5, 0, 1, 8);
+}
+
+void TResonanceWindow::CreateChart() {
     auto* chart = new QChart();
+    // Axis numbers in the user's decimal separator, without group separators that a comma locale
+    // could not tell from it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     loadSeries = new QLineSeries();
     loadSeries->setName(QString::fromUtf8("|Wb| в точке нагрузки"));
     maxSeries = new QLineSeries();
@@ -103,10 +163,10 @@ TResonanceWindow::TResonanceWindow(std::string separator, TReporter reporter)
     chart->addSeries(maxSeries);
     chart->addSeries(loadSeries);
     axisX_ = new QValueAxis();
-    axisX_->setTitleText("w, rad/s");
-    axisX_->setLabelFormat("%g");
+    axisX_->setTitleText(QString::fromUtf8("w, рад/с"));
+    axisX_->setLabelFormat("%.6g"); // localized numbers need an explicit precision
     axisY_ = new QLogValueAxis();
-    axisY_->setTitleText("|Wb|, m");
+    axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
     axisY_->setLabelFormat("%.0e");
     axisY_->setBase(10);
     chart->addAxis(axisX_, Qt::AlignBottom);
@@ -122,257 +182,451 @@ TResonanceWindow::TResonanceWindow(std::string separator, TReporter reporter)
     chartView->viewport()->setMouseTracking(true);
     chartView->setCursor(Qt::CrossCursor);
     chartView->installEventFilter(this);
-    layout->addWidget(chartView, 1, 0, 1, 8);
-    layout->setRowStretch(1, 1);
+    connect(chartView, &TResponseChartView::hovered, this, &TResonanceWindow::ShowHover);
+    connect(chartView, &TResponseChartView::clicked, this,
+            [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
+    // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
+    // axis and the series change after the chart's layout rather than inside it.
+    connect(
+        chart, &QChart::plotAreaChanged, this,
+        [this] {
+            SetTicks();
+            LabelMarkers();
+        },
+        Qt::QueuedConnection);
+}
 
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("messageLabel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
-    messageLabel->hide();
-    layout->addWidget(messageLabel, 1, 0, 1, 8);
-
-    hoverLabel = new QLabel(QString::fromUtf8("Щелчок по кривой задаёт частоту w и запускает расчёт"), this);
-    hoverLabel->setObjectName("hoverLabel");
-    layout->addWidget(hoverLabel, 2, 0, 1, 8);
-
-    resonanceTable = new QTableWidget(0, 4, this);
+void TResonanceWindow::CreateTable() {
+    struct THeader {
+        const char *text, *tip;
+    };
+    const THeader headers[] = {
+        {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
+        {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
+        {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
+        {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
+        {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
+        {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
+    };
+    resonanceTable = new QTableWidget(0, static_cast<int>(std::size(headers)), this);
     resonanceTable->setObjectName("resonanceTable");
-    resonanceTable->setHorizontalHeaderLabels(
-        {"n", "w, rad/s", "|Wb|, m", QString::fromUtf8("w / w_n (кольцо без давления)")});
+    for (int column = 0; column < resonanceTable->columnCount(); ++column) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(headers[column].text));
+        item->setToolTip(QString::fromUtf8(headers[column].tip));
+        resonanceTable->setHorizontalHeaderItem(column, item);
+    }
+    resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->verticalHeader()->hide();
     resonanceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resonanceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resonanceTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"));
     resonanceTable->setMaximumHeight(170);
     resonanceTable->installEventFilter(this);
-    layout->addWidget(resonanceTable, 3, 0, 1, 8);
-
-    connect(chartView, &TResponseChartView::hovered, this, &TResonanceWindow::ShowHover);
-    connect(chartView, &TResponseChartView::clicked, this, &TResonanceWindow::frequencyPicked);
+    // The main window runs at the resonance, so that its diagrams show the shape of the mode.
+    connect(resonanceTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < static_cast<int>(resonances_.size())) emit frequencyPicked(resonances_[row].w);
+    });
 }
 
 TResonanceWindow::~TResonanceWindow() { StopWorker(); }
+
+QString TResonanceWindow::Text(double value, TNumberFormat format) const {
+    return QString::fromStdString(FormatNumber(value, format, separator_));
+}
 
 void TResonanceWindow::Open(const TRingParams& params) {
     params_ = params;
     if (!rangeSet_) {
         rangeSet_ = true;
-        eFrom->setText(QString::fromStdString(FormatNumber(1, TNumberFormat::General, separator_)));
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
-        eTo->setText(QString::fromStdString(FormatNumber(to, TNumberFormat::General, separator_)));
+        eFrom->setText(Text(1, TNumberFormat::General));
+        eTo->setText(Text(to, TNumberFormat::General));
         eCount->setText("1000");
     }
+    if (!isVisible()) PlaceBesideMainWindow();
     show();
     raise();
     activateWindow();
-    Recompute();
+    Recompute(false);
 }
 
 void TResonanceWindow::Refresh(const TRingParams& params) {
     params_ = params;
-    Recompute();
+    Recompute(false);
 }
 
-void TResonanceWindow::Recompute() {
-    double from, to, count;
-    try {
-        from = ParseNumber(eFrom->text().toStdString(), separator_);
-        to = ParseNumber(eTo->text().toStdString(), separator_);
-        count = ParseNumber(eCount->text().toStdString(), separator_);
-    } catch (const TConvertError& e) {
-        reporter_(windowTitle(), QString::fromStdString(e.what()));
-        return;
+void TResonanceWindow::PlaceBesideMainWindow() {
+    if (!keepVisible_) return;
+    const QWidget* main = keepVisible_->window();
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    // The title bar and borders of the window manager, as it draws them around the main window.
+    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
+    const QRect keepFree(keepVisible_->mapToGlobal(QPoint(0, 0)), keepVisible_->size());
+    const QRect frame = PlaceBeside(main->frameGeometry(), keepFree, size() + decoration, screen->availableGeometry());
+    move(frame.topLeft());
+    resize(frame.size() - decoration);
+}
+
+std::optional<TResonanceWindow::TRange> TResonanceWindow::ReadRange(QString& problem) const {
+    struct TBoxRead {
+        QLineEdit* box;
+        const char* name;
+        double value;
+    };
+    TBoxRead boxes[] = {{eFrom, "от", 0}, {eTo, "до", 0}, {eCount, "точек", 0}};
+    for (TBoxRead& b : boxes) {
+        const std::string text = b.box->text().toStdString();
+        try {
+            b.value = ParseNumber(text, separator_);
+        } catch (const TConvertError&) {
+            problem = QString::fromUtf8("В поле «%1» не число: «%2»")
+                          .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
+            return std::nullopt;
+        }
     }
+    const double from = boxes[0].value, to = boxes[1].value, count = boxes[2].value;
     if (!(from < to)) {
-        reporter_(windowTitle(), QString::fromUtf8("The range needs \"from\" below \"to\""));
-        return;
+        problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
+        return std::nullopt;
     }
     if (!(count >= 2 && count <= ResonanceMaxPoints) || count != std::floor(count)) {
-        reporter_(windowTitle(),
-                  QString("The number of points must be a whole number from 2 to %1").arg(ResonanceMaxPoints));
-        return;
+        problem = QString::fromUtf8("Число точек должно быть целым, от 2 до %1").arg(ResonanceMaxPoints);
+        return std::nullopt;
     }
-    from_ = from;
-    to_ = to;
-    count_ = static_cast<int>(count);
+    return TRange{from, to, static_cast<int>(count)};
+}
 
+void TResonanceWindow::Recompute(bool byUser) {
+    QString problem;
+    const std::optional<TRange> range = ReadRange(problem);
+    if (!range) {
+        // The message comes once, for the user's own request; later runs say it in the status line.
+        statusLabel->setText(
+            QString::fromUtf8("%1. Кривая построена для прежнего диапазона: от %2 до %3 рад/с, %4 точек.")
+                .arg(problem, Text(range_.from, TNumberFormat::General), Text(range_.to, TNumberFormat::General),
+                     QString::number(range_.count)));
+        statusLabel->show();
+        if (byUser) {
+            reporter_(this, windowTitle(), problem + '.');
+            return;
+        }
+    } else {
+        statusLabel->hide();
+        range_ = *range;
+    }
+    Start(range_);
+}
+
+void TResonanceWindow::Start(const TRange& range) {
     StopWorker();
     const unsigned generation = ++generation_;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    control_ = std::make_shared<TSweepControl>();
+    expectedSolves_ = static_cast<std::size_t>(range.count) +
+                      ThinRingModesIn(params_, range.from, range.to).size() * SolvesPerResonance;
     busy_ = true;
     setCursor(Qt::BusyCursor);
+    progressBar->setValue(0);
+    progressDelay_->start();
 
-    worker_ = std::thread(
-        [this, params = params_, frequencies = EvenFrequencies(from_, to_, count_), generation, cancel = cancel_] {
-            auto result = std::make_shared<TComputation>();
-            const TFrequencyResponse response(params);
-            result->fault = response.StaticFault();
-            if (!result->fault) {
-                result->points = response.Sweep(frequencies, 0, cancel.get());
-                for (const TSweepPoint& p : result->points) {
-                    if (p.fault) {
-                        result->fault = p.fault;
-                        break;
-                    }
+    worker_ = std::thread([this, params = params_, frequencies = EvenFrequencies(range.from, range.to, range.count),
+                           generation, control = control_] {
+        auto result = std::make_shared<TComputation>();
+        const TFrequencyResponse response(params);
+        result->fault = response.StaticFault();
+        if (!result->fault) {
+            result->points = response.Sweep(frequencies, 0, control.get());
+            for (const TSweepPoint& p : result->points) {
+                if (p.fault) {
+                    result->fault = p.fault;
+                    break;
                 }
-                if (!result->fault)
-                    result->resonances = response.Resonances(result->points, kRefineTolerance, 0, cancel.get());
             }
-            if (cancel->load()) return;
-            QMetaObject::invokeMethod(
-                this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
-        });
+        }
+        if (!result->fault) {
+            result->resonances = response.Resonances(result->points, 0, control.get());
+            result->comparisons = CompareWithUnstressed(params, result->resonances, 0, control.get());
+        }
+        if (control->cancel) return;
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { Deliver(generation, std::move(*result)); }, Qt::QueuedConnection);
+    });
 }
 
 void TResonanceWindow::StopWorker() {
-    if (cancel_) cancel_->store(true);
+    if (control_) control_->cancel = true;
     if (worker_.joinable()) worker_.join();
 }
 
-void TResonanceWindow::ClearExtras() {
-    for (QAbstractSeries* series : extras_) {
-        chartView->chart()->removeSeries(series);
-        delete series;
-    }
-    extras_.clear();
+void TResonanceWindow::ShowProgress() {
+    if (!busy_) return;
+    progressRow->show();
+    progressPoll_->start();
+}
+
+void TResonanceWindow::EndProgress() {
+    busy_ = false;
+    unsetCursor();
+    progressDelay_->stop();
+    progressPoll_->stop();
+    progressRow->hide();
+}
+
+void TResonanceWindow::Cancel() {
+    if (!busy_) return;
+    StopWorker();
+    ++generation_; // whatever the stopped computation had queued is stale
+    EndProgress();
+    statusLabel->setText(QString::fromUtf8("Расчёт прерван: показана прежняя кривая."));
+    statusLabel->show();
 }
 
 void TResonanceWindow::Deliver(unsigned generation, TComputation result) {
     if (generation != generation_) return; // a newer request has replaced this one
     if (worker_.joinable()) worker_.join();
-    busy_ = false;
-    unsetCursor();
+    EndProgress();
+    hoverLabel->setText(QString::fromUtf8(kPointerHint)); // its numbers belonged to the old curve
 
     if (result.fault) {
-        points_.clear();
-        resonances_.clear();
-        loadSeries->clear();
-        maxSeries->clear();
-        ClearExtras();
-        resonanceTable->setRowCount(0);
-        chartView->hide();
-        messageLabel->setText(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(*result.fault));
-        messageLabel->show();
+        ShowFault(*result.fault);
         return;
     }
-    messageLabel->hide();
-    chartView->show();
     points_ = std::move(result.points);
     resonances_ = std::move(result.resonances);
+    comparisons_ = std::move(result.comparisons);
+    messageLabel->hide();
+    chartView->show();
+    ShowCurve();
+    SetAxes();
+    DrawMarkers();
+    LabelMarkers();
+    FillTable();
+}
 
+void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
+    points_.clear();
+    resonances_.clear();
+    comparisons_.clear();
+    loadSeries->clear();
+    maxSeries->clear();
+    ClearSeries(markers_);
+    ClearSeries(labels_);
+    markedModes_.clear();
+    labelledModes_.clear();
+    resonanceTable->setRowCount(0);
+    chartView->hide();
+    messageLabel->setText(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
+    messageLabel->show();
+}
+
+void TResonanceWindow::ShowCurve() {
     // Unsolved frequencies (at or below 0.99 rad/s) answer zero, which a log axis cannot show.
     QList<QPointF> load, max;
-    double low = INFINITY, high = 0;
+    yLow_ = INFINITY;
+    yHigh_ = 0;
     for (const TSweepPoint& p : points_) {
         if (!p.solved) continue;
         load.append(QPointF(p.w, Amplitude(p)));
         max.append(QPointF(p.w, p.maxDisp));
         for (double a : {Amplitude(p), p.maxDisp}) {
             if (a > 0) {
-                low = std::min(low, a);
-                high = std::max(high, a);
+                yLow_ = std::min(yLow_, a);
+                yHigh_ = std::max(yHigh_, a);
             }
         }
     }
     loadSeries->replace(load);
     maxSeries->replace(max);
-    if (!(high > 0)) {
-        low = 1e-12;
-        high = 1;
+    if (!(yHigh_ > 0)) {
+        yLow_ = 1e-12;
+        yHigh_ = 1;
     }
-    const double yLow = std::pow(10.0, std::floor(std::log10(low))),
-                 yHigh = std::pow(10.0, std::ceil(std::log10(high)));
-    axisX_->setRange(from_, to_);
-    // Ticks on round frequencies: 1, 2 or 5 times a power of ten, about six of them.
-    const double rough = (to_ - from_) / 6;
+    // Whole decades on the log axis.
+    yLow_ = std::pow(10.0, std::floor(std::log10(yLow_)));
+    yHigh_ = std::pow(10.0, std::ceil(std::log10(yHigh_)));
+    if (yHigh_ == yLow_) yHigh_ *= 10;
+}
+
+void TResonanceWindow::SetAxes() {
+    axisX_->setRange(range_.from, range_.to);
+    axisY_->setRange(yLow_, yHigh_);
+    SetTicks();
+}
+
+// Ticks on round frequencies, 1, 2 or 5 times a power of ten, about one per 80 pixels of the plot
+// area, so that their labels never crowd.
+void TResonanceWindow::SetTicks() {
+    const double width = chartView->chart()->plotArea().width();
+    const double ticks = std::clamp(width / 80, 2.0, 10.0);
+    const double rough = (axisX_->max() - axisX_->min()) / ticks; // the curve shown, not one on its way
     const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / decade < 2 ? decade : rough / decade < 5 ? 2 * decade : 5 * decade;
+    const double step = rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisX_->setTickAnchor(0);
     axisX_->setTickInterval(step);
-    axisY_->setRange(yLow, yHigh == yLow ? yHigh * 10 : yHigh);
+}
 
-    ClearExtras();
+void TResonanceWindow::ClearSeries(std::vector<QAbstractSeries*>& series) {
+    for (QAbstractSeries* s : series) {
+        chartView->chart()->removeSeries(s);
+        delete s;
+    }
+    series.clear();
+}
+
+void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {
     QChart* chart = chartView->chart();
-    auto addExtra = [&](QXYSeries* series, const QList<QPointF>& points) {
-        series->replace(points);
-        chart->addSeries(series);
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-        for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
-        extras_.push_back(series);
-    };
+    series->replace(points);
+    chart->addSeries(series);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
+    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    into.push_back(series);
+}
+
+void TResonanceWindow::DrawMarkers() {
+    ClearSeries(markers_);
+    ClearSeries(labels_);
+    labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
-    for (int n = 2; n < 1000; ++n) {
+    markedModes_ = ThinRingModesIn(params_, range_.from, range_.to);
+    for (int n : markedModes_) {
         const double theory = ThinRingFrequency(params_, n);
-        if (!std::isfinite(theory) || !(theory > 0) || theory > to_) break;
-        if (theory < from_) continue;
         auto* line = new QLineSeries();
         line->setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
-        addExtra(line, {QPointF(theory, yLow), QPointF(theory, yHigh)});
+        AddExtra(line, {QPointF(theory, yLow_), QPointF(theory, yHigh_)}, markers_);
+    }
+    // The frequency of the main window.
+    if (params_.w >= range_.from && params_.w <= range_.to) {
+        auto* line = new QLineSeries();
+        line->setPen(QPen(QColor(200, 0, 0), 2));
+        AddExtra(line, {QPointF(params_.w, yLow_), QPointF(params_.w, yHigh_)}, markers_);
+    }
+}
+
+// The modes crowd together at the low end of a wide range: only every k-th carries its label, with
+// the smallest k that keeps neighbouring labels (centred on their lines) apart.
+void TResonanceWindow::LabelMarkers() {
+    if (markedModes_.empty()) return;
+    QChart* chart = chartView->chart();
+    std::vector<double> x;
+    for (int n : markedModes_)
+        x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(params_, n), yHigh_), loadSeries).x());
+    const QFont font = chartView->font();
+    const QFontMetrics metrics(font);
+    const double room =
+        metrics.horizontalAdvance(QString("n=%1").arg(markedModes_.back())) + metrics.averageCharWidth();
+    std::size_t k = 1;
+    for (; k < x.size(); ++k) {
+        bool apart = true;
+        for (std::size_t i = k; i < x.size() && apart; i += k) apart = x[i] - x[i - k] >= room;
+        if (apart) break;
+    }
+    std::vector<int> labelled;
+    for (std::size_t i = 0; i < markedModes_.size(); i += k) labelled.push_back(markedModes_[i]);
+    if (labelled == labelledModes_) return;
+
+    ClearSeries(labels_);
+    labelledModes_ = std::move(labelled);
+    for (int n : labelledModes_) {
         auto* label = new QScatterSeries();
         label->setMarkerSize(1);
         label->setColor(Qt::transparent);
         label->setBorderColor(Qt::transparent);
         label->setPointLabelsFormat(QString("n=%1").arg(n));
+        label->setPointLabelsFont(font);
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        addExtra(label, {QPointF(theory, yHigh)});
-    }
-    // The frequency of the main window.
-    if (params_.w >= from_ && params_.w <= to_) {
-        auto* line = new QLineSeries();
-        line->setPen(QPen(QColor(200, 0, 0), 2));
-        addExtra(line, {QPointF(params_.w, yLow), QPointF(params_.w, yHigh)});
-    }
-
-    resonanceTable->setRowCount(static_cast<int>(resonances_.size()));
-    for (int row = 0; row < static_cast<int>(resonances_.size()); ++row) {
-        const TResonance& r = resonances_[row];
-        const int n = NearestMode(params_, r.w);
-        const double ratio = r.w / ThinRingFrequency(params_, n);
-        const QString cells[4] = {
-            QString::number(n), QString::fromStdString(Fixed(r.w, 2, separator_)),
-            QString::fromStdString(FormatNumber(r.amplitude, TNumberFormat::Exponent2, separator_)),
-            QString::fromStdString(Fixed(ratio, 4, separator_))};
-        for (int column = 0; column < 4; ++column)
-            resonanceTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+        AddExtra(label, {QPointF(ThinRingFrequency(params_, n), yHigh_)}, labels_);
     }
 }
 
-void TResonanceWindow::ShowHover(double w) {
-    if (points_.empty()) return;
-    const auto nearest =
-        std::min_element(points_.begin(), points_.end(), [w](const TSweepPoint& a, const TSweepPoint& b) {
-            return std::fabs(a.w - w) < std::fabs(b.w - w);
-        });
-    hoverLabel->setText(QString::fromStdString(
-        "w = " + FormatNumber(nearest->w, TNumberFormat::General, separator_) +
-        " rad/s     |Wb| load = " + FormatNumber(Amplitude(*nearest), TNumberFormat::Exponent2, separator_) +
-        " m     max |Wb| = " + FormatNumber(nearest->maxDisp, TNumberFormat::Exponent2, separator_) + " m"));
+void TResonanceWindow::FillTable() {
+    const QString none = QString::fromUtf8("—");
+    resonanceTable->setRowCount(static_cast<int>(resonances_.size()));
+    for (int row = 0; row < static_cast<int>(resonances_.size()); ++row) {
+        const TResonance& r = resonances_[row];
+        const TModeComparison& m = comparisons_[row];
+        const QString cells[] = {
+            QString::number(m.n),
+            Text(r.w, TNumberFormat::General),
+            Text(r.amplitude, TNumberFormat::Exponent2),
+            m.unstressed ? Text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
+            Text(m.thinRing, TNumberFormat::Fixed2),
+            m.unstressed ? Text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
+        };
+        for (int column = 0; column < resonanceTable->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            resonanceTable->setItem(row, column, item);
+        }
+    }
+}
+
+double TResonanceWindow::PointerFrequency(double w) const {
+    return ParseNumber(FormatNumber(w, TNumberFormat::Fixed2, separator_), separator_);
+}
+
+// The pointer line: the frequency a click would pick and both amplitudes of the drawn curves there,
+// which join their points by straight lines.
+void TResonanceWindow::ShowHover(double pointer) {
+    std::vector<const TSweepPoint*> solved;
+    for (const TSweepPoint& p : points_) {
+        if (p.solved) solved.push_back(&p);
+    }
+    if (solved.empty()) return;
+    const double w = PointerFrequency(pointer);
+    const auto after = std::lower_bound(solved.begin(), solved.end(), w,
+                                        [](const TSweepPoint* p, double value) { return p->w < value; });
+    double load, max;
+    if (after == solved.begin() || after == solved.end()) {
+        const TSweepPoint& end = after == solved.begin() ? *solved.front() : *solved.back();
+        load = Amplitude(end);
+        max = end.maxDisp;
+    } else {
+        const TSweepPoint &a = **(after - 1), &b = **after;
+        const double t = (w - a.w) / (b.w - a.w);
+        load = Amplitude(a) + t * (Amplitude(b) - Amplitude(a));
+        max = a.maxDisp + t * (b.maxDisp - a.maxDisp);
+    }
+    QStringList parts = {QString::fromUtf8("w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
+                         QString::fromUtf8("|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
+                         QString::fromUtf8("max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
+    // No-break spaces inside each quantity: a narrow window breaks the line only between them.
+    for (QString& part : parts) part.replace(' ', QChar::Nbsp);
+    hoverLabel->setText(parts.join("     "));
 }
 
 QString TResonanceWindow::CurveText() const {
     QString text = "w\tWb_load_abs\tWb_abs_max\n";
     for (const TSweepPoint& p : points_) {
-        text += QString::fromStdString(FormatNumber(p.w, TNumberFormat::General, separator_)) + '\t' +
-                QString::number(Amplitude(p), 'g', 17) + '\t' + QString::number(p.maxDisp, 'g', 17) + '\n';
+        text += Text(p.w, TNumberFormat::General) + '\t' + Text(Amplitude(p), TNumberFormat::General) + '\t' +
+                Text(p.maxDisp, TNumberFormat::General) + '\n';
     }
     return text;
 }
 
+bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != eFrom && focus != eTo && focus != eCount) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return !event->text().isEmpty() && event->text().at(0).isPrint();
+}
+
 bool TResonanceWindow::HandleKey(QKeyEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (event->key() == Qt::Key_Escape) {
         close();
         return true;
     }
-    if (event->matches(QKeySequence::Copy) && !qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
+    if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
         QGuiApplication::clipboard()->setText(CurveText());
         return true;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        Recompute();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box) {
+        Recompute(true);
         return true;
     }
     return false;

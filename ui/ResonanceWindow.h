@@ -7,20 +7,28 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QWidget>
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "model/FrequencySweep.h"
+#include "ui/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
+
+// Where the window's frame goes on `screen`: right of the main window's frame, or below it when the
+// screen has no room on the right, shrunk to the room there; with no room on either side, at the
+// right edge of the screen but never over `keepFree` (the main window's picture).
+QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen);
 
 // The chart view: reports the frequency under the pointer and a click into the plot area.
 class TResponseChartView : public QChartView {
@@ -46,34 +54,51 @@ class TResonanceWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using TReporter = std::function<void(const QString& title, const QString& message)>;
+    // Shows a message of this window; replaceable so that tests never block on a dialog.
+    using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
 
-    TResonanceWindow(std::string separator, TReporter reporter);
+    // The window opens beside the window of `keepVisible` and never covers `keepVisible` itself.
+    TResonanceWindow(std::string separator, const QWidget* keepVisible);
     ~TResonanceWindow() override;
+
+    void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
     // Shows the window for this parameter set (the range defaults to 1 .. max(600, 1.5 w) rad/s
     // with 1000 points at the first opening) and computes the curve.
     void Open(const TRingParams& params);
-    // Recomputes the curve for this parameter set (after a calculation run).
+    // Recomputes the curve for this parameter set (after a calculation run); a range the boxes do
+    // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
     // Whether a computation is still running.
     bool Busy() const { return busy_; }
-    // The curve's data as tab-separated text with a header line.
+    // The curve's data as tab-separated text with a header line, in the window's number format.
     QString CurveText() const;
+    // Whether this key would type into one of the range boxes (the main window's keys stay off it).
+    bool TypesIntoRangeBox(const QKeyEvent* event) const;
+    // The frequency the pointer line shows and a click picks for a pointer at w: rounded to 0.01 rad/s.
+    double PointerFrequency(double w) const;
 
     QLineEdit *eFrom, *eTo, *eCount;
     QPushButton* bApply;
     TResponseChartView* chartView;
     QLineSeries *loadSeries, *maxSeries;
-    QLabel* hoverLabel;
-    QLabel* messageLabel;
+    QLabel* messageLabel; // instead of the chart when the curve could not be computed
+    QWidget* progressRow;
+    QProgressBar* progressBar;
+    QPushButton* bCancel;
+    QLabel* hoverLabel;  // the pointer line
+    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
     QTableWidget* resonanceTable;
 
     const std::vector<TSweepPoint>& Points() const { return points_; }
     const std::vector<TResonance>& Resonances() const { return resonances_; }
+    const std::vector<TModeComparison>& Comparisons() const { return comparisons_; }
+    // The modes marked by a dashed line, and those of them that carry an "n=" label.
+    const std::vector<int>& MarkedModes() const { return markedModes_; }
+    const std::vector<int>& LabelledModes() const { return labelledModes_; }
 
 signals:
-    // The user clicked the chart at this frequency.
+    // The user picked this frequency for the main window (a click on the chart, a resonance row).
     void frequencyPicked(double w);
 
 protected:
@@ -81,33 +106,63 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct TRange {
+        double from, to;
+        int count;
+    };
     struct TComputation {
         std::vector<TSweepPoint> points;
         std::vector<TResonance> resonances;
+        std::vector<TModeComparison> comparisons;
         std::optional<TFloatFaultKind> fault;
     };
 
+    void CreateChart();
+    void CreateTable();
     bool HandleKey(QKeyEvent* event);
-    void Recompute();
+    QString Text(double value, TNumberFormat format) const;
+    std::optional<TRange> ReadRange(QString& problem) const;
+    void PlaceBesideMainWindow();
+    // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
+    void Recompute(bool byUser);
+    void Start(const TRange& range);
     void StopWorker();
+    void Cancel();
+    void ShowProgress();
+    void EndProgress();
     void Deliver(unsigned generation, TComputation result);
+    void ShowFault(TFloatFaultKind fault);
+    void ShowCurve();
+    void SetAxes();
+    void SetTicks();
+    void DrawMarkers();
+    void LabelMarkers();
+    void FillTable();
     void ShowHover(double w);
-    void ClearExtras();
+    void ClearSeries(std::vector<QAbstractSeries*>& series);
+    void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 
     std::string separator_;
+    const QWidget* keepVisible_;
     TReporter reporter_;
     TRingParams params_;
     bool rangeSet_ = false;
-    double from_ = 1, to_ = 600;
-    int count_ = 1000;
+    TRange range_{1, 600, 1000}; // the last good range: the one of the curve
     std::vector<TSweepPoint> points_;
     std::vector<TResonance> resonances_;
-    std::vector<QAbstractSeries*> extras_; // the frequency line, the markers and their labels
+    std::vector<TModeComparison> comparisons_;
+    std::vector<int> markedModes_, labelledModes_;
+    std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
+    std::vector<QAbstractSeries*> labels_;  // the "n=" labels
     QValueAxis* axisX_;
     QLogValueAxis* axisY_;
+    double yLow_ = 1e-12, yHigh_ = 1;
 
     bool busy_ = false;
     unsigned generation_ = 0;
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::size_t expectedSolves_ = 1;
+    std::shared_ptr<TSweepControl> control_;
     std::thread worker_;
+    QTimer* progressDelay_;
+    QTimer* progressPoll_;
 };

@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     }
     if (argc >= 4) {
         PressKey(ww.bS, Qt::Key_F5);
+        // The offscreen screen leaves little room beside the main window: the picture shows the
+        // window at the size it has on a wide screen.
+        ww.ResonanceWindow()->resize(640, 640);
         QElapsedTimer timer;
         timer.start();
         while (ww.ResonanceWindow()->Busy() && timer.elapsed() < 30000)

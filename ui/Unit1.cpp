@@ -179,9 +179,10 @@ Tww::Tww(QWidget* parent)
     SSS = new TSSS();
     HW = new THelpWindow(calc_.separator);
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
-    RW = new TResonanceWindow(calc_.separator,
-                              [this](const QString& title, const QString& message) { reporter_(title, message); });
-    // A click on the curve picks the frequency of the next run.
+    // The resonance window opens beside this one and never over the picture; it reports in its own
+    // name.
+    RW = new TResonanceWindow(calc_.separator, Im);
+    // A click on the curve or on a resonance row picks the frequency of the next run.
     connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
         bSClick();
@@ -468,8 +469,10 @@ bool Tww::IsParameterBox(const QObject* object) const {
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The keys of this window work in the resonance window too, but for what types into its boxes.
+        if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
         if (widget && widget->window() == this) {
-            auto* key = static_cast<QKeyEvent*>(event);
             if (FormKeyDown(key, watched)) return true;
             if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
             if (watched == bS && bSKeyDown(key)) return true;

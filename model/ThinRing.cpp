@@ -1,0 +1,51 @@
+#include "model/ThinRing.h"
+
+#include <cmath>
+
+namespace {
+
+// Beyond this the frequencies leave any range a sweep can cover; it also ends the loops for
+// parameter sets whose formula gives no finite positive frequency.
+constexpr int kLastMode = 1000;
+
+bool Usable(double frequency) { return frequency > 0 && std::isfinite(frequency); }
+
+} // namespace
+
+double ThinRingFrequency(const TRingParams& params, int n) {
+    const double R2 = params.R * params.R;
+    return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
+           std::sqrt(n * n + 1.0);
+}
+
+int NearestMode(const TRingParams& params, double w) {
+    int best = 2;
+    double bestDistance = INFINITY;
+    for (int n = 2; n < kLastMode; ++n) {
+        const double theory = ThinRingFrequency(params, n);
+        if (!Usable(theory)) break;
+        const double distance = std::fabs(std::log(w / theory));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = n;
+        }
+        if (theory > 2 * w) break;
+    }
+    return best;
+}
+
+std::vector<int> ThinRingModesIn(const TRingParams& params, double from, double to) {
+    std::vector<int> modes;
+    for (int n = 2; n < kLastMode; ++n) {
+        const double theory = ThinRingFrequency(params, n);
+        if (!Usable(theory) || theory > to) break;
+        if (theory >= from) modes.push_back(n);
+    }
+    return modes;
+}
+
+std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n) {
+    const double here = ThinRingFrequency(params, n), above = ThinRingFrequency(params, n + 1);
+    const double below = n > 2 ? ThinRingFrequency(params, n - 1) : here * here / above;
+    return {std::sqrt(below * here), std::sqrt(here * above)};
+}
