@@ -17,6 +17,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
+#include "view/Csv.h"
 
 namespace {
 
@@ -292,6 +293,48 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
 
     // Nothing but the files asked for.
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
+    QStringList asked;
+    const QString path = PathOf("таблица, узлы.csv");
+    ww->SetFileAsker([&](bool save, const QString& title, const QString&) {
+        asked << title;
+        EXPECT_TRUE(save);
+        return path;
+    });
+    QTest::keyClick(ww.get(), Qt::Key_F4);
+    const std::vector<TNodeRec> listed = ww->Calc().solver.Nodes;
+    ww->Ew->setText("200");
+    Start(); // the list keeps its snapshot
+    // The key goes to the list's own window: the main window's Ctrl+S saves the picture.
+    QApplication::setActiveWindow(ww->ResultWindow());
+    QTest::keyClick(ww->ResultWindow()->LB, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
+    QTest::keyClick(ww.get(), Qt::Key_F5);
+    TResonanceWindow* rw = ww->ResonanceWindow();
+    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, 120000));
+    const QString csv = PathOf("кривая.csv");
+    ASSERT_TRUE(rw->SaveCurve(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), CurveCsv(rw->Points()));
+    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
+        ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
+    const QImage png(PathOf("кривая.png"));
+    EXPECT_EQ(png.size(), rw->chartView->viewport()->size());
+    QSvgRenderer svg(PathOf("кривая.svg"));
+    EXPECT_TRUE(svg.isValid());
+    QFile pdf(PathOf("кривая.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
 } // namespace

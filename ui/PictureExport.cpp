@@ -96,39 +96,44 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
 }
 
 QImage PictureImage(const TPictureContent& content) {
-    QImage image(content.width, content.height, QImage::Format_RGB32);
+    return PaintedImage(QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); });
+}
+
+QImage PaintedImage(QSize size, const TPaint& paint) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     image.setDotsPerMeterX(qRound(kDpi / 0.0254));
     image.setDotsPerMeterY(qRound(kDpi / 0.0254));
     QPainter painter(&image);
-    PaintPicture(painter, content);
+    paint(painter);
     return image;
 }
 
 namespace {
 
-void PaintSvg(QIODevice& device, const TPictureContent& content) {
+void PaintSvg(QIODevice& device, QSize size, const TPaint& paint, const QString& description) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(QSize(content.width, content.height));
-    svg.setViewBox(QRect(0, 0, content.width, content.height));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(kDpi);
     svg.setTitle("ringvib");
-    svg.setDescription(PictureParameterText(content.params, content.separator));
+    svg.setDescription(description);
     QPainter painter(&svg);
-    PaintPicture(painter, content);
+    paint(painter);
 }
 
-void PaintPdf(QIODevice& device, const TPictureContent& content) {
+void PaintPdf(QIODevice& device, QSize size, const TPaint& paint, const QString& description) {
     QPdfWriter pdf(&device);
     pdf.setResolution(kDpi);
     // One page of exactly the picture's size: a pixel of the window is a pixel of the page.
     pdf.setPageSize(
-        QPageSize(QSizeF(content.width * 72.0 / kDpi, content.height * 72.0 / kDpi), QPageSize::Point, "ringvib"));
+        QPageSize(QSizeF(size.width() * 72.0 / kDpi, size.height() * 72.0 / kDpi), QPageSize::Point, "ringvib"));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle("ringvib");
+    pdf.setTitle("ringvib: " + description);
     pdf.setCreator("ringvib");
     QPainter painter(&pdf);
-    PaintPicture(painter, content);
+    paint(painter);
 }
 
 } // namespace
@@ -136,11 +141,14 @@ void PaintPdf(QIODevice& device, const TPictureContent& content) {
 QByteArray PictureSvg(const TPictureContent& content) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    PaintSvg(buffer, content);
+    PaintSvg(
+        buffer, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
+        PictureParameterText(content.params, content.separator));
     return buffer.data();
 }
 
-bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason) {
+bool SavePaintedFile(const QString& fileName, TPictureFormat format, QSize size, const TPaint& paint,
+                     const QString& description, QString& reason) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
@@ -149,13 +157,13 @@ bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPict
     bool written = true;
     switch (format) {
     case TPictureFormat::Png:
-        written = PictureImage(content).save(&file, "PNG");
+        written = PaintedImage(size, paint).save(&file, "PNG");
         break;
     case TPictureFormat::Svg:
-        PaintSvg(file, content);
+        PaintSvg(file, size, paint, description);
         break;
     case TPictureFormat::Pdf:
-        PaintPdf(file, content);
+        PaintPdf(file, size, paint, description);
         break;
     }
     // A write that failed on the way (a full disk) leaves the file's error set; then nothing replaces
@@ -170,4 +178,10 @@ bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPict
         return false;
     }
     return true;
+}
+
+bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason) {
+    return SavePaintedFile(
+        fileName, format, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
+        PictureParameterText(content.params, content.separator), reason);
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ TPictureFormat PictureFormatOf(const QString& fileName);
 void PaintPicture(QPainter& painter, const TPictureContent& content);
 
 QImage PictureImage(const TPictureContent& content);
+
+// Any drawing into an image or a file, with a painter on a device of that size at 96 dots per inch;
+// SVG and PDF keep it vector. The description goes into the file's metadata.
+using TPaint = std::function<void(QPainter&)>;
+QImage PaintedImage(QSize size, const TPaint& paint);
+bool SavePaintedFile(const QString& fileName, TPictureFormat format, QSize size, const TPaint& paint,
+                     const QString& description, QString& reason);
 QByteArray PictureSvg(const TPictureContent& content);
 
 // The picture into a file in the given format, through a temporary file in the same folder that

@@ -11,13 +11,15 @@ void AppendField(std::string& line, const std::string& text, std::size_t width) 
 
 } // namespace
 
+std::array<double, 5> ResultLineValues(const TNodeRec& node) {
+    return {node.Force[2].re, node.Force[4].re, node.Disp[4].re, -node.Disp[2].re, node.Force[0].re};
+}
+
 std::string ResultLine(int i, const TNodeRec& node, std::string_view separator) {
     std::string line;
     AppendField(line, std::to_string(i), 6);
     AppendField(line, FormatNumber(node.Pos[0], TNumberFormat::Fixed3, separator), 9);
-    // The displacement along b with its sign reversed, as the "W b" diagram draws it.
-    const double values[5] = {node.Force[2].re, node.Force[4].re, node.Disp[4].re, -node.Disp[2].re, node.Force[0].re};
-    for (double v : values) AppendField(line, FormatNumber(v, TNumberFormat::Exponent2, separator), 15);
+    for (double v : ResultLineValues(node)) AppendField(line, FormatNumber(v, TNumberFormat::Exponent2, separator), 15);
     return line;
 }
 

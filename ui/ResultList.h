@@ -2,6 +2,7 @@
 // value the real part of a node's complex amplitude.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 // The fixed header; from "x" on every label stands two characters left of the end of its column.
 inline constexpr const char* ResultListHeader =
     "     n      x             Nb             Mn             Vn             Wb             Nk";
+
+// The values of a node's line after x, left to right: Nb, Mn, Vn, Wb with its sign reversed (as the
+// "W b" diagram draws it), Nk.
+std::array<double, 5> ResultLineValues(const TNodeRec& node);
 
 // Node number (6), x (9, "0.000"), Nb, Mn, Vn, -Wb, Nk (15 each, "0.00e+00"), right-aligned, not cut.
 std::string ResultLine(int i, const TNodeRec& node, std::string_view separator);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ui/CalcRun.h"
+#include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/PictureExport.h"
@@ -64,10 +65,8 @@ public:
 
     // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
     // false; a file is replaced only when completely written.
-    // Asks for a file name (save: true to write one); replaceable so that tests never block on a
-    // dialog. An empty name cancels.
-    using TFileAsker = std::function<QString(bool save, const QString& title, const QString& filter)>;
-    void SetFileAsker(TFileAsker asker) { fileAsker_ = std::move(asker); }
+    // Replaces the file dialogs of this window and of the result list and the resonance window.
+    void SetFileAsker(TFileAsker asker);
     // The values the next run would read from the nine boxes, as a case file.
     bool SaveCase(const QString& fileName);
     // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
@@ -126,7 +125,6 @@ private:
     void CreateFileActions();
     // The state of a run that has just completed, for drawing its picture again.
     void KeepShownPicture();
-    QString AskFileName(bool save, const QString& title, const QString& filter, QString* selectedFilter = nullptr);
     TFileAsker fileAsker_;
     TPictureContent shown_;
     bool IsParameterBox(const QObject* object) const;

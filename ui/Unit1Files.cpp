@@ -6,14 +6,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
+#include "ui/FileSaving.h"
 #include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
@@ -33,15 +32,6 @@ QString DroppedFile(const QMimeData* mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// A name without a suffix gets the one of the chosen filter ("Рисунок SVG (*.svg)" gives "svg").
-QString WithSuffix(const QString& fileName, const QString& selectedFilter, const char* fallback) {
-    if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
-    const int star = selectedFilter.indexOf("*.");
-    const QString suffix = star >= 0 ? selectedFilter.mid(star + 2, selectedFilter.indexOf(')', star) - star - 2)
-                                     : QString::fromUtf8(fallback);
-    return fileName + "." + suffix;
-}
-
 } // namespace
 
 void Tww::CreateFileActions() {
@@ -54,9 +44,8 @@ void Tww::CreateFileActions() {
         return action;
     };
     add("Сохранить рисунок…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        QString filter;
-        const QString name = AskFileName(true, U("Сохранить рисунок"), U(kPictureFilter), &filter);
-        if (!name.isEmpty()) SavePicture(WithSuffix(name, filter, "png"));
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), U(kPictureFilter));
+        if (!name.isEmpty()) SavePicture(name);
     });
     add("Копировать рисунок", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
     add("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
@@ -64,21 +53,22 @@ void Tww::CreateFileActions() {
     separator->setSeparator(true);
     Im->addAction(separator);
     add("Сохранить расчёт…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-        const QString name = AskFileName(true, U("Сохранить расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) SaveCase(QFileInfo(name).suffix().isEmpty() ? name + ".json" : name);
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) SaveCase(name);
     });
     add("Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        const QString name = AskFileName(false, U("Открыть расчёт"), U(kCaseFilter));
+        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
         if (!name.isEmpty()) OpenCase(name);
     });
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
+    SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
     setAcceptDrops(true);
 }
 
-QString Tww::AskFileName(bool save, const QString& title, const QString& filter, QString* selectedFilter) {
-    if (fileAsker_) return fileAsker_(save, title, filter);
-    return save ? QFileDialog::getSaveFileName(this, title, QString(), filter, selectedFilter)
-                : QFileDialog::getOpenFileName(this, title, QString(), filter, selectedFilter);
+void Tww::SetFileAsker(TFileAsker asker) {
+    fileAsker_ = asker;
+    SSS->SetFileAsker(asker);
+    RW->SetFileAsker(asker);
 }
 
 void Tww::KeepShownPicture() {
@@ -133,13 +123,10 @@ bool Tww::SaveCase(const QString& fileName) {
             return false;
         }
     }
-    QSaveFile file(fileName);
-    const QByteArray text = QByteArray::fromStdString(WriteCase(values));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        reporter_(windowTitle(), SaveErrorMessage(fileName, file.errorString()));
-        return false;
-    }
-    return true;
+    QString reason;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(values)), reason)) return true;
+    reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
+    return false;
 }
 
 bool Tww::OpenCase(const QString& fileName) {
