@@ -57,11 +57,6 @@ class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Shortest(double v) {
-    char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-}
-
 double ParseValue(const std::string& option, const std::string& text) {
     try {
         return ParseNumber(text, kSeparator);
@@ -144,7 +139,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             try {
                 const TCaseValues values = ReadCaseFile(file);
                 for (std::size_t b = 0; b < values.size(); ++b)
-                    command.host.SetBoxText(static_cast<TBox>(b), RoundTripText(values[b]));
+                    command.host.SetBoxText(static_cast<TBox>(b), ExactNumber(values[b]));
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
             }
@@ -207,9 +202,9 @@ void WriteRun(const TCommand& command, std::ostream& out) {
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
-            out << i << ',' << Shortest(node.Pos[0]) << ',' << Shortest(node.Pos[1]);
+            out << i << ',' << ExactNumber(node.Pos[0]) << ',' << ExactNumber(node.Pos[1]);
             for (const TComplex* array : {node.Force, node.Disp}) {
-                for (int q = 0; q < 6; ++q) out << ',' << Shortest(array[q].re) << ',' << Shortest(array[q].im);
+                for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
             }
             out << '\n';
         }
@@ -238,10 +233,10 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
 
     out << "w\tWb_max\tVn_max\tNb_max\tMn_max\tWb_load_abs\tWb_load_phase\tWb_abs_max\n";
     for (const TSweepPoint& p : points) {
-        out << Shortest(p.w);
-        for (double m : p.maxima) out << '\t' << Shortest(m);
-        out << '\t' << Shortest(CAbs(p.loadDisp)) << '\t' << Shortest(std::atan2(p.loadDisp.im, p.loadDisp.re)) << '\t'
-            << Shortest(p.maxDisp) << '\n';
+        out << ExactNumber(p.w);
+        for (double m : p.maxima) out << '\t' << ExactNumber(m);
+        out << '\t' << ExactNumber(CAbs(p.loadDisp)) << '\t' << ExactNumber(std::atan2(p.loadDisp.im, p.loadDisp.re))
+            << '\t' << ExactNumber(p.maxDisp) << '\n';
     }
 }
 
@@ -253,7 +248,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     const double steps = std::ceil((to - from) / kResonanceGridStep);
     if (!(steps + 1 <= CliMaxSweepCount))
         throw TUsageError("--resonances: the range is wider than " +
-                          Shortest(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
+                          ExactNumber(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
     const int count = std::max(3, static_cast<int>(steps) + 1);
 
     const TFrequencyResponse response(ParamsOf(command.host));
@@ -263,7 +258,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     const std::vector<TResonance> resonances = response.Resonances(points, command.threads);
 
     out << "w\tWb_load_abs\n";
-    for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';
+    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <sstream>
 
@@ -38,7 +39,7 @@ protected:
     }
     void TypeAll(const TCaseValues& values) {
         QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
-        for (int i = 0; i < 9; ++i) boxes[i]->setText(Loc(RoundTripText(values[i]).c_str()));
+        for (int i = 0; i < 9; ++i) boxes[i]->setText(Loc(ExactNumber(values[i]).c_str()));
     }
     TCaseValues Used() {
         const TRingParams& p = ww->Calc().params;
@@ -241,6 +242,8 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
     const QPoint top(cx, cy - int(s));
     ASSERT_EQ(shown.pixelColor(top), QColor(Qt::white));
 
+    // A flag raised outside the run (the window system does so) must not stop the drawing.
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
     const QString png = PathOf("рисунок 1.png");
     ASSERT_TRUE(ww->SavePicture(png)) << messages.join("\n").toStdString();
     const QImage read(png);
@@ -280,6 +283,8 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
     }
     EXPECT_EQ(rendered.pixelColor(top), QColor(Qt::white));
     EXPECT_EQ(rendered.pixelColor(shown.width() - 5, 60), QColor(Qt::black));
+
+    EXPECT_GT(svgBytes.count("<polyline") + svgBytes.count("<path"), 100) << "the scheme's lines";
 
     const QString pdf = PathOf("рисунок 3.PDF");
     ASSERT_TRUE(ww->SavePicture(pdf));

@@ -57,8 +57,7 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
         const TQuantityText& q = InputText(box);
         lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
                                     .arg(QString::fromUtf8(q.name),
-                                         QString::fromStdString(
-                                             FormatNumber(values[i], TNumberFormat::General, separator)),
+                                         QString::fromStdString(ExactNumber(values[i], separator)),
                                          QString::fromUtf8(q.unit));
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
@@ -68,6 +67,8 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
     // The drawing code's arithmetic is that of a completed run: it raises no fault again, and
     // whatever it does to the floating-point flags stays here.
     TFloatFlagsKeeper keep;
+    // A flag the window system left raised would read as a fault of the drawing.
+    ClearFloatFaults();
     THeadlessHost host;
     for (int i = 0; i < 4; ++i) host.boxes[i].checked = content.diagrams[i];
     painter.save();

@@ -140,9 +140,7 @@ bool Tww::OpenCase(const QString& fileName) {
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
     // their display formats like every run.
     for (TBox box : AllBoxes) {
-        std::string text = RoundTripText(values[static_cast<int>(box)]);
-        if (const std::size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, calc_.separator);
-        SetBoxText(box, text);
+        SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
     bSClick();
     return true;

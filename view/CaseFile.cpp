@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/NumberFormat.h"
+
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -328,18 +330,13 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
-std::string RoundTripText(double value) {
-    char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 std::string WriteCase(const TCaseValues& values) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
     for (std::size_t i = 0; i < CaseFields.size(); ++i) {
         if (!std::isfinite(values[i]))
             throw std::invalid_argument(std::string(CaseFields[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(CaseFields[i].key) + "\": " + RoundTripText(values[i]);
+        text += ",\n  \"" + std::string(CaseFields[i].key) + "\": " + ExactNumber(values[i]);
     }
     return text + "\n}\n";
 }
@@ -373,7 +370,7 @@ TCaseValues ReadCase(std::string_view text) {
         version->number != std::floor(version->number))
         throw TCaseError(TCaseFault::BadVersion, "version", "");
     if (version->number > CaseFormatVersion)
-        throw TCaseError(TCaseFault::NewerVersion, "version", RoundTripText(version->number));
+        throw TCaseError(TCaseFault::NewerVersion, "version", ExactNumber(version->number));
 
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";

@@ -78,9 +78,6 @@ private:
     int line_, column_;
 };
 
-// The shortest text that reads back to the same double ("0.006", "1e-300", "-0").
-std::string RoundTripText(double value);
-
 // The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).
 std::string WriteCase(const TCaseValues& values);
 

@@ -1,8 +1,8 @@
 #include "view/Csv.h"
 
 #include "solver/Complex.h"
+#include "ui/NumberFormat.h"
 #include "ui/ResultList.h"
-#include "view/CaseFile.h"
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -27,8 +27,8 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n) {
     std::string text = CsvRecord({"n", "x (m)", "Nb (N)", "Mn (N*m)", "Vn (rad)", "Wb (m)", "Nk (N)"});
     for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) {
-        std::vector<std::string> fields{std::to_string(i), RoundTripText(Nodes[i].Pos[0])};
-        for (double v : ResultLineValues(Nodes[i])) fields.push_back(RoundTripText(v));
+        std::vector<std::string> fields{std::to_string(i), ExactNumber(Nodes[i].Pos[0])};
+        for (double v : ResultLineValues(Nodes[i])) fields.push_back(ExactNumber(v));
         text += CsvRecord(fields);
     }
     return text;
@@ -37,6 +37,6 @@ std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n) {
 std::string CurveCsv(const std::vector<TSweepPoint>& points) {
     std::string text = CsvRecord({"w (rad/s)", "|Wb| at the load (m)", "largest |Wb| (m)"});
     for (const TSweepPoint& p : points)
-        text += CsvRecord({RoundTripText(p.w), RoundTripText(CAbs(p.loadDisp)), RoundTripText(p.maxDisp)});
+        text += CsvRecord({ExactNumber(p.w), ExactNumber(CAbs(p.loadDisp)), ExactNumber(p.maxDisp)});
     return text;
 }
