@@ -2,56 +2,122 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <sstream>
 
 #include "model/FrequencySweep.h"
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ResultList.h"
+#include "view/CalcRun.h"
+#include "view/Calculation.h"
 #include "view/CaseFile.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
+#include "view/ResultList.h"
 
 namespace {
 
 constexpr const char* kSeparator = ".";
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-const char* const kUsage = R"(Usage: ringvib-cli [PARAMETERS] [OUTPUT]
+enum class TOutput { List, Csv, Legend, Sweep, Resonances };
+enum class TAction { Parameter, Case, Output, Threads, Help, Version };
+
+// One option of the command line: how it is parsed and how --help shows it.
+struct TOption {
+    const char* name;
+    const char* value; // what follows the option in --help; nullptr: it takes no value
+    TAction action;
+    // Parameter: the parameter it sets, in the window's display format for the default in --help.
+    double TRingParams::*parameter;
+    const char* unit;
+    // Output: the one it selects.
+    TOutput output;
+    // Lines after the first are indented under the first.
+    const char* help;
+    const char* alias;
+};
+
+constexpr TOption Parameter(const char* name, const char* value, double TRingParams::*parameter, const char* unit,
+                            const char* help) {
+    return {name, value, TAction::Parameter, parameter, unit, TOutput::List, help, nullptr};
+}
+constexpr TOption Output(const char* name, const char* value, TOutput output, const char* help) {
+    return {name, value, TAction::Output, nullptr, "", output, help, nullptr};
+}
+
+const TOption kOptions[] = {
+    Parameter("--So", "AREA", &TRingParams::So, "m^2", "cross-section area"),
+    Parameter("--Jn", "MOMENT", &TRingParams::Jn, "m^4", "second moment of area"),
+    Parameter("--E", "MODULUS", &TRingParams::E, "N/m^2", "Young's modulus"),
+    Parameter("--G", "MODULUS", &TRingParams::G, "N/m^2", "shear modulus"),
+    Parameter("--d", "DENSITY", &TRingParams::d, "kg/m^3", "density"),
+    Parameter("--R", "RADIUS", &TRingParams::R, "m", "radius of the centre line"),
+    Parameter("--Q", "FORCE", &TRingParams::Q, "N", "amplitude of the point force"),
+    Parameter("--w", "FREQUENCY", &TRingParams::w, "rad/s", "circular frequency"),
+    Parameter("--P", "PRESSURE", &TRingParams::P, "N/m", "pressure"),
+    {"--case", "FILE", TAction::Case, nullptr, "", TOutput::List,
+     "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
+     "parameters given after it override its values",
+     nullptr},
+    Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
+    Output("--csv", nullptr, TOutput::Csv,
+           "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
+    Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
+    Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
+           "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
+           "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
+    Output("--resonances", "FROM:TO", TOutput::Resonances,
+           "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
+    {"--threads", "N", TAction::Threads, nullptr, "", TOutput::List, "threads of a sweep (default: one per core)",
+     nullptr},
+    {"--help", nullptr, TAction::Help, nullptr, "", TOutput::List, "", "-h"},
+    {"--version", nullptr, TAction::Version, nullptr, "", TOutput::List, "", nullptr},
+};
+
+const char* const kUsageHead = R"(Usage: ringvib-cli [PARAMETERS] [OUTPUT]
 
 Forced harmonic oscillations of a closed elastic ring under uniform pressure, as the ringvib window
 computes them. Numbers are written as in the window's boxes, with "." as decimal separator.
 
 Parameters (defaults of the window):
-  --So AREA        cross-section area, m^2               (6.00e-03)
-  --Jn MOMENT      second moment of area, m^4            (4.50e-08)
-  --E MODULUS      Young's modulus, N/m^2                (2.10e+11)
-  --G MODULUS      shear modulus, N/m^2                  (1.60e+11)
-  --d DENSITY      density, kg/m^3                       (7.80e+03)
-  --R RADIUS       radius of the centre line, m          (1.00)
-  --Q FORCE        amplitude of the point force, N       (999.00)
-  --w FREQUENCY    circular frequency, rad/s             (354)
-  --P PRESSURE     pressure, N/m                         (100)
-  --case FILE      all nine from a case file saved by the window (Ctrl+Shift+S);
-                   parameters given after it override its values
+)";
 
-Output (one of):
-  --list           the result list of the F4 window (default)
-  --csv            per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)
-  --legend         the four legend captions
-  --sweep FROM:TO:COUNT
-                   per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load
-                   node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)
-  --resonances FROM:TO
-                   the local maxima of |Wb| at the load node, refined to 0.01 rad/s
-  --threads N      threads of a sweep (default: one per core)
-  --help, --version
-
+const char* const kUsageTail = R"(
 Component order: 0..2 forces (displacements) along k (the ring), n (its normal), b (radial),
 3..5 moments (rotations) about k, n, b. Exit status: 0 done, 2 bad argument, 3 floating-point fault.
 )";
+
+constexpr std::size_t kOptionColumn = 17; // the option and its value, after two blanks
+constexpr std::size_t kHelpColumn = 38;   // a parameter's help and unit, before its default
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string Usage() {
+    const TRingParams defaults;
+    const std::string indent(2 + kOptionColumn, ' ');
+    std::string text = kUsageHead;
+    std::string bare; // the options without help, listed together at the end
+    for (const TOption& o : kOptions) {
+        const std::string head = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+        if (o.action == TAction::Parameter) {
+            text += "  " + Padded(head, kOptionColumn) + Padded(std::string(o.help) + ", " + o.unit, kHelpColumn) +
+                    "(" + FormatNumber(defaults.*o.parameter, DisplayFormat(o.parameter), kSeparator) + ")\n";
+            continue;
+        }
+        // The outputs, the first of them --list, follow the parameters.
+        if (o.action == TAction::Output && o.output == TOutput::List) text += "\nOutput (one of):\n";
+        if (!*o.help) {
+            bare += (bare.empty() ? "" : ", ") + std::string(o.name);
+            continue;
+        }
+        text += "  " + (head.size() < kOptionColumn ? Padded(head, kOptionColumn) : head + "\n" + indent);
+        for (const char* c = o.help; *c; ++c) text += *c == '\n' ? "\n" + indent : std::string(1, *c);
+        text += '\n';
+    }
+    return text + "  " + bare + "\n" + kUsageTail;
+}
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -94,106 +160,92 @@ void CheckRange(const std::string& option, double from, double to) {
 }
 
 struct TCommand {
-    enum class Output { List, Csv, Legend, Sweep, Resonances, Help, Version };
-    Output output = Output::List;
+    enum class Kind { Output, Help, Version };
+    Kind kind = Kind::Output;
+    TOutput output = TOutput::List;
     std::string outputOption;
     std::string spec;
     int threads = 0;
-    // The texts of the nine boxes, as the window would hold them.
-    THeadlessHost host;
+    TRingParams params;
 };
+
+const TOption* FindOption(const std::string& name) {
+    for (const TOption& o : kOptions) {
+        if (name == o.name || (o.alias && name == o.alias)) return &o;
+    }
+    return nullptr;
+}
 
 TCommand ParseArgs(const std::vector<std::string>& args) {
     TCommand command;
-    TCalcRun().WriteDefaults(command.host);
-    const std::map<std::string, TBox> boxes = {{"--So", TBox::e1}, {"--Jn", TBox::e2}, {"--E", TBox::e3},
-                                               {"--G", TBox::e4},  {"--d", TBox::e5},  {"--R", TBox::e6},
-                                               {"--Q", TBox::e7},  {"--w", TBox::Ew},  {"--P", TBox::eT}};
-    auto setOutput = [&](TCommand::Output output, const std::string& option) {
-        if (!command.outputOption.empty() && command.outputOption != option)
-            throw TUsageError(option + ": only one output at a time (" + command.outputOption + " was given)");
-        command.output = output;
-        command.outputOption = option;
-    };
-
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
+        std::string name = args[i];
         std::optional<std::string> value;
-        const std::size_t equals = option.find('=');
-        if (option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option.resize(equals);
+        const std::size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
         }
         auto takeValue = [&]() -> std::string {
             if (value) return *value;
-            if (i + 1 >= args.size()) throw TUsageError(option + ": a value is missing");
+            if (i + 1 >= args.size()) throw TUsageError(name + ": a value is missing");
             return args[++i];
         };
 
-        if (const auto box = boxes.find(option); box != boxes.end()) {
-            const std::string text = takeValue();
-            ParseValue(option, text);
-            command.host.SetBoxText(box->second, text);
-        } else if (option == "--case") {
+        const TOption* option = FindOption(name);
+        if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
+        switch (option->action) {
+        case TAction::Parameter:
+            command.params.*option->parameter = ParseValue(name, takeValue());
+            break;
+        case TAction::Case: {
+            // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
                 const TCaseValues values = ReadCaseFile(file);
-                for (std::size_t b = 0; b < values.size(); ++b)
-                    command.host.SetBoxText(static_cast<TBox>(b), ExactNumber(values[b]));
+                for (std::size_t b = 0; b < values.size(); ++b) command.params.*ParameterBoxes[b].field = values[b];
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
             }
-        } else if (option == "--list") {
-            setOutput(TCommand::Output::List, option);
-        } else if (option == "--csv") {
-            setOutput(TCommand::Output::Csv, option);
-        } else if (option == "--legend") {
-            setOutput(TCommand::Output::Legend, option);
-        } else if (option == "--sweep") {
-            setOutput(TCommand::Output::Sweep, option);
-            command.spec = takeValue();
-        } else if (option == "--resonances") {
-            setOutput(TCommand::Output::Resonances, option);
-            command.spec = takeValue();
-        } else if (option == "--threads") {
-            command.threads = ParseCount(option, takeValue());
-            if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
-        } else if (option == "--help" || option == "-h") {
-            command.output = TCommand::Output::Help;
-            return command;
-        } else if (option == "--version") {
-            command.output = TCommand::Output::Version;
-            return command;
-        } else {
-            throw TUsageError("unknown option '" + ShortenForMessage(option) + "' (see --help)");
+            break;
         }
-        if (value && boxes.find(option) == boxes.end() && option != "--sweep" && option != "--resonances" &&
-            option != "--threads" && option != "--case")
-            throw TUsageError(option + ": takes no value");
+        case TAction::Output:
+            if (!command.outputOption.empty() && command.outputOption != name)
+                throw TUsageError(name + ": only one output at a time (" + command.outputOption + " was given)");
+            command.output = option->output;
+            command.outputOption = name;
+            if (option->value) command.spec = takeValue();
+            break;
+        case TAction::Threads:
+            command.threads = ParseCount(name, takeValue());
+            if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
+            break;
+        case TAction::Help:
+            command.kind = TCommand::Kind::Help;
+            return command;
+        case TAction::Version:
+            command.kind = TCommand::Kind::Version;
+            return command;
+        }
+        if (value && !option->value) throw TUsageError(name + ": takes no value");
     }
     return command;
 }
 
-// The parameter set as one calculation run reads it from the boxes.
-TRingParams ParamsOf(const THeadlessHost& host) {
-    TRingParams p;
-    double* fields[9] = {&p.So, &p.Jn, &p.E, &p.G, &p.d, &p.R, &p.Q, &p.w, &p.P};
-    for (int i = 0; i < 9; ++i) *fields[i] = ParseNumber(host.texts[i], kSeparator);
-    return p;
+void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
+    if (fault) throw TFloatFault(*fault);
 }
 
 void WriteRun(const TCommand& command, std::ostream& out) {
-    THeadlessHost host = command.host;
-    TCalcRun calc(kSeparator);
-    TRecordingCanvas canvas;
-    calc.Run(host, canvas, 646, 517);
-    const std::vector<TNodeRec>& nodes = calc.solver.Nodes;
-    const int N = calc.params.N;
+    const TCalculation run = Calculate(command.params);
+    if (run.fault) throw TFloatFault(run.fault->kind);
+    const std::vector<TNodeRec>& nodes = run.nodes;
+    const int N = command.params.N;
 
-    if (command.output == TCommand::Output::List) {
+    if (command.output == TOutput::List) {
         for (const std::string& line : ResultListLines(nodes, N, kSeparator)) out << line << '\n';
-    } else if (command.output == TCommand::Output::Legend) {
-        for (const auto& box : host.boxes) out << box.caption << '\n';
+    } else if (command.output == TOutput::Legend) {
+        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], kSeparator) << '\n';
     } else {
         out << "n,x,y";
         for (const char* array : {"Force", "Disp"}) {
@@ -211,10 +263,6 @@ void WriteRun(const TCommand& command, std::ostream& out) {
     }
 }
 
-void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
-    if (fault) throw TFloatFault(*fault);
-}
-
 void WriteSweep(const TCommand& command, std::ostream& out) {
     const std::vector<std::string> fields = SplitRange("--sweep", command.spec, 3);
     const double from = ParseValue("--sweep FROM", fields[0]);
@@ -226,12 +274,15 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
         throw TUsageError("--sweep: COUNT must be at most " + std::to_string(CliMaxSweepCount));
     if (count > 1 && from == to) throw TUsageError("--sweep: an empty range holds one frequency (COUNT 1)");
 
-    const TFrequencyResponse response(ParamsOf(command.host));
+    const TFrequencyResponse response(command.params);
     ThrowIfFaulted(response.StaticFault());
     const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(from, to, count), command.threads);
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
 
-    out << "w\tWb_max\tVn_max\tNb_max\tMn_max\tWb_load_abs\tWb_load_phase\tWb_abs_max\n";
+    const std::string wb = Quantity(TQuantity::Wb).label;
+    out << 'w';
+    for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
+    out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
         out << ExactNumber(p.w);
         for (double m : p.maxima) out << '\t' << ExactNumber(m);
@@ -251,13 +302,13 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
                           ExactNumber(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
     const int count = std::max(3, static_cast<int>(steps) + 1);
 
-    const TFrequencyResponse response(ParamsOf(command.host));
+    const TFrequencyResponse response(command.params);
     ThrowIfFaulted(response.StaticFault());
     const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(from, to, count), command.threads);
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
     const std::vector<TResonance> resonances = response.Resonances(points, command.threads);
 
-    out << "w\tWb_load_abs\n";
+    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
     for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
 }
 
@@ -267,23 +318,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::ostringstream text;
     try {
         const TCommand command = ParseArgs(args);
-        switch (command.output) {
-        case TCommand::Output::Help:
-            text << kUsage;
-            break;
-        case TCommand::Output::Version:
+        if (command.kind == TCommand::Kind::Help)
+            text << Usage();
+        else if (command.kind == TCommand::Kind::Version)
             text << "ringvib-cli 1.0.0\n";
-            break;
-        case TCommand::Output::Sweep:
+        else if (command.output == TOutput::Sweep)
             WriteSweep(command, text);
-            break;
-        case TCommand::Output::Resonances:
+        else if (command.output == TOutput::Resonances)
             WriteResonances(command, text);
-            break;
-        default:
+        else
             WriteRun(command, text);
-            break;
-        }
     } catch (const TUsageError& e) {
         err << "ringvib-cli: " << e.what() << '\n';
         return CliUsageError;

@@ -97,8 +97,9 @@ TSweepPoint TFrequencyResponse::Solve(TRingSolver& solver, double w) const {
     point.solved = w > SolveThreshold;
     if (point.solved) solver.SolveRing(params_.N, w);
     point.maxima = LegendMaxima(solver.Nodes, params_.N);
-    point.loadDisp = solver.Nodes[LoadNodeIndex(params_.N)].Disp[2];
-    for (const TNodeRec& node : solver.Nodes) point.maxDisp = std::max(point.maxDisp, CAbs(node.Disp[2]));
+    const TResultQuantity& Wb = Quantity(TQuantity::Wb);
+    point.loadDisp = Amplitude(Wb, solver.Nodes[LoadNodeIndex(params_.N)]);
+    for (const TNodeRec& node : solver.Nodes) point.maxDisp = std::max(point.maxDisp, CAbs(Amplitude(Wb, node)));
     point.fault = RaisedFloatFault();
     return point;
 }

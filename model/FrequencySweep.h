@@ -17,13 +17,13 @@ struct TSweepPoint {
     bool solved = false;                  // above the threshold: the dynamic solve ran
     std::optional<TFloatFaultKind> fault; // a floating-point fault at this frequency
     TDiagramMaxima maxima{0, 0, 0, 0};    // the four legend maxima (W b, V n, N b, M n)
-    TComplex loadDisp{0, 0};              // complex Disp[2] (Wb) at the load node
-    double maxDisp = 0;                   // largest modulus of Disp[2] over all nodes
+    TComplex loadDisp{0, 0};              // the complex amplitude of Wb at the load node
+    double maxDisp = 0;                   // largest modulus of Wb over all nodes
 };
 
 struct TResonance {
     double w;         // rad/s, a point of the refinement lattice (see ResonanceDigits)
-    double amplitude; // modulus of Disp[2] at the load node there, m
+    double amplitude; // modulus of Wb at the load node there, m
 };
 
 // A resonance is refined to the multiple of 10^(floor(log10 w) - ResonanceDigits + 1) rad/s with the

@@ -27,3 +27,10 @@ const char* FloatFaultMessage(TFloatFaultKind kind) {
     }
     return "Invalid floating point operation";
 }
+
+TFloatFlagsKeeper::TFloatFlagsKeeper() : saved_(std::fetestexcept(kFaultFlags)) {}
+
+TFloatFlagsKeeper::~TFloatFlagsKeeper() {
+    std::feclearexcept(kFaultFlags);
+    if (saved_) std::feraiseexcept(saved_);
+}

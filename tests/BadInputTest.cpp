@@ -8,6 +8,7 @@
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <sstream>
 
 #include "cli/Cli.h"
-#include "ui/HeadlessHost.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ResultList.h"
+#include "view/Calculation.h"
+#include "view/HeadlessHost.h"
+#include "view/RecordingCanvas.h"
+#include "view/ResultList.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<std::string> WindowLines(const std::vector<std::pair<TBox, std::stri
     calc.WriteDefaults(host);
     for (const auto& [box, text] : texts) host.SetBoxText(box, text);
     TRecordingCanvas canvas;
-    calc.Run(host, canvas, 646, 517);
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
     return ResultListLines(calc.solver.Nodes, calc.params.N, ".");
 }
 
@@ -70,12 +71,10 @@ TEST(CliTest, CsvRoundTripsTheDoubles) {
     ASSERT_EQ(lines.size(), 162u);
     EXPECT_EQ(lines[0].substr(0, 26), "n,x,y,Force0_re,Force0_im,");
 
-    THeadlessHost host;
-    TCalcRun calc(".");
-    calc.WriteDefaults(host);
-    host.SetBoxText(TBox::Ew, "38");
-    TRecordingCanvas canvas;
-    calc.Run(host, canvas, 646, 517);
+    TRingParams params;
+    params.w = 38;
+    const TCalculation run = Calculate(params);
+    ASSERT_FALSE(run.fault);
     for (int i = 0; i <= 160; ++i) {
         std::vector<double> values;
         std::istringstream row(lines[1 + i]);
@@ -86,7 +85,7 @@ TEST(CliTest, CsvRoundTripsTheDoubles) {
             values.push_back(v);
         }
         ASSERT_EQ(values.size(), 3u + 24u);
-        const TNodeRec& n = calc.solver.Nodes[i];
+        const TNodeRec& n = run.nodes[i];
         EXPECT_EQ(values[0], i);
         EXPECT_EQ(values[1], n.Pos[0]);
         EXPECT_EQ(values[2], n.Pos[1]);

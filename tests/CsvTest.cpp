@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstdint>
 
-#include "ui/HeadlessHost.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ResultList.h"
 #include "view/Csv.h"
+#include "view/HeadlessHost.h"
+#include "view/RecordingCanvas.h"
+#include "view/ResultList.h"
 
 namespace {
 

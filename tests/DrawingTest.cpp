@@ -1,49 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/Calculation.h"
+#include "view/Drawing.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
 
 namespace {
 
-constexpr int kWidth = 646;
-constexpr int kHeight = 517;
-
-class TFakeLegendBox : public TLegendBox {
-public:
-    TFakeLegendBox(std::string hint, TColor color, bool checked)
-        : hint_(std::move(hint)), color_(color), checked(checked) {}
-    std::string Hint() const override { return hint_; }
-    void SetCaption(const std::string& c) override { caption = c; }
-    bool Checked() const override { return checked; }
-    TColor FontColor() const override { return color_; }
-
-    std::string caption;
-
-private:
-    std::string hint_;
-    TColor color_;
-
-public:
-    bool checked;
-};
-
-class TFakeLegend : public TLegend {
-public:
-    TFakeLegendBox boxes[4] = {{"W b", Colors::Yellow, true},
-                               {"V n", Colors::Red, false},
-                               {"N b", Colors::Lime, false},
-                               {"M n", Colors::LightBlue, false}};
-    bool shown = false;
-    TLegendBox& Box(int i) override { return boxes[i]; }
-    void ShowPanel() override { shown = true; }
-};
+constexpr int kWidth = PictureWidth;
+constexpr int kHeight = PictureHeight;
 
 class SchemeTest : public ::testing::Test {
 protected:
@@ -51,7 +24,7 @@ protected:
     TRingSolver solver;
     TRecordingCanvas canvas;
 
-    void SetUp() override { ClearFloatFaults(); }
+    void SetUp() override { ClearFloatFlags(); }
     void Draw() {
         BuildRingModel(solver.Nodes, params, params.w);
         DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
@@ -77,7 +50,7 @@ TEST(ArrowHeadTest, BarbsOfTheUpwardArrow) {
 }
 
 TEST(ScreenGeometryTest, CentreAndScale) {
-    ClearFloatFaults();
+    ClearFloatFlags();
     const TScreenGeometry g = ScreenGeometry(646, 517, 1);
     EXPECT_EQ(g.cx, 323);
     EXPECT_EQ(g.cy, 238); // 258.5 rounds to the even 258
@@ -85,6 +58,49 @@ TEST(ScreenGeometryTest, CentreAndScale) {
     EXPECT_EQ(ScreenGeometry(646, 521, 1).cy, 240); // 260.5 -> 260
     EXPECT_EQ(ScreenGeometry(647, 517, 2).cx, 324); // 323.5 -> 324
     EXPECT_DOUBLE_EQ(ScreenGeometry(646, 517, 2).s, 2 * 238 / 3.0 / 2);
+}
+
+TEST(RoundTest, NearestWithHalvesToEven) {
+    const std::pair<double, std::int64_t> cases[] = {
+        {2.5, 2},  {3.5, 4},     {-2.5, -2},   {0.49999999999999994, 0},    {1.5, 2},
+        {-0.5, 0}, {260.5, 260}, {238.6, 239}, {1e18, 1000000000000000000}, {-9.2e18, -9200000000000000000},
+    };
+    ClearFloatFlags();
+    for (auto [value, expected] : cases) EXPECT_EQ(Round(value), expected) << value;
+}
+
+TEST(RoundTest, NonFiniteOrHugeValuesAreFaults) {
+    const double cases[] = {std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::nan(""),
+                            9.3e18,
+                            -9.3e18,
+                            9223372036854775808.0};
+    for (double v : cases) {
+        ClearFloatFlags();
+        EXPECT_THROW(Round(v), TFloatFault) << v;
+    }
+    // The fault that produced the value is the one reported.
+    ClearFloatFlags();
+    volatile double zero = 0;
+    const double inf = 1 / zero;
+    try {
+        Round(inf);
+        ADD_FAILURE();
+    } catch (const TFloatFault& e) {
+        EXPECT_EQ(e.Kind(), TFloatFaultKind::DivisionByZero);
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+    ClearFloatFlags();
+    volatile double big = 1e300;
+    const double overflow = big * big;
+    try {
+        CheckFinite(overflow);
+        ADD_FAILURE();
+    } catch (const TFloatFault& e) {
+        EXPECT_EQ(e.Kind(), TFloatFaultKind::Overflow);
+    }
+    ClearFloatFlags();
 }
 
 TEST_F(SchemeTest, DefaultSchemeHasRingForceRadiusAndLabels) {
@@ -199,7 +215,7 @@ TEST_F(SchemeTest, ExtremeParametersGiveAPictureOrAFault) {
             params.R = R;
             params.P = P;
             canvas.Clear();
-            ClearFloatFaults();
+            ClearFloatFlags();
             BuildRingModel(solver.Nodes, params, params.w);
             try {
                 DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
@@ -215,9 +231,10 @@ protected:
     TRingParams params;
     TRingSolver solver;
     TRecordingCanvas canvas;
-    TFakeLegend legend;
+    // The legend boxes as the window starts: only "W b" ticked.
+    THeadlessHost legend;
 
-    void SetUp() override { ClearFloatFaults(); }
+    void SetUp() override { ClearFloatFlags(); }
     void Run(bool solve) {
         BuildRingModel(solver.Nodes, params, params.w);
         if (solve) solver.SolveRing(params.N, params.w);
@@ -232,11 +249,12 @@ protected:
 
 TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
     Run(true);
-    EXPECT_TRUE(legend.shown);
+    EXPECT_TRUE(legend.panelShown);
     // "W b  - 1.23e-04": the hint, two blanks, a minus, a blank and a nonzero value in "0.00e+00".
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    for (const auto& box : legend.boxes) {
-        const std::string prefix = box.Hint() + "  - ";
+    for (int i = 0; i < 4; ++i) {
+        const auto& box = legend.boxes[i];
+        const std::string prefix = ResultQuantities[i].legendHint + std::string("  - ");
         ASSERT_EQ(box.caption.rfind(prefix, 0), 0u) << box.caption;
         const std::string v = box.caption.substr(prefix.size());
         ASSERT_EQ(v.size(), 8u) << box.caption;
@@ -252,7 +270,8 @@ TEST_F(DiagramTest, LegendCaptionsOfASolvedRun) {
 TEST_F(DiagramTest, ZeroResultsGiveZeroCaptionsAndADiagramOnTheRing) {
     params.w = 0.5;
     Run(false);
-    for (const auto& box : legend.boxes) EXPECT_EQ(box.caption, box.Hint() + "  - 0.00e+00");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(legend.boxes[i].caption, ResultQuantities[i].legendHint + std::string("  - 0.00e+00"));
     const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
     ASSERT_EQ(canvas.lines.size(), 160u);
     for (int j = 1; j <= 160; ++j) EXPECT_EQ(canvas.lines[j - 1].to, NodePoint(g, solver.Nodes[j])) << j;
@@ -264,7 +283,7 @@ TEST_F(DiagramTest, FarthestPointLiesAFifthOfTheRadiusFromTheRing) {
     const TScreenGeometry g = ScreenGeometry(kWidth, kHeight, params.R);
     const double expected = 0.2 * params.R * g.s;
     for (int i = 0; i < 4; ++i) {
-        const auto color = legend.boxes[i].FontColor();
+        const auto color = ResultQuantities[i].color;
         double farthest = 0;
         int j = 0;
         for (const auto& l : canvas.lines) {
@@ -274,7 +293,7 @@ TEST_F(DiagramTest, FarthestPointLiesAFifthOfTheRadiusFromTheRing) {
             farthest = std::max(farthest, std::hypot(double(l.to.x - ring.x), double(l.to.y - ring.y)));
         }
         EXPECT_EQ(j, 160) << i;
-        EXPECT_NEAR(farthest, expected, 1.5) << legend.boxes[i].Hint();
+        EXPECT_NEAR(farthest, expected, 1.5) << ResultQuantities[i].legendHint;
     }
 }
 

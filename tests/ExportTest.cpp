@@ -15,10 +15,10 @@
 #include "cli/Cli.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
-#include "ui/NumberFormat.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include "model/FrequencySweep.h"
 #include "model/ThinRing.h"
 #include "tests/NodeCompare.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/Calculation.h"
+#include "view/NumberFormat.h"
 
 namespace {
 
@@ -26,25 +25,18 @@ TEST(FrequencySweepTest, PointsEqualSingleRunsBitForBit) {
         const std::vector<TSweepPoint> points = response.Sweep(frequencies, threads);
         ASSERT_EQ(points.size(), frequencies.size());
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
-            THeadlessHost host;
-            TCalcRun calc;
-            calc.WriteDefaults(host);
-            host.SetBoxText(TBox::Ew, FormatNumber(frequencies[i], TNumberFormat::General));
-            TRecordingCanvas canvas;
-            calc.Run(host, canvas, 646, 517);
-            const std::vector<TNodeRec>& nodes = calc.solver.Nodes;
+            TRingParams params;
+            params.w = frequencies[i];
+            const TCalculation run = Calculate(params);
+            const std::vector<TNodeRec>& nodes = run.nodes;
 
             const TSweepPoint& p = points[i];
             const std::string name = std::to_string(threads) + " threads, w " + std::to_string(frequencies[i]);
+            ASSERT_FALSE(run.fault) << name;
             EXPECT_EQ(p.solved, frequencies[i] > 0.99) << name;
             EXPECT_FALSE(p.fault) << name;
-            const TDiagramMaxima M = LegendMaxima(nodes, 160);
-            EXPECT_TRUE(SameBits(M.data(), p.maxima.data(), sizeof M)) << name;
+            EXPECT_TRUE(SameBits(run.maxima.data(), p.maxima.data(), sizeof p.maxima)) << name;
             EXPECT_TRUE(SameBits(&nodes[80].Disp[2], &p.loadDisp, sizeof p.loadDisp)) << name;
-            for (int b = 0; b < 4; ++b)
-                EXPECT_EQ(host.boxes[b].caption,
-                          host.boxes[b].Hint() + "  - " + FormatNumber(p.maxima[b], TNumberFormat::Exponent2))
-                    << name;
             double maxDisp = 0;
             for (const TNodeRec& n : nodes) maxDisp = std::max(maxDisp, CAbs(n.Disp[2]));
             EXPECT_EQ(maxDisp, p.maxDisp) << name;

@@ -22,18 +22,19 @@
 #include "model/ResultQuantities.h"
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
-#include "ui/CalcRun.h"
-#include "ui/Canvas.h"
-#include "ui/Drawing.h"
-#include "ui/HeadlessHost.h"
-#include "ui/RecordingCanvas.h"
-#include "ui/ScreenGeometry.h"
+#include "view/CalcRun.h"
+#include "view/Calculation.h"
+#include "view/Canvas.h"
+#include "view/Drawing.h"
+#include "view/HeadlessHost.h"
+#include "view/RecordingCanvas.h"
+#include "view/ScreenGeometry.h"
 
 namespace {
 
 // The picture of the main window.
-constexpr int kWidth = 646;
-constexpr int kHeight = 517;
+constexpr int kWidth = PictureWidth;
+constexpr int kHeight = PictureHeight;
 
 // The input boxes in the order the cases name them.
 constexpr const char* kBoxNames[9] = {"So", "Jn", "E", "G", "d", "R", "Q", "w", "P"};

@@ -4,8 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace {
 
@@ -212,49 +211,6 @@ TEST(NumberFormatTest, HugeTextsAreShortenedInTheMessage) {
         EXPECT_LT(std::string(e.what()).size(), 150u);
         EXPECT_NE(std::string(e.what()).find("10001 characters"), std::string::npos);
     }
-}
-
-TEST(RoundTest, NearestWithHalvesToEven) {
-    const std::pair<double, std::int64_t> cases[] = {
-        {2.5, 2},  {3.5, 4},     {-2.5, -2},   {0.49999999999999994, 0},    {1.5, 2},
-        {-0.5, 0}, {260.5, 260}, {238.6, 239}, {1e18, 1000000000000000000}, {-9.2e18, -9200000000000000000},
-    };
-    ClearFloatFaults();
-    for (auto [value, expected] : cases) EXPECT_EQ(Round(value), expected) << value;
-}
-
-TEST(RoundTest, NonFiniteOrHugeValuesAreFaults) {
-    const double cases[] = {std::numeric_limits<double>::infinity(),
-                            -std::numeric_limits<double>::infinity(),
-                            std::nan(""),
-                            9.3e18,
-                            -9.3e18,
-                            9223372036854775808.0};
-    for (double v : cases) {
-        ClearFloatFaults();
-        EXPECT_THROW(Round(v), TFloatFault) << v;
-    }
-    // The fault that produced the value is the one reported.
-    ClearFloatFaults();
-    volatile double zero = 0;
-    const double inf = 1 / zero;
-    try {
-        Round(inf);
-        ADD_FAILURE();
-    } catch (const TFloatFault& e) {
-        EXPECT_EQ(e.Kind(), TFloatFaultKind::DivisionByZero);
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    ClearFloatFaults();
-    volatile double big = 1e300;
-    const double overflow = big * big;
-    try {
-        CheckFinite(overflow);
-        ADD_FAILURE();
-    } catch (const TFloatFault& e) {
-        EXPECT_EQ(e.Kind(), TFloatFaultKind::Overflow);
-    }
-    ClearFloatFaults();
 }
 
 } // namespace

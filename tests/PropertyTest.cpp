@@ -1,7 +1,8 @@
-// Many thousands of random parameter sets through the whole headless calculation run: parsing of
-// the box texts, static pre-solve, model, dynamic solve, scheme and diagrams on a recording canvas.
-// Every run completes with finite results or stops with a floating-point fault; after a fault, the
-// default texts give exactly the results of a fresh start.
+// Many thousands of random parameter sets through the whole calculation run of the window without
+// a window: parsing of the box texts, static pre-solve, model, dynamic solve, scheme and diagrams on
+// a recording canvas. Every run completes with finite results or stops with a floating-point fault;
+// after a fault, the default texts give exactly the results of a fresh start. The headless
+// calculation of the same parameter set gives the same results, picture and fault.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -10,10 +11,11 @@
 #include <random>
 
 #include "tests/NodeCompare.h"
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
-#include "ui/RecordingCanvas.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ TRunResult RunDefaults(TCalcRun& calc) {
     calc.WriteDefaults(host);
     TRecordingCanvas canvas;
     TRunResult result;
-    calc.Run(host, canvas, 646, 517);
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
     result.nodes = calc.solver.Nodes;
     result.lines = canvas.lines;
     for (int i = 0; i < 4; ++i) result.captions[i] = host.boxes[i].caption;
@@ -150,10 +152,20 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
             return d;
         }();
 
+        // The parameter set the texts stand for, parsed as the run parses them.
+        TRingParams params;
+        for (const TParameterBox& b : ParameterBoxes)
+            params.*b.field = ParseNumber(host.texts[static_cast<int>(b.box)], calc.separator);
+        TRecordingCanvas headlessCanvas;
+        const TCalculation headless = Calculate(params, headlessCanvas);
+
         TRecordingCanvas canvas;
         try {
-            calc.Run(host, canvas, 646, 517);
+            calc.Run(host, canvas, PictureWidth, PictureHeight);
             ++completed;
+            ASSERT_FALSE(headless.fault) << description;
+            ASSERT_EQ(NodeTableDifference(headless.nodes, calc.solver.Nodes), "") << description;
+            ASSERT_TRUE(SameLines(headlessCanvas.lines, canvas.lines)) << description;
             for (const TNodeRec& node : calc.solver.Nodes) {
                 for (int q = 0; q < 6; ++q) {
                     ASSERT_TRUE(std::isfinite(node.Force[q].re) && std::isfinite(node.Force[q].im) &&
@@ -166,8 +178,11 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
                 ASSERT_EQ(box.caption.find("NAN"), std::string::npos) << description;
             }
             ASSERT_GE(canvas.lines.size(), 3u + 160u) << description;
-        } catch (const TFloatFault&) {
+        } catch (const TFloatFault& fault) {
             ++faulted;
+            ASSERT_TRUE(headless.fault) << description;
+            ASSERT_EQ(headless.fault->kind, fault.Kind()) << description;
+            ASSERT_TRUE(SameLines(headlessCanvas.lines, canvas.lines)) << description;
             // Nothing of the failed run may leak into the next one.
             const TRunResult again = RunDefaults(calc);
             ASSERT_EQ(NodeTableDifference(fresh.nodes, again.nodes), "") << description;

@@ -1,59 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <vector>
 
-#include "model/RingModel.h"
-#include "solver/RingSolver.h"
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
 #include "ui/QtCanvas.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
 
 namespace {
 
-class TBox : public TLegendBox {
-public:
-    TBox(const char* hint, TColor color, bool checked) : hint_(hint), color_(color), checked_(checked) {}
-    std::string Hint() const override { return hint_; }
-    void SetCaption(const std::string&) override {}
-    bool Checked() const override { return checked_; }
-    TColor FontColor() const override { return color_; }
-
-private:
-    std::string hint_;
-    TColor color_;
-    bool checked_;
-};
-
-class TLegendStub : public TLegend {
-public:
-    TBox boxes[4] = {{"W b", Colors::Yellow, true},
-                     {"V n", Colors::Red, false},
-                     {"N b", Colors::Lime, false},
-                     {"M n", Colors::LightBlue, false}};
-    TLegendBox& Box(int i) override { return boxes[i]; }
-    void ShowPanel() override {}
-};
-
 TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
-    QImage image(646, 517, QImage::Format_RGB32);
-    TRingParams params;
-    TRingSolver solver;
-    TLegendStub legend;
-    ClearFloatFaults();
-    SolveStaticPreStress(solver, params);
-    BuildRingModel(solver.Nodes, params, params.w);
-    solver.SolveRing(params.N, params.w);
+    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    const TRingParams params;
+    std::vector<TNodeRec> nodes;
     {
         TQtCanvas canvas(image);
-        canvas.SetBrushColor(Colors::Black);
-        canvas.FillRect(0, 0, image.width(), image.height());
-        DrawScheme(canvas, image.width(), image.height(), params, solver.Nodes);
-        DrawDiagrams(canvas, image.width(), image.height(), params, solver.Nodes, legend, ".");
+        const TCalculation run = Calculate(params, canvas);
+        ASSERT_FALSE(run.fault);
+        nodes = run.nodes;
     }
     const TScreenGeometry g = ScreenGeometry(image.width(), image.height(), params.R);
 
     // The white ring at node 40 (right side, away from axes and labels).
-    const TPixel n40 = NodePoint(g, solver.Nodes[40]);
+    const TPixel n40 = NodePoint(g, nodes[40]);
     EXPECT_EQ(image.pixelColor(int(n40.x), int(n40.y)), QColor(Qt::white));
     // Inside the ring, away from the axes and the radius marker, the picture stays black.
     EXPECT_EQ(image.pixelColor(int(g.cx) - 60, int(g.cy) - 60), QColor(Qt::black));
@@ -64,13 +33,13 @@ TEST(QtCanvasTest, PaintsTheDefaultSchemeAndDiagram) {
         for (int x = 0; x < image.width(); ++x) yellow += image.pixelColor(x, y) == QColor(255, 255, 0);
     }
     EXPECT_GT(yellow, 500);
-    const double phi80 = 80 * solver.Nodes[1].SegAngles[1];
+    const double phi80 = 80 * nodes[1].SegAngles[1];
     const double k = 0.2 * params.R * g.s;
     double M = 0;
-    for (const TNodeRec& n : solver.Nodes) M = std::max(M, std::fabs(n.Disp[2].re));
-    const double v = -solver.Nodes[80].Disp[2].re * k / M;
-    const int px = int(g.cx + Round(g.s * solver.Nodes[80].Pos[0] + v * std::sin(phi80)));
-    const int py = int(g.cy + Round(g.s * solver.Nodes[80].Pos[1] + v * std::cos(phi80)));
+    for (const TNodeRec& n : nodes) M = std::max(M, std::fabs(n.Disp[2].re));
+    const double v = -nodes[80].Disp[2].re * k / M;
+    const int px = int(g.cx + Round(g.s * nodes[80].Pos[0] + v * std::sin(phi80)));
+    const int py = int(g.cy + Round(g.s * nodes[80].Pos[1] + v * std::cos(phi80)));
     EXPECT_EQ(image.pixelColor(px, py), QColor(255, 255, 0)) << px << "," << py;
 }
 
@@ -100,6 +69,38 @@ TEST(QtCanvasTest, FarCoordinatesAreClippedNotWrapped) {
     EXPECT_EQ(image.pixelColor(10, 50), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(99, 50), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(50, 51), QColor(Qt::black));
+}
+
+// A polyline covers the pixels its segments cover, and one that reaches far out is clipped like
+// them, never wrapped into the picture; the current point ends at its last point.
+TEST(QtCanvasTest, PolylineInsideAndReachingFarOut) {
+    struct TCase {
+        const char* name;
+        std::vector<TPixel> points;
+        std::vector<QPoint> lit;
+    };
+    const TCase cases[] = {
+        {"inside", {{10, 10}, {80, 10}, {80, 70}, {20, 70}}, {{10, 10}, {45, 10}, {80, 40}, {50, 70}, {20, 70}}},
+        {"far out",
+         {{10, 50}, {60, 50}, {60, 4294967346LL}, {-9000000000000000000LL, 20}},
+         {{10, 50}, {60, 50}, {60, 99}}},
+    };
+    for (const TCase& c : cases) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        TPixel end{};
+        {
+            TQtCanvas canvas(image);
+            canvas.SetPen(TPenStyle::Solid, Colors::White, 3);
+            canvas.Polyline(c.points.data(), c.points.size());
+            end = canvas.PenPos();
+        }
+        EXPECT_EQ(end, c.points.back()) << c.name;
+        for (const QPoint& p : c.lit)
+            EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << c.name << " " << p.x() << "," << p.y();
+        EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(image.pixelColor(5, 90), QColor(Qt::black)) << c.name;
+    }
 }
 
 TEST(ClipSegmentTest, Cases) {

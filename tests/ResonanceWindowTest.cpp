@@ -8,8 +8,8 @@
 
 #include "model/ThinRing.h"
 #include "tests/WindowFixture.h"
-#include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -156,10 +156,16 @@ TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
 // ---------------------------------------------------------------------------------------------
 // The routines on hand-made relations.
 
-TEST(SolverRoutineTest, StartEndNodeAtRestGivesTheFiniteFlexibility) {
+// The solver with the default ring's model built at one frequency: the routines work on its nodes.
+class SolverRoutineTest : public ::testing::Test {
+protected:
     TRingSolver solver;
     TRingParams params;
-    BuildRingModel(solver.Nodes, params, 0);
+    void Build(double w) { BuildRingModel(solver.Nodes, params, w); }
+};
+
+TEST_F(SolverRoutineTest, StartEndNodeAtRestGivesTheFiniteFlexibility) {
+    Build(0);
     std::mt19937_64 rng(1);
     FillRandom(solver.WorkMatrix, rng);
     solver.StartEndNode(0, 0);
@@ -172,10 +178,8 @@ TEST(SolverRoutineTest, StartEndNodeAtRestGivesTheFiniteFlexibility) {
     }
 }
 
-TEST(SolverRoutineTest, StartEndNodeHoldsTheReciprocalNodeStiffness) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 354);
+TEST_F(SolverRoutineTest, StartEndNodeHoldsTheReciprocalNodeStiffness) {
+    Build(354);
     solver.StartEndNode(160, 354);
     const TNodeRec& node = solver.Nodes[160];
     const std::complex<double> z0(-node.Mass * 354.0 * 354.0, 354 * 0.05);
@@ -188,10 +192,8 @@ TEST(SolverRoutineTest, StartEndNodeHoldsTheReciprocalNodeStiffness) {
     }
 }
 
-TEST(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
+    Build(1);
     std::mt19937_64 rng(2);
     FillRandom(solver.WorkMatrix, rng);
     const TWorkMatrix before = solver.WorkMatrix;
@@ -213,10 +215,8 @@ TEST(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
 }
 
 // Absorbing a stiffness K turns the flexibility A into (A^-1 + K)^-1.
-TEST(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
+    Build(1);
     std::mt19937_64 rng(3);
     FillRandom(solver.WorkMatrix, rng);
     for (int r = 0; r < 6; ++r) solver.WorkMatrix.Set(r, r, CAdd(solver.WorkMatrix(r, r), MakeComplex(4, 0)));
@@ -244,10 +244,8 @@ TEST(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
     }
 }
 
-TEST(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
+    Build(1);
     TNodeRec& node = solver.Nodes[80];
     node.LoadForce[0] = MakeComplex(2, -1);
     node.LoadMoment[1] = MakeComplex(0.5, 3);
@@ -287,10 +285,8 @@ TEST(SolverRoutineTest, NodeLoadsAndClosureSeeds) {
     }
 }
 
-TEST(SolverRoutineTest, TurnFrameForwardThenBackwardRestores) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, TurnFrameForwardThenBackwardRestores) {
+    Build(1);
     TNodeRec& node = solver.Nodes[3];
     node.SegAngles[0] = 0.3;
     node.SegAngles[2] = -0.7;
@@ -319,10 +315,8 @@ TEST(SolverRoutineTest, TurnFrameForwardThenBackwardRestores) {
 
 // A turn about n mixes k with b, and rotations about k with those about b; the out-of-plane entries
 // stay as they were.
-TEST(SolverRoutineTest, TurnAboutNormalKeepsOutOfPlaneEntries) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, TurnAboutNormalKeepsOutOfPlaneEntries) {
+    Build(1);
     std::mt19937_64 rng(6);
     FillRandom(solver.WorkMatrix, rng);
     const TWorkMatrix before = solver.WorkMatrix;
@@ -367,7 +361,7 @@ void ReferenceSegmentStep(Cx W[6][13], double Fa, double d) {
     }
 }
 
-TEST(SolverRoutineTest, SegmentStepMatchesTheMatrixForm) {
+TEST(SegmentStepTest, MatchesTheMatrixForm) {
     struct Case {
         const char* name;
         double Fa, d;
@@ -394,10 +388,8 @@ TEST(SolverRoutineTest, SegmentStepMatchesTheMatrixForm) {
     }
 }
 
-TEST(SolverRoutineTest, HalfSegmentOfZeroLengthChangesNothing) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, HalfSegmentOfZeroLengthChangesNothing) {
+    Build(1);
     solver.Nodes[4].SegLen = 0;
     std::mt19937_64 rng(8);
     FillRandom(solver.WorkMatrix, rng);
@@ -412,10 +404,8 @@ TEST(SolverRoutineTest, HalfSegmentOfZeroLengthChangesNothing) {
 }
 
 // Both directions add the same positive compliance h / c_i; only the lever terms change sign.
-TEST(SolverRoutineTest, HalfSegmentComplianceIsTheSameInBothDirections) {
-    TRingSolver solver;
-    TRingParams params;
-    BuildRingModel(solver.Nodes, params, 1);
+TEST_F(SolverRoutineTest, HalfSegmentComplianceIsTheSameInBothDirections) {
+    Build(1);
     const TNodeRec& node = solver.Nodes[9];
     const double h = node.SegLen / 2;
     const double w = 354;

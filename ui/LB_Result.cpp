@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/ResultList.h"
 #include "ui/WindowTexts.h"
 #include "view/Csv.h"
+#include "view/ResultList.h"
 
 namespace {
 constexpr int kDesignedWidth = 841;

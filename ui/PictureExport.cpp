@@ -7,11 +7,13 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "ui/FloatFault.h"
-#include "ui/HeadlessHost.h"
-#include "ui/NumberFormat.h"
+#include "model/ResultQuantities.h"
+#include "solver/FloatFlags.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadl
     painter.setFont(font);
     for (int i = 0; i < 4; ++i) {
         const QRect box = content.legendBoxes[i].translated(content.legend.topLeft());
-        const TColor c = host.boxes[i].FontColor();
+        const TColor c = ResultQuantities[i].color;
         const QColor color(c.r, c.g, c.b);
         // The check box as the window draws it: a frame in the diagram's colour, filled when ticked.
         const QRect indicator(box.left() + 1, box.top() + (box.height() - 10) / 2, 10, 10);
@@ -49,16 +51,15 @@ TPictureFormat PictureFormatOf(const QString& fileName) {
 }
 
 QString PictureParameterText(const TRingParams& params, const std::string& separator) {
-    const double values[9] = {params.So, params.Jn, params.E, params.G, params.d,
-                              params.R,  params.Q,  params.w, params.P};
     QStringList lines[2];
     for (TBox box : AllBoxes) {
         const int i = static_cast<int>(box);
         const TQuantityText& q = InputText(box);
         lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
-                                    .arg(QString::fromUtf8(q.name),
-                                         QString::fromStdString(ExactNumber(values[i], separator)),
-                                         QString::fromUtf8(q.unit));
+                                    .arg(
+                                        QString::fromUtf8(q.name),
+                                        QString::fromStdString(ExactNumber(params.*ParameterBoxes[i].field, separator)),
+                                        QString::fromUtf8(q.unit));
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }
@@ -68,7 +69,7 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
     // whatever it does to the floating-point flags stays here.
     TFloatFlagsKeeper keep;
     // A flag the window system left raised would read as a fault of the drawing.
-    ClearFloatFaults();
+    ClearFloatFlags();
     THeadlessHost host;
     for (int i = 0; i < 4; ++i) host.boxes[i].checked = content.diagrams[i];
     painter.save();

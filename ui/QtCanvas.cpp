@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "ui/FloatFault.h"
+#include "view/FloatFault.h"
 
 namespace {
 
@@ -110,6 +110,23 @@ void TQtCanvas::DrawLine(TPixel from, TPixel to) {
     QPointF a, b;
     if (!ClipSegment(from, to, -kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin, a, b)) return;
     painter_.drawLine(a, b);
+}
+
+void TQtCanvas::DrawPolyline(const TPixel* points, std::size_t count) {
+    // A wide pen strokes one polyline several times faster than its segments one by one; a point far
+    // outside needs the clipping of the segments.
+    const auto inside = [&](TPixel p) {
+        return p.x >= -kClipMargin && p.x <= width_ + kClipMargin && p.y >= -kClipMargin &&
+               p.y <= height_ + kClipMargin;
+    };
+    if (!std::all_of(points, points + count, inside)) {
+        TCanvas::DrawPolyline(points, count);
+        return;
+    }
+    TFloatFlagsKeeper keep;
+    polyline_.resize(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) polyline_[int(i)] = QPoint(int(points[i].x), int(points[i].y));
+    painter_.drawPolyline(polyline_);
 }
 
 std::int64_t TQtCanvas::DrawText(TPixel topLeft, const std::string& text) {

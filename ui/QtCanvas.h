@@ -7,8 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
 
 class TQtCanvas : public TCanvas {
 public:
@@ -26,6 +27,7 @@ public:
 
 protected:
     void DrawLine(TPixel from, TPixel to) override;
+    void DrawPolyline(const TPixel* points, std::size_t count) override;
     std::int64_t DrawText(TPixel topLeft, const std::string& text) override;
 
 private:
@@ -38,6 +40,7 @@ private:
     int penWidth_ = 1;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
+    QPolygon polyline_;
 };
 
 // The part of the segment from a to b that lies within the rectangle [left, right] x [top, bottom],

@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

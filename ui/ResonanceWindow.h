@@ -21,7 +21,7 @@
 
 #include "model/FrequencySweep.h"
 #include "ui/FileSaving.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;

@@ -7,17 +7,20 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <cstring>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
 
 namespace {
 
 constexpr int kClientWidth = 876;
-constexpr int kClientHeight = 517; // the client area of the 550-pixel outer height
-constexpr int kPictureWidth = 646;
+// The picture panel fills the client area's height, 517 pixels of the 550-pixel outer height.
+constexpr int kClientHeight = PictureHeight;
+constexpr int kPictureWidth = PictureWidth;
 
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
@@ -70,34 +73,26 @@ QIcon RingIcon() {
     return QIcon(pixmap);
 }
 
-// A legend check box as the diagrams see it: the bare caption kept as its hint.
+// A legend check box as the diagrams see it.
 class TCheckLegendBox : public TLegendBox {
 public:
-    // The colour is the one the box was made with (its "diagramColor" property).
-    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {
-        const QColor c = box->property("diagramColor").value<QColor>();
-        color_ = TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                        static_cast<std::uint8_t>(c.blue())};
-    }
-    std::string Hint() const override { return box_->property("hint").toString().toStdString(); }
+    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {}
     void SetCaption(const std::string& caption) override {
         TFloatFlagsKeeper keep; // Qt's text layout is not part of the run's arithmetic
         box_->setText(QString::fromStdString(caption));
     }
     bool Checked() const override { return box_->isChecked(); }
-    TColor FontColor() const override { return color_; }
 
 private:
     QCheckBox* box_;
-    TColor color_;
 };
 
-QCheckBox* MakeLegendBox(QWidget* panel, const char* name, const char* hint, TColor color, int left, int top, int width,
-                         bool checked) {
-    auto* box = new QCheckBox(QString::fromUtf8(hint), panel);
+// The check box of diagram i, captioned and coloured as its quantity.
+QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int top, int width, bool checked) {
+    const TResultQuantity& quantity = ResultQuantities[i];
+    const TColor color = quantity.color;
+    auto* box = new QCheckBox(QString::fromUtf8(quantity.legendHint), panel);
     box->setObjectName(name);
-    box->setProperty("hint", QString::fromUtf8(hint));
-    box->setProperty("diagramColor", QColor(color.r, color.g, color.b));
     box->setGeometry(left, top, width, 18);
     box->setChecked(checked);
     QFont font("Courier New");
@@ -167,7 +162,7 @@ void TPicture::Empty() {
 void TPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, showFrame ? frame : image);
 }
 
 Tww::Tww(QWidget* parent)
@@ -176,6 +171,7 @@ Tww::Tww(QWidget* parent)
       calc_(QLocale().decimalPoint().toStdString()) {
     CreateControls();
     FormCreate();
+    CreateAnimation();
     SSS = new TSSS();
     HW = new THelpWindow(calc_.separator);
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
@@ -225,10 +221,10 @@ void Tww::CreateControls() {
     black.setColor(QPalette::Window, Qt::black);
     cR->setPalette(black);
     cR->hide();
-    cR0 = MakeLegendBox(cR, "cR0", "W b", Colors::Yellow, 24, 2, 147, true);
-    cRk = MakeLegendBox(cR, "cRk", "V n", Colors::Red, 23, 21, 145, false);
-    cRb = MakeLegendBox(cR, "cRb", "M n", Colors::LightBlue, 23, 40, 145, false);
-    cRn = MakeLegendBox(cR, "cRn", "N b", Colors::Lime, 23, 59, 145, false);
+    cR0 = MakeLegendBox(cR, "cR0", 0, 24, 2, 147, true);
+    cRk = MakeLegendBox(cR, "cRk", 1, 23, 21, 145, false);
+    cRb = MakeLegendBox(cR, "cRb", 3, 23, 40, 145, false);
+    cRn = MakeLegendBox(cR, "cRn", 2, 23, 59, 145, false);
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
@@ -365,6 +361,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         }
     }
     Im->update();
+    AnimationAfterRun(message.isEmpty());
     if (!message.isEmpty()) reporter_(windowTitle(), message);
     // The user goes on where the fault is: the box, its text ready to be typed over.
     if (box) {
@@ -423,6 +420,10 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
     }
     if (event->key() == Qt::Key_F5) {
         ShowResonanceWindow();
+        return true;
+    }
+    if (event->key() == Qt::Key_F6) {
+        ToggleAnimation();
         return true;
     }
     const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -523,4 +524,100 @@ void Tww::ShowPanel() {
     TFloatFlagsKeeper keep;
     cR->show();
     cR->raise();
+}
+
+// The moving ring: a shape, not real time. One period takes about two seconds whatever w is, drawn
+// at about 30 frames per second over a copy of the run's picture, which itself stays as the run
+// left it.
+namespace {
+
+constexpr int kFrameInterval = 33; // ms
+constexpr qint64 kPeriod = 2000;   // ms
+
+} // namespace
+
+void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
+                         std::string_view separator, std::vector<TPixel>& points) {
+    {
+        TFloatFlagsKeeper keep;
+        if (frame.size() != picture.size() || frame.format() != picture.format())
+            frame = QImage(picture.size(), picture.format());
+        if (!picture.isNull()) std::memcpy(frame.bits(), picture.constBits(), picture.sizeInBytes());
+    }
+    // The flags left by the window system between runs are not the frame's own.
+    ClearFloatFlags();
+    TQtCanvas canvas(frame);
+    DrawDeformedShape(canvas, shape, theta, separator, points);
+}
+
+void Tww::CreateAnimation() {
+    // In the free strip between the picture and "Start", on the button's row; on two lines where
+    // the font is too wide for one.
+    L9 = MakeLabel(this, "L9", QString::fromUtf8("F6 - Анимация"), kMaroon, true);
+    L9->setWordWrap(true);
+    L9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int left = Pa->width() + 4, right = bS->x() - 6;
+    L9->setGeometry(left, bS->y() - 6, right - left, bS->height() + 12);
+    animationTimer_ = new QTimer(this);
+    animationTimer_->setInterval(kFrameInterval);
+    connect(animationTimer_, &QTimer::timeout, this, &Tww::AnimationTick);
+}
+
+void Tww::ToggleAnimation() {
+    if (animationOn_) {
+        StopAnimation();
+        return;
+    }
+    animationOn_ = true;
+    StartAnimation();
+}
+
+void Tww::StartAnimation() {
+    animationTimer_->stop();
+    try {
+        ClearFloatFlags();
+        if (lastRunSucceeded_) {
+            shape_ = PrepareDeformedShape(Im->image.width(), Im->image.height(), calc_.params, calc_.solver.Nodes);
+        } else {
+            shape_ = TDeformedShape{};
+            shape_.still = TStillReason::NoResults;
+        }
+        animationClock_.start();
+        DrawAnimationFrame(0);
+    } catch (const TFloatFault&) {
+        StopAnimation();
+        return;
+    }
+    // A still shape is drawn once: its text does not change.
+    if (animationOn_ && shape_.still == TStillReason::None) animationTimer_->start();
+}
+
+void Tww::StopAnimation() {
+    animationOn_ = false;
+    animationTimer_->stop();
+    Im->showFrame = false;
+    Im->update();
+}
+
+void Tww::AnimationAfterRun(bool succeeded) {
+    lastRunSucceeded_ = succeeded;
+    if (!animationOn_) return;
+    succeeded ? StartAnimation() : StopAnimation();
+}
+
+void Tww::AnimationTick() {
+    // Nobody sees a minimised window: its frames would only cost time.
+    if (isMinimized() || !isVisible()) return;
+    const double theta = 2 * Pi * static_cast<double>(animationClock_.elapsed() % kPeriod) / kPeriod;
+    try {
+        DrawAnimationFrame(theta);
+    } catch (const TFloatFault&) {
+        StopAnimation();
+    }
+}
+
+void Tww::DrawAnimationFrame(double theta) {
+    PaintAnimationFrame(Im->image, Im->frame, shape_, theta, calc_.separator, framePoints_);
+    Im->showFrame = true;
+    Im->update();
 }

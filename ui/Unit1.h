@@ -3,23 +3,26 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
-#include "ui/CalcRun.h"
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
+#include "view/CalcRun.h"
+#include "view/DeformedShape.h"
 
 // The picture: an image the drawings paint on, shown as it is.
 class TPicture : public QWidget {
@@ -28,6 +31,9 @@ class TPicture : public QWidget {
 public:
     explicit TPicture(QWidget* parent);
     QImage image;
+    // The run's picture with the moving ring over it, shown instead of image while showFrame is set.
+    QImage frame;
+    bool showFrame = false;
     // A fresh surface of the widget's current size.
     void Empty();
 
@@ -60,6 +66,7 @@ public:
     QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
     QLineEdit *Ew, *eT;
     QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
+    QLabel* L9; // the hint for the moving ring (F6)
     QPushButton* bS;
     std::array<QCheckBox*, 4> DiagramBoxes;
 
@@ -77,6 +84,14 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
+    // The moving ring over the picture (F6): on or off; while on, each run restarts it and a failed
+    // run turns it off.
+    bool Animating() const { return animationOn_; }
+    void ToggleAnimation();
+    // The frame at phase theta (rad) over the picture of the last run.
+    void DrawAnimationFrame(double theta);
+    bool AnimationTimerActive() const { return animationTimer_->isActive(); }
+    const TDeformedShape& AnimationShape() const { return shape_; }
 
 public slots:
     // The calculation run.
@@ -127,6 +142,12 @@ private:
     void KeepShownPicture();
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    void CreateAnimation();
+    // The shape of the last run, its first frame, and the timer when it moves.
+    void StartAnimation();
+    void StopAnimation();
+    void AnimationAfterRun(bool succeeded);
+    void AnimationTick();
     bool IsParameterBox(const QObject* object) const;
 
     TCalcRun calc_;
@@ -136,6 +157,13 @@ private:
     TReporter reporter_;
     bool shownOnce_ = false;
     std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
+
+    bool lastRunSucceeded_ = false;
+    bool animationOn_ = false;
+    QTimer* animationTimer_ = nullptr;
+    QElapsedTimer animationClock_;
+    TDeformedShape shape_;
+    std::vector<TPixel> framePoints_;
 };
 
 // The virtual key of the main keyboard's "=" (187) and "-" (189) keys, whatever character they
@@ -145,3 +173,8 @@ int MainKeyboardKey(const QKeyEvent* event);
 // The step key of an event: the main keyboard's "=" or the keypad's "+" gives 187, the main
 // keyboard's "-" or the keypad's "-" gives 189; 0 for any other key.
 int StepKey(const QKeyEvent* event);
+
+// The run's picture copied into frame (reusing its memory) with the moving ring at phase theta drawn
+// over it.
+void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
+                         std::string_view separator, std::vector<TPixel>& points);

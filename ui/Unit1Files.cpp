@@ -13,10 +13,10 @@
 #include <QSvgRenderer>
 
 #include "ui/FileSaving.h"
-#include "ui/NumberFormat.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/HeadlessHost.h"
+#include "view/HeadlessHost.h"
 
 namespace {
 

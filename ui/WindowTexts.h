@@ -8,7 +8,7 @@
 #include <string>
 
 #include "solver/FloatFlags.h"
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 #include "view/CaseFile.h"
 
 struct TQuantityText {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "view/Csv.h"
 
 #include "solver/Complex.h"
-#include "ui/NumberFormat.h"
-#include "ui/ResultList.h"
+#include "view/NumberFormat.h"
+#include "view/ResultList.h"
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -25,7 +25,12 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n) {
-    std::string text = CsvRecord({"n", "x (m)", "Nb (N)", "Mn (N*m)", "Vn (rad)", "Wb (m)", "Nk (N)"});
+    std::array<std::string, ResultQuantities.size()> columns;
+    for (const TResultQuantity& q : ResultQuantities)
+        columns[q.listColumn] = std::string(q.label) + " (" + q.unit + ")";
+    std::vector<std::string> header{"n", "x (m)"};
+    header.insert(header.end(), columns.begin(), columns.end());
+    std::string text = CsvRecord(header);
     for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) {
         std::vector<std::string> fields{std::to_string(i), ExactNumber(Nodes[i].Pos[0])};
         for (double v : ResultLineValues(Nodes[i])) fields.push_back(ExactNumber(v));

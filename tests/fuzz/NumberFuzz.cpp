@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace {
 

@@ -6,7 +6,12 @@
 #include <cstdint>
 
 #include "solver/NodeRec.h"
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
+
+// Real to pixel: the nearest integer, halves to the even neighbour, on the full-precision value. A
+// value that is not finite or does not fit a 64-bit integer is a fault (TFloatFault); so is a fault
+// flag raised by the arithmetic that produced it.
+std::int64_t Round(double value);
 
 struct TScreenGeometry {
     std::int64_t cx;

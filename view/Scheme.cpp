@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
+#include "view/Drawing.h"
 
 void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, double a, double sign) {
     const double m = L * sign;

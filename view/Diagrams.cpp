@@ -2,23 +2,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Drawing.h"
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/Drawing.h"
+#include "view/NumberFormat.h"
 
 double DiagramValue(int i, const TNodeRec& node) {
-    // Only the shear force is drawn with its own sign; the displacement along b, the rotation and
-    // the moment are reversed, so that a point outside the ring means an outward deflection.
-    return i == 2 ? LegendValue(i, node) : -LegendValue(i, node);
+    const TResultQuantity& q = ResultQuantities[i];
+    return WithSign(q.diagramSign, RealValue(q, node));
 }
 
-TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend, std::string_view separator) {
-    const TDiagramMaxima M = LegendMaxima(Nodes, N);
-    for (int i = 0; i < DiagramCount; ++i) {
-        TLegendBox& box = legend.Box(i);
-        box.SetCaption(box.Hint() + "  - " + FormatNumber(M[i], TNumberFormat::Exponent2, separator));
-    }
-    return M;
+std::string LegendCaption(int i, double maximum, std::string_view separator) {
+    return ResultQuantities[i].legendHint + std::string("  - ") +
+           FormatNumber(maximum, TNumberFormat::Exponent2, separator);
 }
 
 TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi) {
@@ -32,18 +26,14 @@ TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, doubl
 }
 
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
-    const TDiagramMaxima M = UpdateLegend(Nodes, params.N, legend, separator);
-    legend.ShowPanel();
-
+                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown) {
     const TScreenGeometry g = ScreenGeometry(pictureWidth, pictureHeight, params.R);
     const double H = 0.2 * params.R;
     const int N = std::min<int>(params.N, static_cast<int>(Nodes.size()) - 1);
 
     for (int i = 0; i < DiagramCount; ++i) {
-        TLegendBox& box = legend.Box(i);
-        if (!box.Checked()) continue;
-        canvas.SetPen(TPenStyle::Solid, box.FontColor(), 1);
+        if (!shown[i]) continue;
+        canvas.SetPen(TPenStyle::Solid, ResultQuantities[i].color, 1);
         // The largest absolute value is drawn one fifth of the drawn radius from the ring; an
         // all-zero diagram keeps a finite scale and lies on the ring.
         const double k = M[i] > 0 ? std::fabs(g.s * H / M[i]) : std::fabs(g.s * H);
@@ -56,4 +46,16 @@ void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TR
             canvas.LineTo(p.x, p.y);
         }
     }
+}
+
+void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
+    const TDiagramMaxima M = LegendMaxima(Nodes, params.N);
+    TDiagramChoice shown;
+    for (int i = 0; i < DiagramCount; ++i) {
+        legend.Box(i).SetCaption(LegendCaption(i, M[i], separator));
+        shown[i] = legend.Box(i).Checked();
+    }
+    legend.ShowPanel();
+    DrawDiagrams(canvas, pictureWidth, pictureHeight, params, Nodes, M, shown);
 }

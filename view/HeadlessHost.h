@@ -5,23 +5,16 @@
 #include <array>
 #include <string>
 
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 
 class THeadlessLegendBox : public TLegendBox {
 public:
-    THeadlessLegendBox(std::string hint, TColor color, bool checked)
-        : checked(checked), hint_(std::move(hint)), color_(color) {}
-    std::string Hint() const override { return hint_; }
+    explicit THeadlessLegendBox(bool checked) : checked(checked) {}
     void SetCaption(const std::string& text) override { caption = text; }
     bool Checked() const override { return checked; }
-    TColor FontColor() const override { return color_; }
 
     std::string caption;
     bool checked;
-
-private:
-    std::string hint_;
-    TColor color_;
 };
 
 class THeadlessHost : public TRunHost, public TLegend {
@@ -29,9 +22,8 @@ public:
     // Texts of e1..e7, Ew, eT.
     std::array<std::string, 9> texts;
     // In diagram order: "W b" (ticked at start), "V n", "N b", "M n".
-    std::array<THeadlessLegendBox, 4> boxes{
-        THeadlessLegendBox{"W b", Colors::Yellow, true}, THeadlessLegendBox{"V n", Colors::Red, false},
-        THeadlessLegendBox{"N b", Colors::Lime, false}, THeadlessLegendBox{"M n", Colors::LightBlue, false}};
+    std::array<THeadlessLegendBox, 4> boxes{THeadlessLegendBox{true}, THeadlessLegendBox{false},
+                                            THeadlessLegendBox{false}, THeadlessLegendBox{false}};
     bool panelShown = false;
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }

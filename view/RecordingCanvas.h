@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Canvas.h"
+#include "view/Canvas.h"
 
 class TRecordingCanvas : public TCanvas {
 public:

@@ -1,7 +1,7 @@
 // The calculation run of the main window, free of any window system: it reads the input boxes
 // through TRunHost, turns them into the parameter set, refreshes the static pre-stress when the
 // static model has changed, rebuilds the ring model, draws the scheme, solves above 0.99 rad/s and
-// draws the diagrams.
+// draws the diagrams, through the stages of the headless calculation (view/Calculation.h).
 #pragma once
 
 #include <array>
@@ -11,12 +11,29 @@
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
-#include "ui/Canvas.h"
-#include "ui/Drawing.h"
-#include "ui/NumberFormat.h"
+#include "view/Calculation.h"
+#include "view/Canvas.h"
+#include "view/Drawing.h"
+#include "view/NumberFormat.h"
 
 // The input boxes: seven parameters, the frequency and the pressure.
 enum class TBox { e1, e2, e3, e4, e5, e6, e7, Ew, eT };
+
+// The parameter each box holds and the display format it shows it in.
+struct TParameterBox {
+    TBox box;
+    double TRingParams::*field;
+    TNumberFormat format;
+};
+inline constexpr TParameterBox ParameterBoxes[9] = {
+    {TBox::e1, &TRingParams::So, TNumberFormat::Exponent2}, {TBox::e2, &TRingParams::Jn, TNumberFormat::Exponent2},
+    {TBox::e3, &TRingParams::E, TNumberFormat::Exponent2},  {TBox::e4, &TRingParams::G, TNumberFormat::Exponent2},
+    {TBox::e5, &TRingParams::d, TNumberFormat::Exponent2},  {TBox::e6, &TRingParams::R, TNumberFormat::Fixed2},
+    {TBox::e7, &TRingParams::Q, TNumberFormat::Fixed2},     {TBox::Ew, &TRingParams::w, TNumberFormat::General},
+    {TBox::eT, &TRingParams::P, TNumberFormat::General}};
+
+// The display format of a parameter's box.
+TNumberFormat DisplayFormat(double TRingParams::*field);
 
 // A box text that is not a number, with the box it was read from; its message is that of
 // TConvertError.
@@ -28,9 +45,6 @@ public:
 private:
     TBox box_;
 };
-
-// The stages of a run, in their order; a floating-point fault stops the run in one of them.
-enum class TRunStage { Input, StaticPreStress, Model, Scheme, DynamicSolve, Diagrams };
 
 class TRunHost {
 public:

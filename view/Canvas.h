@@ -3,26 +3,12 @@
 // outside the picture are clipped by the canvas, never wrapped into it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-struct TColor {
-    std::uint8_t r, g, b;
-    friend bool operator==(TColor, TColor) = default;
-};
-
-namespace Colors {
-inline constexpr TColor Black{0, 0, 0};
-inline constexpr TColor White{255, 255, 255};
-inline constexpr TColor Gray{128, 128, 128};
-inline constexpr TColor Yellow{255, 255, 0};
-inline constexpr TColor Aqua{0, 255, 255};
-inline constexpr TColor Lime{0, 255, 0};
-inline constexpr TColor Fuchsia{255, 0, 255};
-inline constexpr TColor Red{255, 0, 0};
-inline constexpr TColor LightBlue{28, 141, 255};
-} // namespace Colors
+#include "model/Color.h"
 
 enum class TPenStyle { Solid };
 
@@ -57,6 +43,13 @@ public:
         DrawLine(penPos_, {x, y});
         penPos_ = {x, y};
     }
+    // Lines through count points, as MoveTo to the first and LineTo to each other; the last becomes
+    // the current point. One call, so that a canvas can draw a wide polyline in one stroke.
+    void Polyline(const TPixel* points, std::size_t count) {
+        if (count == 0) return;
+        DrawPolyline(points, count);
+        penPos_ = points[count - 1];
+    }
     // A text with its top-left corner at (x, y), opaque on the brush colour; the current point moves
     // to its right end.
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
@@ -67,6 +60,9 @@ public:
 
 protected:
     virtual void DrawLine(TPixel from, TPixel to) = 0;
+    virtual void DrawPolyline(const TPixel* points, std::size_t count) {
+        for (std::size_t i = 1; i < count; ++i) DrawLine(points[i - 1], points[i]);
+    }
     // Returns the width of the drawn text in pixels.
     virtual std::int64_t DrawText(TPixel topLeft, const std::string& text) = 0;
 

@@ -11,8 +11,8 @@
 #include "model/ResultQuantities.h"
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
-#include "ui/Canvas.h"
-#include "ui/ScreenGeometry.h"
+#include "view/Canvas.h"
+#include "view/ScreenGeometry.h"
 
 // Two barbs of length L, opening 0.2 rad to each side of the shaft, tip at (x, y). With sign +1 the
 // arrow points along the screen direction (cos a, -sin a), counterclockwise from the right; -1
@@ -24,14 +24,12 @@ void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, doubl
 void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
                 const std::vector<TNodeRec>& Nodes);
 
-// One legend check box as the diagrams see it.
+// One legend check box as the diagrams see it; its name and colour are those of its quantity.
 class TLegendBox {
 public:
     virtual ~TLegendBox() = default;
-    virtual std::string Hint() const = 0; // the bare base caption, e.g. "W b"
     virtual void SetCaption(const std::string& caption) = 0;
     virtual bool Checked() const = 0;
-    virtual TColor FontColor() const = 0;
 };
 
 // The legend panel with its four boxes in diagram order: "W b", "V n", "N b", "M n".
@@ -42,18 +40,25 @@ public:
     virtual void ShowPanel() = 0;
 };
 
+// Which diagrams are drawn, in diagram order.
+using TDiagramChoice = std::array<bool, DiagramCount>;
+
 // The plotted value of diagram i at a node; a point lies outside the ring where it is positive.
 double DiagramValue(int i, const TNodeRec& node);
 
-// The largest absolute value of each diagram over nodes 0..N, written into the captions as
-// hint + "  - " + maximum in "0.00e+00".
-TDiagramMaxima UpdateLegend(const std::vector<TNodeRec>& Nodes, int N, TLegend& legend, std::string_view separator);
+// The legend caption of diagram i: its hint + "  - " + the maximum in "0.00e+00".
+std::string LegendCaption(int i, double maximum, std::string_view separator);
 
 // The screen point of diagram i at node j: k*v pixels outside the drawn ring point along the outward
 // normal (sin phi, cos phi).
 TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi);
 
-// Legend, then a polyline from node 0 to node N for every checked box; the largest absolute value
-// of a diagram lies 0.2*R*s pixels from the ring.
+// A polyline from node 0 to node N for every chosen diagram, in the colour of its quantity; the
+// largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the ring.
+void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown);
+
+// The legend of the window: every caption from the maxima of the node table, the panel shown, then
+// the diagrams of the checked boxes.
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
                   const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);

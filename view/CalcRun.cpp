@@ -1,35 +1,42 @@
-#include "ui/CalcRun.h"
+#include "view/CalcRun.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "ui/FloatFault.h"
-#include "ui/NumberFormat.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
 
 namespace {
 
-constexpr TBox kParameterBoxes[7] = {TBox::e1, TBox::e2, TBox::e3, TBox::e4, TBox::e5, TBox::e6, TBox::e7};
-
-TNumberFormat ParameterFormat(int i) { return i < 5 ? TNumberFormat::Exponent2 : TNumberFormat::Fixed2; }
-
-// The parameters of the boxes e1..e7, in box order.
-std::array<double*, 7> ParameterFields(TRingParams& p) { return {&p.So, &p.Jn, &p.E, &p.G, &p.d, &p.R, &p.Q}; }
+// e1..e7: the seven parameters of the ring and its load, before the frequency and the pressure.
+constexpr int kRingBoxes = 7;
 
 } // namespace
+
+TNumberFormat DisplayFormat(double TRingParams::*field) {
+    for (const TParameterBox& b : ParameterBoxes) {
+        if (b.field == field) return b.format;
+    }
+    return TNumberFormat::General;
+}
 
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
     TRingParams defaults;
     WriteParameters(host, defaults);
-    host.SetBoxText(TBox::Ew, FormatNumber(defaults.w, TNumberFormat::General, separator));
-    host.SetBoxText(TBox::eT, FormatNumber(defaults.P, TNumberFormat::General, separator));
+    // Then the frequency and the pressure.
+    for (int i = kRingBoxes; i < 9; ++i) {
+        const TParameterBox& b = ParameterBoxes[i];
+        host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
+    }
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
-    const std::array<double*, 7> fields = ParameterFields(values);
-    for (int i = 0; i < 7; ++i)
-        host.SetBoxText(kParameterBoxes[i], FormatNumber(*fields[i], ParameterFormat(i), separator));
+    for (int i = 0; i < kRingBoxes; ++i) {
+        const TParameterBox& b = ParameterBoxes[i];
+        host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
+    }
 }
 
 double TCalcRun::Parse(TRunHost& host, TBox box) const {
@@ -44,13 +51,14 @@ double TCalcRun::Parse(TRunHost& host, TBox box) const {
 std::optional<TBox> TCalcRun::FirstNegativeConstant(TRunHost& host) const {
     // Q is left out: its sign is the direction of the force.
     for (int i = 0; i < 6; ++i) {
+        const TBox box = ParameterBoxes[i].box;
         double value = 0;
         try {
-            value = ParseNumber(host.BoxText(kParameterBoxes[i]), separator);
+            value = ParseNumber(host.BoxText(box), separator);
         } catch (const TConvertError&) {
             return std::nullopt; // the run stops at this box anyway, with what it parsed before
         }
-        if (value < 0) return kParameterBoxes[i];
+        if (value < 0) return box;
     }
     return std::nullopt;
 }
@@ -68,16 +76,14 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
-    const std::array<double*, 7> fields = ParameterFields(params);
-    for (int i = 0; i < 7; ++i) *fields[i] = Parse(host, kParameterBoxes[i]);
+    for (int i = 0; i < kRingBoxes; ++i) params.*ParameterBoxes[i].field = Parse(host, ParameterBoxes[i].box);
     // The boxes show, and the next run reads, the values rounded to their display formats.
     WriteParameters(host, params);
 
     params.w = Parse(host, TBox::Ew);
     const double pressure = Parse(host, TBox::eT);
 
-    canvas.SetBrushColor(Colors::Black);
-    canvas.FillRect(0, 0, pictureWidth, pictureHeight);
+    ClearPicture(canvas, pictureWidth, pictureHeight);
 
     // The pre-stress belongs to the pressure and to the ring it acts on: it is solved again whenever
     // any input of the static model differs from those of the last static solution, the first run
@@ -86,9 +92,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
 
     stage = TRunStage::Model;
-    ClearFloatFaults();
-    BuildRingModel(solver.Nodes, params, params.w);
-    CheckFloatFaults();
+    BuildDynamicModel(solver, params);
 
     stage = TRunStage::Scheme;
     DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
@@ -107,20 +111,14 @@ void TCalcRun::StaticPreSolve() {
     staticKey_.reset();
     ++staticSolveCount;
     stage = TRunStage::StaticPreStress;
-    ClearFloatFaults();
-    SolveStaticPreStress(solver, params);
-    CheckFloatFaults();
+    SolvePreStress(solver, params);
     staticKey_ = CurrentStaticKey();
 }
 
 void TCalcRun::RunSolve(TRunHost& host) {
     params.w = Parse(host, TBox::Ew);
-    if (params.w > SolveThreshold) {
-        stage = TRunStage::DynamicSolve;
-        ClearFloatFaults();
-        solver.SolveRing(params.N, params.w);
-        CheckFloatFaults();
-    }
+    if (params.w > SolveThreshold) stage = TRunStage::DynamicSolve;
+    SolveDynamic(solver, params);
 }
 
 void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction) {

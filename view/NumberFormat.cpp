@@ -1,4 +1,4 @@
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,118 @@
+// The headless calculation against the window's calculation run: the same parameter set gives the
+// same node table to the bit, the same picture call for call, legend captions made of its maxima,
+// and the same fault, named with the stage that raised it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/NodeCompare.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
+#include "view/NumberFormat.h"
+#include "view/RecordingCanvas.h"
+
+namespace {
+
+struct TCase {
+    const char* name;
+    // Box texts that differ from the defaults (e1..e7, Ew, eT), written with ".".
+    std::vector<std::pair<TBox, const char*>> texts;
+    TDiagramChoice shown;
+    // The fault the run must stop with, if any, and where.
+    std::optional<TRunFault> fault;
+};
+
+bool SamePicture(const TRecordingCanvas& a, const TRecordingCanvas& b) {
+    if (a.lines.size() != b.lines.size() || a.texts.size() != b.texts.size() || a.fills.size() != b.fills.size())
+        return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const auto &x = a.lines[i], &y = b.lines[i];
+        if (!(x.from == y.from && x.to == y.to && x.color == y.color && x.width == y.width)) return false;
+    }
+    for (std::size_t i = 0; i < a.texts.size(); ++i) {
+        const auto &x = a.texts[i], &y = b.texts[i];
+        if (!(x.topLeft == y.topLeft && x.text == y.text && x.color == y.color && x.font == y.font)) return false;
+    }
+    for (std::size_t i = 0; i < a.fills.size(); ++i) {
+        const auto &x = a.fills[i], &y = b.fills[i];
+        if (!(x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom && x.color == y.color))
+            return false;
+    }
+    return true;
+}
+
+class CalculationTest : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(CalculationTest, EqualsTheWindowsRun) {
+    const TCase& c = GetParam();
+    THeadlessHost host;
+    TCalcRun window(".");
+    window.WriteDefaults(host);
+    for (const auto& [box, text] : c.texts) host.SetBoxText(box, text);
+    for (int i = 0; i < DiagramCount; ++i) host.boxes[i].checked = c.shown[i];
+    // The window writes its boxes back rounded to their display formats: the texts as typed count.
+    TRingParams params;
+    for (const TParameterBox& b : ParameterBoxes) params.*b.field = ParseNumber(host.BoxText(b.box));
+
+    TRecordingCanvas windowPicture;
+    std::optional<TFloatFaultKind> windowFault;
+    try {
+        window.Run(host, windowPicture, PictureWidth, PictureHeight);
+    } catch (const TFloatFault& f) {
+        windowFault = f.Kind();
+    }
+
+    TRecordingCanvas picture;
+    const TCalculation run = Calculate(params, picture, c.shown);
+
+    ASSERT_EQ(run.fault.has_value(), c.fault.has_value()) << c.name;
+    if (c.fault) {
+        EXPECT_EQ(run.fault->kind, c.fault->kind) << c.name;
+        EXPECT_EQ(run.fault->stage, c.fault->stage) << c.name;
+        EXPECT_EQ(windowFault, c.fault->kind) << c.name;
+        EXPECT_EQ(window.stage, c.fault->stage) << c.name;
+    } else {
+        ASSERT_FALSE(windowFault) << c.name;
+        EXPECT_EQ(NodeTableDifference(run.nodes, window.solver.Nodes), "") << c.name;
+        for (int i = 0; i < DiagramCount; ++i)
+            EXPECT_EQ(LegendCaption(i, run.maxima[i], "."), host.boxes[i].caption) << c.name << " diagram " << i;
+    }
+    EXPECT_TRUE(SamePicture(picture, windowPicture)) << c.name;
+    // Without a canvas the calculation is the same, faults included.
+    const TCalculation unseen = Calculate(params);
+    EXPECT_EQ(NodeTableDifference(unseen.nodes, run.nodes), "") << c.name;
+    EXPECT_EQ(unseen.fault.has_value(), run.fault.has_value()) << c.name;
+}
+
+const TDiagramChoice kAll{true, true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationTest,
+    ::testing::Values(TCase{"defaults", {}, StartDiagrams, std::nullopt},
+                      TCase{"changed_ring_all_diagrams",
+                            {{TBox::Ew, "107.5"}, {TBox::eT, "-250"}, {TBox::e6, "1.5"}, {TBox::e7, "-12"}},
+                            kAll,
+                            std::nullopt},
+                      TCase{"not_solved", {{TBox::Ew, "0.99"}}, kAll, std::nullopt},
+                      TCase{"huge_stiff_section",
+                            {{TBox::e1, "1e300"}, {TBox::e3, "1e300"}},
+                            StartDiagrams,
+                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::StaticPreStress}},
+                      TCase{"huge_force_at_a_resonance",
+                            {{TBox::e7, "1e308"}, {TBox::Ew, "38.13"}},
+                            StartDiagrams,
+                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::DynamicSolve}},
+                      // The ring itself solves; only its scale on the picture is a division by zero.
+                      TCase{"zero_radius",
+                            {{TBox::e6, "0"}},
+                            StartDiagrams,
+                            TRunFault{TFloatFaultKind::DivisionByZero, TRunStage::Scheme}},
+                      TCase{"radius_too_small_to_draw",
+                            {{TBox::e6, "1e-308"}, {TBox::Ew, "0.5"}},
+                            StartDiagrams,
+                            TRunFault{TFloatFaultKind::Overflow, TRunStage::Scheme}}),
+    [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
+
+} // namespace
