@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -569,6 +570,7 @@ void Tww::ToggleAnimation() {
         return;
     }
     animationOn_ = true;
+    if (animationAction_) animationAction_->setChecked(true);
     StartAnimation();
 }
 
@@ -594,6 +596,7 @@ void Tww::StartAnimation() {
 
 void Tww::StopAnimation() {
     animationOn_ = false;
+    if (animationAction_) animationAction_->setChecked(false);
     animationTimer_->stop();
     Im->showFrame = false;
     Im->update();

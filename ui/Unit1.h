@@ -161,6 +161,8 @@ private:
     bool lastRunSucceeded_ = false;
     bool animationOn_ = false;
     QTimer* animationTimer_ = nullptr;
+    // The picture menu's entry of F6, ticked while the ring moves.
+    QAction* animationAction_ = nullptr;
     QElapsedTimer animationClock_;
     TDeformedShape shape_;
     std::vector<TPixel> framePoints_;
