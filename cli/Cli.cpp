@@ -9,6 +9,7 @@
 #include "model/PressureTrace.h"
 #include "view/CalcRun.h"
 #include "view/Calculation.h"
+#include "view/CaseFile.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
@@ -20,7 +21,7 @@ constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points beh
 
 enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep };
 // PressureSweep: an output that takes its frequency window from the output --resonances.
-enum class TAction { Parameter, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, Case, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -55,6 +56,10 @@ const TOption kOptions[] = {
     Parameter("--Q", "FORCE", &TRingParams::Q, "N", "amplitude of the point force"),
     Parameter("--w", "FREQUENCY", &TRingParams::w, "rad/s", "circular frequency"),
     Parameter("--P", "PRESSURE", &TRingParams::P, "N/m", "pressure"),
+    {"--case", "FILE", TAction::Case, nullptr, "", TOutput::List,
+     "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
+     "parameters given after it override its values",
+     nullptr},
     Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
     Output("--csv", nullptr, TOutput::Csv,
            "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
@@ -126,11 +131,6 @@ std::string Usage() {
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::string Shortest(double v) {
-    char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-}
 
 double ParseValue(const std::string& option, const std::string& text) {
     try {
@@ -208,6 +208,17 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         case TAction::Parameter:
             command.params.*option->parameter = ParseValue(name, takeValue());
             break;
+        case TAction::Case: {
+            // The file's values in place of what came before; options after it override them.
+            const std::string file = takeValue();
+            try {
+                const TCaseValues values = ReadCaseFile(file);
+                for (std::size_t b = 0; b < values.size(); ++b) command.params.*ParameterBoxes[b].field = values[b];
+            } catch (const TCaseError& e) {
+                throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
+            }
+            break;
+        }
         case TAction::Output:
             if (!command.outputOption.empty() && command.outputOption != name)
                 throw TUsageError(name + ": only one output at a time (" + command.outputOption + " was given)");
@@ -262,9 +273,9 @@ void WriteRun(const TCommand& command, std::ostream& out) {
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
-            out << i << ',' << Shortest(node.Pos[0]) << ',' << Shortest(node.Pos[1]);
+            out << i << ',' << ExactNumber(node.Pos[0]) << ',' << ExactNumber(node.Pos[1]);
             for (const TComplex* array : {node.Force, node.Disp}) {
-                for (int q = 0; q < 6; ++q) out << ',' << Shortest(array[q].re) << ',' << Shortest(array[q].im);
+                for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
             }
             out << '\n';
         }
@@ -292,10 +303,10 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
     for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
     out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
-        out << Shortest(p.w);
-        for (double m : p.maxima) out << '\t' << Shortest(m);
-        out << '\t' << Shortest(CAbs(p.loadDisp)) << '\t' << Shortest(std::atan2(p.loadDisp.im, p.loadDisp.re)) << '\t'
-            << Shortest(p.maxDisp) << '\n';
+        out << ExactNumber(p.w);
+        for (double m : p.maxima) out << '\t' << ExactNumber(m);
+        out << '\t' << ExactNumber(CAbs(p.loadDisp)) << '\t' << ExactNumber(std::atan2(p.loadDisp.im, p.loadDisp.re))
+            << '\t' << ExactNumber(p.maxDisp) << '\n';
     }
 }
 
@@ -307,7 +318,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     const double steps = std::ceil((to - from) / kResonanceGridStep);
     if (!(steps + 1 <= CliMaxSweepCount))
         throw TUsageError("--resonances: the range is wider than " +
-                          Shortest(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
+                          ExactNumber(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
     const int count = std::max(3, static_cast<int>(steps) + 1);
 
     const TFrequencyResponse response(command.params);
@@ -317,7 +328,7 @@ void WriteResonances(const TCommand& command, std::ostream& out) {
     const std::vector<TResonance> resonances = response.Resonances(points, command.threads);
 
     out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
-    for (const TResonance& r : resonances) out << Shortest(r.w) << '\t' << Shortest(r.amplitude) << '\n';
+    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
 }
 
 const char* StopNote(TTraceStop stop) {
@@ -355,25 +366,26 @@ void WritePressureSweep(const TCommand& command, std::ostream& out) {
     for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n;
     out << '\n';
     for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
-        out << Shortest(trace.pressures[k]);
+        out << ExactNumber(trace.pressures[k]);
         for (const TTracedMode& mode : trace.modes)
-            out << '\t' << (k < mode.points.size() ? Shortest(mode.points[k].w) : "-");
+            out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
         out << '\n';
     }
-    out << "# critical pressure P2 = 4 E Jn / R^3 = " << Shortest(trace.criticalPressure)
+    out << "# critical pressure P2 = 4 E Jn / R^3 = " << ExactNumber(trace.criticalPressure)
         << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
-        << Shortest(0.75 * trace.criticalPressure) << " N/m)\n";
+        << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
     if (trace.modes.empty())
-        out << "# no resonance between " << Shortest(wFrom) << " and " << Shortest(wTo)
-            << " rad/s at P = " << Shortest(from) << '\n';
+        out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
+            << " rad/s at P = " << ExactNumber(from) << '\n';
     for (const TTracedMode& mode : trace.modes) {
         if (mode.stop == TTraceStop::Complete) continue;
-        out << "# w" << mode.n << " stops at P = " << Shortest(mode.stopPressure) << ": " << StopNote(mode.stop);
+        out << "# w" << mode.n << " stops at P = " << ExactNumber(mode.stopPressure) << ": " << StopNote(mode.stop);
         if (mode.fault) out << " (" << FloatFaultMessage(*mode.fault) << ')';
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))
-        out << "# crosses w = " << Shortest(params.w) << " rad/s: P = " << Shortest(c.P) << ", n = " << c.n << '\n';
+        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << ExactNumber(c.P) << ", n = " << c.n
+            << '\n';
 }
 
 } // namespace

@@ -20,6 +20,7 @@ struct TResultQuantity {
     TColor color;           // of the diagram and its legend box
     int listColumn;         // 0.. after the node number and x
     int listSign;           // +1 listed as computed, -1 reversed
+    const char* unit;       // SI, in ASCII for tables: "N*m"
 };
 
 // The four diagrams come first, in legend order; their index is the diagram number.
@@ -29,11 +30,11 @@ inline constexpr int DiagramCount = 4;
 // The displacement along b, the rotation and the moment are drawn reversed, so that a point outside
 // the ring means an outward deflection; the list reverses only the displacement, as its diagram.
 inline constexpr std::array<TResultQuantity, 5> ResultQuantities{{
-    {"Wb", TResultArray::Disp, 2, -1, "W b", Colors::Yellow, 3, -1},
-    {"Vn", TResultArray::Disp, 4, -1, "V n", Colors::Red, 2, +1},
-    {"Nb", TResultArray::Force, 2, +1, "N b", Colors::Lime, 0, +1},
-    {"Mn", TResultArray::Force, 4, -1, "M n", Colors::LightBlue, 1, +1},
-    {"Nk", TResultArray::Force, 0, +1, "", Colors::White, 4, +1}, // listed only: no diagram, no legend box
+    {"Wb", TResultArray::Disp, 2, -1, "W b", Colors::Yellow, 3, -1, "m"},
+    {"Vn", TResultArray::Disp, 4, -1, "V n", Colors::Red, 2, +1, "rad"},
+    {"Nb", TResultArray::Force, 2, +1, "N b", Colors::Lime, 0, +1, "N"},
+    {"Mn", TResultArray::Force, 4, -1, "M n", Colors::LightBlue, 1, +1, "N*m"},
+    {"Nk", TResultArray::Force, 0, +1, "", Colors::White, 4, +1, "N"}, // listed only: no diagram, no legend box
 }};
 
 constexpr const TResultQuantity& Quantity(TQuantity q) { return ResultQuantities[static_cast<int>(q)]; }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/WindowTexts.h"
+#include "view/Csv.h"
 #include "view/ResultList.h"
 
 namespace {
@@ -48,6 +50,8 @@ void TSSS::FormCreate() {
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator) {
     LB->clear();
+    nodes_ = Nodes;
+    n_ = n;
     const std::vector<std::string> lines = ResultListLines(Nodes, n, separator);
     resize(kFilledWidth, height());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
@@ -68,6 +72,23 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
         QGuiApplication::clipboard()->setText(AllLines());
         return true;
     }
+    if (event->matches(QKeySequence::Save)) {
+        const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить таблицу"),
+                                         QString::fromUtf8("Таблица CSV (*.csv)"));
+        if (!name.isEmpty()) SaveCsv(name);
+        return true;
+    }
+    return false;
+}
+
+bool TSSS::SaveCsv(const QString& fileName) {
+    QString reason;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_)), reason)) return true;
+    const QString message = SaveErrorMessage(fileName, reason);
+    if (reporter_)
+        reporter_(windowTitle(), message);
+    else
+        QMessageBox::critical(this, windowTitle(), message);
     return false;
 }
 

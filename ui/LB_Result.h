@@ -4,10 +4,12 @@
 
 #include <QListWidget>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "solver/NodeRec.h"
+#include "ui/FileSaving.h"
 
 class TSSS : public QWidget {
     Q_OBJECT
@@ -20,6 +22,12 @@ public:
     // Every line of the list as plain text, one per line.
     QString AllLines() const;
 
+    // The listed node results as a CSV table at full precision (Ctrl+S); false after a message.
+    bool SaveCsv(const QString& fileName);
+    using TReporter = std::function<void(const QString& title, const QString& message)>;
+    void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
+    void SetFileAsker(TFileAsker asker) { fileAsker_ = std::move(asker); }
+
     QListWidget* LB;
 
 protected:
@@ -28,6 +36,12 @@ protected:
 
 private:
     void FormCreate();
-    // Esc hides the window; Ctrl+C copies the whole list. True when the key was used.
+    // Esc hides the window; Ctrl+C copies the whole list, Ctrl+S saves it. True when the key was used.
     bool FormKeyDown(QKeyEvent* event);
+
+    // The node table the list shows, kept at full precision for the table file.
+    std::vector<TNodeRec> nodes_;
+    int n_ = -1;
+    TReporter reporter_;
+    TFileAsker fileAsker_;
 };

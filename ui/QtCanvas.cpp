@@ -43,9 +43,16 @@ bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, doub
     return true;
 }
 
-TQtCanvas::TQtCanvas(QImage& image) : image_(image) {
+TQtCanvas::TQtCanvas(QImage& image) : painter_(ownPainter_), width_(image.width()), height_(image.height()) {
     TFloatFlagsKeeper keep;
-    painter_.begin(&image_);
+    painter_.begin(&image);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    ApplyPen();
+}
+
+TQtCanvas::TQtCanvas(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {
+    TFloatFlagsKeeper keep;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setBackgroundMode(Qt::OpaqueMode);
     ApplyPen();
@@ -91,19 +98,17 @@ void TQtCanvas::SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
 
 void TQtCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     TFloatFlagsKeeper keep;
-    const std::int64_t l = std::clamp<std::int64_t>(left, 0, image_.width());
-    const std::int64_t t = std::clamp<std::int64_t>(top, 0, image_.height());
-    const std::int64_t r = std::clamp<std::int64_t>(right, 0, image_.width());
-    const std::int64_t b = std::clamp<std::int64_t>(bottom, 0, image_.height());
+    const std::int64_t l = std::clamp<std::int64_t>(left, 0, width_);
+    const std::int64_t t = std::clamp<std::int64_t>(top, 0, height_);
+    const std::int64_t r = std::clamp<std::int64_t>(right, 0, width_);
+    const std::int64_t b = std::clamp<std::int64_t>(bottom, 0, height_);
     if (r > l && b > t) painter_.fillRect(QRect(int(l), int(t), int(r - l), int(b - t)), brushColor_);
 }
 
 void TQtCanvas::DrawLine(TPixel from, TPixel to) {
     TFloatFlagsKeeper keep;
     QPointF a, b;
-    if (!ClipSegment(from, to, -kClipMargin, -kClipMargin, image_.width() + kClipMargin, image_.height() + kClipMargin,
-                     a, b))
-        return;
+    if (!ClipSegment(from, to, -kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin, a, b)) return;
     painter_.drawLine(a, b);
 }
 
@@ -111,8 +116,8 @@ void TQtCanvas::DrawPolyline(const TPixel* points, std::size_t count) {
     // A wide pen strokes one polyline several times faster than its segments one by one; a point far
     // outside needs the clipping of the segments.
     const auto inside = [&](TPixel p) {
-        return p.x >= -kClipMargin && p.x <= image_.width() + kClipMargin && p.y >= -kClipMargin &&
-               p.y <= image_.height() + kClipMargin;
+        return p.x >= -kClipMargin && p.x <= width_ + kClipMargin && p.y >= -kClipMargin &&
+               p.y <= height_ + kClipMargin;
     };
     if (!std::all_of(points, points + count, inside)) {
         TCanvas::DrawPolyline(points, count);
@@ -127,7 +132,7 @@ void TQtCanvas::DrawPolyline(const TPixel* points, std::size_t count) {
 std::int64_t TQtCanvas::DrawText(TPixel topLeft, const std::string& text) {
     TFloatFlagsKeeper keep;
     const QString s = QString::fromStdString(text);
-    const QFontMetrics metrics(painter_.font(), &image_);
+    const QFontMetrics metrics(painter_.font(), painter_.device());
     const int width = metrics.horizontalAdvance(s);
     if (topLeft.x < -kTextLimit || topLeft.x > kTextLimit || topLeft.y < -kTextLimit || topLeft.y > kTextLimit)
         return width;

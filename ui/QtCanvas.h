@@ -1,4 +1,5 @@
-// The canvas on a QImage, painted with QPainter.
+// The canvas on a QImage, or on any paint device through a painter given to it (an SVG generator, a
+// PDF writer), painted with QPainter.
 #pragma once
 
 #include <QColor>
@@ -13,6 +14,9 @@
 class TQtCanvas : public TCanvas {
 public:
     explicit TQtCanvas(QImage& image);
+    // Paints with an active painter on a picture of width by height pixels; the painter stays
+    // active.
+    TQtCanvas(QPainter& painter, int width, int height);
 
     void SetFont(const std::string& name, int points, TColor color) override;
     void SetPen(TPenStyle style, TColor color, int width) override;
@@ -29,8 +33,9 @@ protected:
 private:
     void ApplyPen();
 
-    QImage& image_;
-    QPainter painter_;
+    QPainter ownPainter_;
+    QPainter& painter_;
+    int width_, height_;
     QColor penColor_{Qt::black};
     int penWidth_ = 1;
     QColor brushColor_{Qt::white};

@@ -615,6 +615,13 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
         QGuiApplication::clipboard()->setText(CurveText());
         return true;
     }
+    if (event->matches(QKeySequence::Save)) {
+        const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить кривую"),
+                                         QString::fromUtf8("Таблица CSV (*.csv);;Рисунок PNG (*.png);;"
+                                                           "Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
+        if (!name.isEmpty()) SaveCurve(name);
+        return true;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box) {
         Recompute(true);
         return true;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ResponseCurve.h"
+#include "ui/FileSaving.h"
 #include "ui/PressureChart.h"
 #include "view/NumberFormat.h"
 
@@ -63,6 +64,11 @@ public:
     ~TResonanceWindow() override;
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
+
+    // The curve as a CSV table, or the chart as PNG, SVG or PDF, by the name's suffix (Ctrl+S;
+    // ResonanceWindowFiles.cpp). False after a message.
+    bool SaveCurve(const QString& fileName);
+    void SetFileAsker(TFileAsker asker) { fileAsker_ = std::move(asker); }
 
     // Shows the window for this parameter set (the range defaults to 1 .. max(600, 1.5 w) rad/s
     // with 1000 points at the first opening) and computes the curve.
@@ -151,6 +157,7 @@ private:
     std::string separator_;
     const QWidget* keepVisible_;
     TReporter reporter_;
+    TFileAsker fileAsker_;
     TRingParams params_;
     bool rangeSet_ = false;
     TRange range_{1, 600, 1000}; // the last good range: the one of the curve

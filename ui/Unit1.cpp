@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -188,6 +189,7 @@ Tww::Tww(QWidget* parent)
         eT->setText(QString::fromStdString(FormatNumber(P, TNumberFormat::General, calc_.separator)));
         bSClick();
     });
+    CreateFileActions();
     // Key preview: every key of this window passes the window's handler before its control.
     qApp->installEventFilter(this);
 }
@@ -351,6 +353,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         // else that escapes (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
+            KeepShownPicture();
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
@@ -572,6 +575,7 @@ void Tww::ToggleAnimation() {
         return;
     }
     animationOn_ = true;
+    if (animationAction_) animationAction_->setChecked(true);
     StartAnimation();
 }
 
@@ -597,6 +601,7 @@ void Tww::StartAnimation() {
 
 void Tww::StopAnimation() {
     animationOn_ = false;
+    if (animationAction_) animationAction_->setChecked(false);
     animationTimer_->stop();
     Im->showFrame = false;
     Im->update();

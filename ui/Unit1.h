@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 
+#include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
+#include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
 #include "view/DeformedShape.h"
@@ -68,6 +70,20 @@ public:
     QPushButton* bS;
     std::array<QCheckBox*, 4> DiagramBoxes;
 
+    // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
+    // false; a file is replaced only when completely written.
+    // Replaces the file dialogs of this window and of the result list and the resonance window.
+    void SetFileAsker(TFileAsker asker);
+    // The values the next run would read from the nine boxes, as a case file.
+    bool SaveCase(const QString& fileName);
+    // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
+    bool OpenCase(const QString& fileName);
+    // The picture of the last completed run; PNG, SVG or PDF by the name's suffix.
+    bool SavePicture(const QString& fileName);
+    // What the last completed run showed (empty width before the first one).
+    const TPictureContent& ShownPicture() const { return shown_; }
+    void CopyPicture();
+    void PrintPicture();
     // The moving ring over the picture (F6): on or off; while on, each run restarts it and a failed
     // run turns it off.
     bool Animating() const { return animationOn_; }
@@ -83,6 +99,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -118,6 +136,12 @@ private:
 
     QLineEdit* BoxWidget(TBox box) const;
 
+    // The picture's context menu and the keys of saving, copying, printing and the case files.
+    void CreateFileActions();
+    // The state of a run that has just completed, for drawing its picture again.
+    void KeepShownPicture();
+    TFileAsker fileAsker_;
+    TPictureContent shown_;
     void CreateAnimation();
     // The shape of the last run, its first frame, and the timer when it moves.
     void StartAnimation();
@@ -137,6 +161,8 @@ private:
     bool lastRunSucceeded_ = false;
     bool animationOn_ = false;
     QTimer* animationTimer_ = nullptr;
+    // The picture menu's entry of F6, ticked while the ring moves.
+    QAction* animationAction_ = nullptr;
     QElapsedTimer animationClock_;
     TDeformedShape shape_;
     std::vector<TPixel> framePoints_;

@@ -126,3 +126,54 @@ QString ResultListTitle() {
     for (const TQuantityText& c : kResultColumns) columns << U("%1 [%2]").arg(U(c.name), U(c.unit));
     return "Result: " + columns.join(", ");
 }
+
+QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
+    const QString field = QString::fromStdString(error.Field());
+    QString what;
+    switch (error.Fault()) {
+    case TCaseFault::Unreadable:
+        what = U("файл не найден, не читается или это папка.");
+        break;
+    case TCaseFault::TooLarge:
+        what = U("файл больше 1 МБ — это не файл расчёта (он занимает несколько сотен байт).");
+        break;
+    case TCaseFault::Binary:
+        what = U("это не текстовый файл.");
+        break;
+    case TCaseFault::NotJson:
+        what = U("это не JSON (ошибка в строке %1, столбце %2).").arg(error.Line()).arg(error.Column());
+        break;
+    case TCaseFault::OtherFormat:
+        what = U("формат «%1», а ожидается «%2».")
+                   .arg(ShortText(QString::fromStdString(error.Detail())), U(CaseFormatName.data()));
+        break;
+    case TCaseFault::NewerVersion:
+        what = U("версия формата %1 новее той, что читает программа (%2).")
+                   .arg(QString::fromStdString(error.Detail()))
+                   .arg(CaseFormatVersion);
+        break;
+    case TCaseFault::BadVersion:
+        what = U("поле «version» должно быть целым числом от 1.");
+        break;
+    case TCaseFault::UnknownField:
+        what = U("неизвестное поле «%1».").arg(ShortText(field));
+        break;
+    case TCaseFault::DuplicateField:
+        what = U("поле «%1» задано дважды.").arg(field);
+        break;
+    case TCaseFault::MissingField:
+        what = U("нет поля «%1».").arg(field);
+        break;
+    case TCaseFault::NotANumber:
+        what = U("поле «%1» не является числом.").arg(field);
+        break;
+    case TCaseFault::NotFinite:
+        what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
+        break;
+    }
+    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+}
+
+QString SaveErrorMessage(const QString& fileName, const QString& reason) {
+    return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+}

@@ -9,6 +9,7 @@
 
 #include "solver/FloatFlags.h"
 #include "view/CalcRun.h"
+#include "view/CaseFile.h"
 
 struct TQuantityText {
     const char* name;     // as the window labels it: "So", ..., "w", "P"
@@ -41,3 +42,8 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
 
 // "Result" with the unit of every column.
 QString ResultListTitle();
+
+// A case file that cannot be opened: the file's name and what is wrong with it.
+QString CaseErrorMessage(const QString& fileName, const TCaseError& error);
+// A file that could not be written: its name, the system's reason and that nothing was left behind.
+QString SaveErrorMessage(const QString& fileName, const QString& reason);

@@ -198,3 +198,8 @@ double ParseNumber(std::string_view text, std::string_view separator) {
     if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) throw TConvertError(text);
     return value;
 }
+
+std::string ExactNumber(double value, std::string_view separator) {
+    char buffer[64];
+    return WithSeparator(std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr), separator);
+}

@@ -32,6 +32,11 @@ private:
 // leave behind, are written "INF", "-INF" and "NAN".
 std::string FormatNumber(double value, TNumberFormat format, std::string_view separator = ".");
 
+// The shortest text that reads back to the same double ("0.006", "1e-300", "-0"), with the given
+// separator: what a value is in full, for files and for boxes that are to hold it exactly. Not for
+// infinities and NaN.
+std::string ExactNumber(double value, std::string_view separator = ".");
+
 // Accepts surrounding blanks, an optional sign, digits with at most one separator (at least one
 // digit) and an optional exponent ("e" or "E", optional sign, digits). Anything else, and a value
 // outside the range of a double, throws TConvertError.

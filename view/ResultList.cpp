@@ -29,13 +29,18 @@ std::string ResultListHeader() {
     return header;
 }
 
+std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node) {
+    std::array<double, ResultQuantities.size()> values{};
+    for (const TResultQuantity& q : ResultQuantities) values[q.listColumn] = WithSign(q.listSign, RealValue(q, node));
+    return values;
+}
+
 std::string ResultLine(int i, const TNodeRec& node, std::string_view separator) {
     std::string line;
     AppendField(line, std::to_string(i), 6);
     AppendField(line, FormatNumber(node.Pos[0], TNumberFormat::Fixed3, separator), 9);
-    for (const TResultQuantity* q : ListColumns())
-        AppendField(line, FormatNumber(WithSign(q->listSign, RealValue(*q, node)), TNumberFormat::Exponent2, separator),
-                    kValueWidth);
+    for (double v : ResultLineValues(node))
+        AppendField(line, FormatNumber(v, TNumberFormat::Exponent2, separator), kValueWidth);
     return line;
 }
 

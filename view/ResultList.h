@@ -3,14 +3,20 @@
 // those of the table of result quantities.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/ResultQuantities.h"
 #include "solver/NodeRec.h"
 
 // The fixed header; from "x" on every label stands two characters left of the end of its column.
 std::string ResultListHeader();
+
+// The values of a node's line after x, left to right: every quantity in its list column with its
+// list sign (Nb, Mn, Vn, -Wb, Nk).
+std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node);
 
 // Node number (6), x (9, "0.000"), then every quantity in its list column with its list sign (15
 // each, "0.00e+00"): Nb, Mn, Vn, -Wb, Nk; right-aligned, not cut.

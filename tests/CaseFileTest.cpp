@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "view/CaseFile.h"
+
+namespace {
+
+const TCaseValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354, 100};
+
+// A case file's text with one field replaced (or removed when the value is empty).
+std::string WithField(std::string_view key, std::string_view value) {
+    std::string text = WriteCase(kDefaults);
+    std::string quoted(1, '"');
+    quoted.append(key).push_back('"');
+    const std::size_t at = text.find(quoted);
+    const std::size_t end = text.find_first_of(",\n", text.find(':', at));
+    if (value.empty()) {
+        const std::size_t lineStart = text.rfind('\n', at);
+        text.erase(lineStart, text.find('\n', at) - lineStart);
+        // The field before the removed last one keeps no trailing comma.
+        const std::size_t comma = text.rfind(',');
+        if (text.find_first_not_of(" \n}", comma + 1) == std::string::npos) text.erase(comma, 1);
+    } else {
+        text.replace(text.find(':', at) + 2, end - text.find(':', at) - 2, value);
+    }
+    return text;
+}
+
+void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << CaseFields[i].key;
+}
+
+TEST(CaseFileTest, ValuesRoundTripToTheBit) {
+    const double max = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const TCaseValues rows[] = {
+        kDefaults,
+        {1e-300, 1.7976931348623157e308, -1e-300, -max, 1.234567e-3, -0.0, -999.123456789012345, 0.1, -1e300},
+        {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
+    };
+    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase(values)), values);
+}
+
+TEST(CaseFileTest, WrittenFormIsReadableJson) {
+    const std::string text = WriteCase({1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100});
+    EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 1,\n  \"So_m2\": 1e-300,\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\"Jn_m4\": 1.7976931348623157e+308,\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"P_N_per_m\": -100\n}\n"), std::string::npos) << text;
+    EXPECT_THROW(WriteCase({std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}), std::invalid_argument);
+}
+
+TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
+    const std::string text = "\xEF\xBB\xBF { \"P_N_per_m\":1E2,\"w_rad_per_s\":354.0,\"Q_N\":999,\"R_m\":1,"
+                             "\"d_kg_per_m3\":7.8e3,\"G_N_per_m2\":1.6e+11,\"E_N_per_m2\":2.1E11,"
+                             "\"Jn_m4\":4.5e-8,\"So_m2\":0.006,\"version\":1,\"format\":\"ringvib-\\u0063ase\"}\r\n";
+    ExpectSameBits(ReadCase(text), kDefaults);
+}
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    TCaseFault fault;
+    const char* field;
+};
+
+TEST(CaseFileTest, RefusesAnythingButTheFormat) {
+    const std::string good = WriteCase(kDefaults);
+    const BadCase rows[] = {
+        {"empty", "", TCaseFault::NotJson, ""},
+        {"not json", "So = 0.006\n", TCaseFault::NotJson, ""},
+        {"cut short", good.substr(0, good.size() / 2), TCaseFault::NotJson, ""},
+        {"text after", good + "x", TCaseFault::NotJson, ""},
+        {"trailing comma", WithField("P_N_per_m", "100,"), TCaseFault::NotJson, ""},
+        {"array", "[" + good + "]", TCaseFault::NotJson, ""},
+        {"nan word", WithField("E_N_per_m2", "NaN"), TCaseFault::NotJson, ""},
+        {"leading plus", WithField("E_N_per_m2", "+1"), TCaseFault::NotJson, ""},
+        {"decimal comma", WithField("R_m", "1,5"), TCaseFault::NotJson, ""},
+        {"deep", WithField("R_m", std::string(100, '[') + std::string(100, ']')), TCaseFault::NotJson, ""},
+        {"binary", std::string("{\0\x01\x02}", 5), TCaseFault::Binary, ""},
+        {"latin-1", WithField("format", "\"ringvib-case\xE9\""), TCaseFault::Binary, ""},
+        {"huge", std::string(CaseFileMaxBytes + 1, ' '), TCaseFault::TooLarge, ""},
+        {"no format", WithField("format", ""), TCaseFault::MissingField, "format"},
+        {"other format", WithField("format", "\"ringvib-picture\""), TCaseFault::OtherFormat, "format"},
+        {"format a number", WithField("format", "1"), TCaseFault::OtherFormat, "format"},
+        {"newer version", WithField("version", "2"), TCaseFault::NewerVersion, "version"},
+        {"version zero", WithField("version", "0"), TCaseFault::BadVersion, "version"},
+        {"version fraction", WithField("version", "1.5"), TCaseFault::BadVersion, "version"},
+        {"version text", WithField("version", "\"1\""), TCaseFault::BadVersion, "version"},
+        {"missing field", WithField("Q_N", ""), TCaseFault::MissingField, "Q_N"},
+        {"missing last field", WithField("P_N_per_m", ""), TCaseFault::MissingField, "P_N_per_m"},
+        {"text value", WithField("So_m2", "\"0.006\""), TCaseFault::NotANumber, "So_m2"},
+        {"null value", WithField("Jn_m4", "null"), TCaseFault::NotANumber, "Jn_m4"},
+        {"object value", WithField("d_kg_per_m3", "{\"value\": 7800}"), TCaseFault::NotANumber, "d_kg_per_m3"},
+        {"overflow", WithField("E_N_per_m2", "1e309"), TCaseFault::NotFinite, "E_N_per_m2"},
+        {"underflow", WithField("Jn_m4", "1e-400"), TCaseFault::NotFinite, "Jn_m4"},
+        {"unknown field", WithField("R_m", "1, \"R_mm\": 1000"), TCaseFault::UnknownField, "R_mm"},
+        {"duplicate field", WithField("R_m", "1, \"R_m\": 2"), TCaseFault::DuplicateField, "R_m"},
+    };
+    for (const BadCase& row : rows) {
+        try {
+            ReadCase(row.text);
+            ADD_FAILURE() << row.name << ": accepted";
+        } catch (const TCaseError& e) {
+            EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
+            EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(CaseFileTest, NotJsonSaysWhere) {
+    try {
+        ReadCase("{\n  \"format\": \"ringvib-case\"\n  \"version\": 1\n}");
+        FAIL() << "accepted";
+    } catch (const TCaseError& e) {
+        EXPECT_STREQ(e.what(), "not JSON: expected ',' or '}' (line 3, column 3)");
+    }
+}
+
+TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "кольцо \"1\".json";
+    std::ofstream(path, std::ios::binary) << WriteCase(kDefaults);
+    ExpectSameBits(ReadCaseFile(path), kDefaults);
+
+    std::ofstream(path, std::ios::binary) << std::string(3 * CaseFileMaxBytes, '{');
+    EXPECT_THROW(
+        try { ReadCaseFile(path); } catch (const TCaseError& e) {
+            EXPECT_EQ(e.Fault(), TCaseFault::TooLarge);
+            throw;
+        },
+        TCaseError);
+    for (const std::filesystem::path& bad : {folder / "none.json", folder}) {
+        try {
+            ReadCaseFile(bad);
+            ADD_FAILURE() << bad << ": accepted";
+        } catch (const TCaseError& e) {
+            EXPECT_EQ(e.Fault(), TCaseFault::Unreadable) << bad;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

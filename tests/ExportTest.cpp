@@ -1,0 +1,375 @@
+// Results and cases leaving the main window: case files, the picture in three formats, the CLI on a
+// case saved by the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <bit>
+#include <cfenv>
+#include <charconv>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "tests/NodeCompare.h"
+#include "tests/WindowFixture.h"
+#include "ui/WindowTexts.h"
+#include "view/CaseFile.h"
+#include "view/Csv.h"
+#include "view/NumberFormat.h"
+
+namespace {
+
+class ExportTest : public TWindowTest {
+protected:
+    QTemporaryDir dir;
+    // A folder and a file name with blanks, Cyrillic letters and quotes.
+    QString PathOf(const char* name) {
+        const QString folder = dir.filePath(QString::fromUtf8("расчёты \"кольцо\" 1"));
+        QDir().mkpath(folder);
+        return folder + "/" + QString::fromUtf8(name);
+    }
+    std::array<QString, 9> BoxTexts() {
+        const QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+        std::array<QString, 9> texts;
+        for (int i = 0; i < 9; ++i) texts[i] = boxes[i]->text();
+        return texts;
+    }
+    void TypeAll(const TCaseValues& values) {
+        QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+        for (int i = 0; i < 9; ++i) boxes[i]->setText(Loc(ExactNumber(values[i]).c_str()));
+    }
+    TCaseValues Used() {
+        const TRingParams& p = ww->Calc().params;
+        return {p.So, p.Jn, p.E, p.G, p.d, p.R, p.Q, p.w, p.P};
+    }
+    void Reset() {
+        const std::array<QString, 9> defaults = DefaultBoxTexts(ww->Calc().separator);
+        QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+        for (int i = 0; i < 9; ++i) boxes[i]->setText(defaults[i]);
+        Start();
+    }
+};
+
+void ExpectSameBits(const TCaseValues& a, const TCaseValues& b, const char* name) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i]))
+            << name << ": " << CaseFields[i].key;
+}
+
+TEST_F(ExportTest, CaseRoundTripGivesTheSameRunToTheBit) {
+    const double max = 1.7976931348623157e308;
+    const struct {
+        const char* name;
+        TCaseValues values;
+    } rows[] = {
+        {"full precision",
+         {0.0061234567890123, 4.5678901234567e-08, 2.0987654321e11, 1.6e11, 7812.345678901234, 1.2345678901234567,
+          -987.65432109876543, 354.12345678901234, -123.45678901234567}},
+        {"extremes", {1e-300, max, 2.1e11, 1.6e11, 7800, 1e-300, -max, 1.7976931348623157e308, -1e-300}},
+        {"negatives and zeros", {0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, -0.0, 0.5, -1e300}},
+    };
+    for (const auto& row : rows) {
+        TypeAll(row.values);
+        messages.clear();
+        Start();
+        const TCaseValues typed = Used();
+        const std::vector<TNodeRec> nodes = ww->Calc().solver.Nodes;
+        const QStringList reports = messages;
+        ExpectSameBits(typed, row.values, row.name);
+
+        // The boxes as the run left them still give the typed values when saved: only e1..e7 were
+        // rounded, so type them again.
+        TypeAll(row.values);
+        const QString path = PathOf("случай 'а'.json");
+        ASSERT_TRUE(ww->SaveCase(path)) << row.name << messages.join("\n").toStdString();
+        Reset();
+        messages.clear();
+        ASSERT_TRUE(ww->OpenCase(path)) << row.name;
+        ExpectSameBits(Used(), row.values, row.name);
+        EXPECT_EQ(NodeTableDifference(ww->Calc().solver.Nodes, nodes), "") << row.name;
+        EXPECT_EQ(messages, reports) << row.name;
+    }
+}
+
+TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
+    const QString path = PathOf("a.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteCase({1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100})));
+    file.close();
+    ASSERT_TRUE(ww->OpenCase(path));
+    EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));
+    EXPECT_EQ(ww->Calc().params.So, 1.234567e-3); // this run used the exact value
+    EXPECT_EQ(ww->Ew->text(), Loc("354.25"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+TEST_F(ExportTest, BadCaseFileChangesNothing) {
+    const std::string good = WriteCase({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200});
+    std::string missing = good;
+    missing.erase(missing.find("  \"Q_N\""),
+                  missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
+    std::string newer = good;
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    std::string infinite = good;
+    infinite.replace(infinite.find("200"), 3, "1e999");
+    std::string other = good;
+    other.replace(other.find("ringvib-case"), 12, "ringvib-plot");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } rows[] = {
+        {"not json", "So=0.007", "не JSON"},
+        {"missing field", QByteArray::fromStdString(missing), "Q_N"},
+        {"not finite", QByteArray::fromStdString(infinite), "P_N_per_m"},
+        {"other format", QByteArray::fromStdString(other), "ringvib-plot"},
+        {"newer version", QByteArray::fromStdString(newer), "версия"},
+        {"huge", QByteArray(CaseFileMaxBytes + 10, ' '), "1 МБ"},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "не текстовый"},
+    };
+    Start();
+    const std::array<QString, 9> before = BoxTexts();
+    const QImage picture = ww->Im->image;
+    const TCaseValues used = Used();
+    for (const auto& row : rows) {
+        const QString path = PathOf((std::string(row.name) + " «х».json").c_str());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        file.close();
+        messages.clear();
+        EXPECT_FALSE(ww->OpenCase(path)) << row.name;
+        ASSERT_EQ(messages.size(), 1) << row.name;
+        EXPECT_TRUE(messages[0].contains(path)) << row.name << ": " << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(row.says))) << row.name << ": " << messages[0].toStdString();
+        EXPECT_EQ(BoxTexts(), before) << row.name;
+        EXPECT_EQ(ww->Im->image, picture) << row.name;
+        ExpectSameBits(Used(), used, row.name);
+    }
+    messages.clear();
+    EXPECT_FALSE(ww->OpenCase(PathOf("нет такого.json")));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(ExportTest, SavingWhereNothingCanBeWrittenLeavesNoFile) {
+    // A file where a folder should be: no one, root included, can create a file below it.
+    const QString notFolder = PathOf("файл");
+    QFile file(notFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const char* name : {"/case.json", "/picture.png", "/picture.svg", "/picture.pdf"}) {
+        messages.clear();
+        const QString path = notFolder + name;
+        const bool saved = QString(name).endsWith("json") ? ww->SaveCase(path) : ww->SavePicture(path);
+        EXPECT_FALSE(saved) << name;
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+    }
+    // A text that is not a number is not saved either; the folder stays as it was.
+    const QStringList before = QDir(PathOf("")).entryList(QDir::Files);
+    ww->e3->setText("abc");
+    messages.clear();
+    EXPECT_FALSE(ww->SaveCase(PathOf("b.json")));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), before);
+}
+
+TEST_F(ExportTest, CommandLineRunsTheCaseAsTheWindowDoes) {
+    ww->Ew->setText(Loc("123.456789012345678"));
+    ww->eT->setText("-250");
+    ww->e2->setText(Loc("4.56789e-8"));
+    const QString path = PathOf("пакет \"1\".json");
+    ASSERT_TRUE(ww->SaveCase(path));
+    ASSERT_TRUE(ww->OpenCase(path));
+    const std::vector<TNodeRec>& nodes = ww->Calc().solver.Nodes;
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli({"--case", QFile::encodeName(path).toStdString(), "--csv"}, out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line); // header
+    int i = 0;
+    for (; std::getline(lines, line); ++i) {
+        // n, x, y, then re and im of Force 0..5 and Disp 0..5.
+        std::vector<double> fields;
+        for (std::size_t start = 0; start <= line.size();) {
+            const std::size_t comma = std::min(line.find(',', start), line.size());
+            double v = 0;
+            std::from_chars(line.data() + start, line.data() + comma, v);
+            fields.push_back(v);
+            start = comma + 1;
+        }
+        ASSERT_EQ(fields.size(), 27u);
+        for (int q = 0; q < 6; ++q) {
+            EXPECT_EQ(fields[3 + 2 * q], nodes[i].Force[q].re) << i;
+            EXPECT_EQ(fields[4 + 2 * q], nodes[i].Force[q].im) << i;
+            EXPECT_EQ(fields[15 + 2 * q], nodes[i].Disp[q].re) << i;
+            EXPECT_EQ(fields[16 + 2 * q], nodes[i].Disp[q].im) << i;
+        }
+    }
+    EXPECT_EQ(i, 161);
+
+    // Options after the case override it; before it, the case overrides them.
+    std::ostringstream after, before, plain, err2;
+    ASSERT_EQ(RunCli({"--case", QFile::encodeName(path).toStdString(), "--w", "354", "--legend"}, after, err2), 0);
+    ASSERT_EQ(RunCli({"--w", "1", "--case", QFile::encodeName(path).toStdString(), "--legend"}, before, err2), 0);
+    ASSERT_EQ(RunCli({"--w", "354", "--P", "-250", "--Jn", "4.56789e-8", "--legend"}, plain, err2), 0);
+    EXPECT_EQ(after.str(), plain.str());
+    EXPECT_NE(before.str(), plain.str());
+
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{}");
+    bad.close();
+    std::ostringstream none, message;
+    EXPECT_EQ(RunCli({"--case", QFile::encodeName(path).toStdString()}, none, message), CliUsageError);
+    EXPECT_TRUE(none.str().empty());
+    EXPECT_NE(message.str().find("\"format\" is missing"), std::string::npos) << message.str();
+}
+
+TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
+    ww->cRn->setChecked(true);
+    Start();
+    const QImage& shown = ww->Im->image;
+    const QRect legend = ww->ShownPicture().legend;
+    // The top node of the ring: white in the window and in every file.
+    const int cx = qRound(shown.width() / 2.0), cy = qRound(shown.height() / 2.0) - 20;
+    const double s = std::min(2 * cx / 3.0, 2 * cy / 3.0);
+    const QPoint top(cx, cy - int(s));
+    ASSERT_EQ(shown.pixelColor(top), QColor(Qt::white));
+
+    // A flag raised outside the run (the window system does so) must not stop the drawing.
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO);
+    const QString png = PathOf("рисунок 1.png");
+    ASSERT_TRUE(ww->SavePicture(png)) << messages.join("\n").toStdString();
+    const QImage read(png);
+    ASSERT_EQ(read.size(), shown.size());
+    // Outside the legend and the parameter lines, every pixel is the window's.
+    int differing = 0;
+    for (int y = 40; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (legend.contains(x, y)) continue;
+            if (read.pixel(x, y) != shown.pixel(x, y)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(read.pixelColor(top), QColor(Qt::white));
+
+    const QString svg = PathOf("рисунок \"2\".svg");
+    ASSERT_TRUE(ww->SavePicture(svg));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgBytes = svgFile.readAll();
+    QXmlStreamReader xml(svgBytes);
+    QString texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::Characters) texts += xml.text();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (QCheckBox* box : {ww->cR0, ww->cRk, ww->cRn, ww->cRb})
+        EXPECT_TRUE(texts.contains(box->text())) << box->text().toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Q = 999 Н"))) << texts.toStdString();
+    QSvgRenderer renderer(svgBytes);
+    ASSERT_TRUE(renderer.isValid());
+    QImage rendered(shown.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::red);
+    {
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+    }
+    EXPECT_EQ(rendered.pixelColor(top), QColor(Qt::white));
+    EXPECT_EQ(rendered.pixelColor(shown.width() - 5, 60), QColor(Qt::black));
+
+    EXPECT_GT(svgBytes.count("<polyline") + svgBytes.count("<path"), 100) << "the scheme's lines";
+
+    const QString pdf = PathOf("рисунок 3.PDF");
+    ASSERT_TRUE(ww->SavePicture(pdf));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray pdfBytes = pdfFile.readAll();
+    EXPECT_TRUE(pdfBytes.startsWith("%PDF"));
+    EXPECT_EQ(pdfBytes.count("/Type /Page\n") + pdfBytes.count("/Type /Page\r") + pdfBytes.count("/Type /Page "), 1)
+        << pdfBytes.left(2000).toStdString();
+    EXPECT_EQ(pdfBytes.count("/Type /Pages"), 1);
+
+    // Nothing but the files asked for.
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files).size(), 3);
+}
+
+// The picture's menu carries the moving ring too: its entry names F6, is ticked exactly while the
+// ring moves, and F6 pressed in the main window still toggles once, not once per way in.
+TEST_F(ExportTest, PictureMenuTogglesTheMovingRing) {
+    QAction* entry = nullptr;
+    for (QAction* a : ww->Im->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_F6)) entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(ww->Im->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+
+    entry->trigger();
+    EXPECT_TRUE(ww->Animating());
+    EXPECT_TRUE(entry->isChecked());
+    QTest::keyClick(ww->bS, Qt::Key_F6);
+    EXPECT_FALSE(ww->Animating());
+    EXPECT_FALSE(entry->isChecked());
+    QTest::keyClick(ww->bS, Qt::Key_F6);
+    EXPECT_TRUE(ww->Animating());
+    EXPECT_TRUE(entry->isChecked());
+
+    // A failed run stops the ring and unticks the entry.
+    ww->e6->setText("abc");
+    Start();
+    EXPECT_FALSE(ww->Animating());
+    EXPECT_FALSE(entry->isChecked());
+    ASSERT_EQ(messages.size(), 1);
+}
+
+TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
+    QStringList asked;
+    const QString path = PathOf("таблица, узлы.csv");
+    ww->SetFileAsker([&](bool save, const QString& title, const QString&) {
+        asked << title;
+        EXPECT_TRUE(save);
+        return path;
+    });
+    QTest::keyClick(ww.get(), Qt::Key_F4);
+    const std::vector<TNodeRec> listed = ww->Calc().solver.Nodes;
+    ww->Ew->setText("200");
+    Start(); // the list keeps its snapshot
+    // The key goes to the list's own window: the main window's Ctrl+S saves the picture.
+    QApplication::setActiveWindow(ww->ResultWindow());
+    QTest::keyClick(ww->ResultWindow()->LB, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
+    QTest::keyClick(ww.get(), Qt::Key_F5);
+    TResonanceWindow* rw = ww->ResonanceWindow();
+    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, 120000));
+    const QString csv = PathOf("кривая.csv");
+    ASSERT_TRUE(rw->SaveCurve(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), CurveCsv(rw->Points()));
+    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
+        ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
+    const QImage png(PathOf("кривая.png"));
+    EXPECT_EQ(png.size(), rw->chartView->viewport()->size());
+    QSvgRenderer svg(PathOf("кривая.svg"));
+    EXPECT_TRUE(svg.isValid());
+    QFile pdf(PathOf("кривая.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// The resonance curve leaving its window: the points as a CSV table, the chart as a picture.
+#include <QFileInfo>
+
+#include "ui/PictureExport.h"
+#include "ui/ResonanceWindow.h"
+#include "ui/WindowTexts.h"
+#include "view/Csv.h"
+
+bool TResonanceWindow::SaveCurve(const QString& fileName) {
+    QString reason;
+    bool saved = false;
+    if (Points().empty() || !chartView->isVisible()) {
+        reason = QString::fromUtf8("кривой нет: она ещё не рассчитана или расчёт не удался");
+    } else if (QFileInfo(fileName).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
+        saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points())), reason);
+    } else {
+        // The chart as the window shows it; through the scene, so SVG and PDF stay vector.
+        const QSize size = chartView->viewport()->size();
+        saved = SavePaintedFile(
+            fileName, PictureFormatOf(fileName), size,
+            [&](QPainter& painter) {
+                chartView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), chartView->viewport()->rect());
+            },
+            PictureParameterText(shown_.params, separator_), reason);
+    }
+    if (!saved) reporter_(this, windowTitle(), SaveErrorMessage(fileName, reason));
+    return saved;
+}

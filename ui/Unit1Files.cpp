@@ -1,0 +1,163 @@
+// The main window's ways out for results and cases: the picture saved, copied and printed, the case
+// files written and read, and a case file dropped on the window.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgRenderer>
+
+#include "ui/FileSaving.h"
+#include "ui/Unit1.h"
+#include "ui/WindowTexts.h"
+#include "view/CaseFile.h"
+#include "view/NumberFormat.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kCaseFilter = "Расчёт ringvib (*.json);;Все файлы (*)";
+const char* const kPictureFilter = "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
+
+// The one local file of a drag, or an empty name.
+QString DroppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void Tww::CreateFileActions() {
+    auto add = [this](const char* text, QKeySequence keys, auto handler) {
+        auto* action = new QAction(U(text), Im);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        Im->addAction(action);
+        return action;
+    };
+    add("Сохранить рисунок…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), U(kPictureFilter));
+        if (!name.isEmpty()) SavePicture(name);
+    });
+    add("Копировать рисунок", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
+    add("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
+    // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
+    // window the shortcut answers first, so the key toggles once either way.
+    animationAction_ = add("Анимация", QKeySequence(Qt::Key_F6), [this] { ToggleAnimation(); });
+    animationAction_->setCheckable(true);
+    animationAction_->setChecked(animationOn_);
+    auto* separator = new QAction(Im);
+    separator->setSeparator(true);
+    Im->addAction(separator);
+    add("Сохранить расчёт…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) SaveCase(name);
+    });
+    add("Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) OpenCase(name);
+    });
+    Im->setContextMenuPolicy(Qt::ActionsContextMenu);
+    SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
+    setAcceptDrops(true);
+}
+
+void Tww::SetFileAsker(TFileAsker asker) {
+    fileAsker_ = asker;
+    SSS->SetFileAsker(asker);
+    RW->SetFileAsker(asker);
+}
+
+void Tww::KeepShownPicture() {
+    shown_.params = calc_.params;
+    shown_.nodes = calc_.solver.Nodes;
+    for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
+    shown_.width = Im->image.width();
+    shown_.height = Im->image.height();
+    shown_.separator = calc_.separator;
+    shown_.legend = cR->geometry().translated(-Im->pos());
+    for (int i = 0; i < 4; ++i) shown_.legendBoxes[i] = DiagramBoxes[i]->geometry();
+}
+
+bool Tww::SavePicture(const QString& fileName) {
+    if (shown_.width <= 0) {
+        reporter_(windowTitle(), U("Рисунка ещё нет: ни один расчёт не завершён."));
+        return false;
+    }
+    QString reason;
+    if (SavePictureFile(fileName, PictureFormatOf(fileName), shown_, reason)) return true;
+    reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
+    return false;
+}
+
+void Tww::CopyPicture() {
+    if (shown_.width > 0) QApplication::clipboard()->setImage(PictureImage(shown_));
+}
+
+void Tww::PrintPicture() {
+    if (shown_.width <= 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("ringvib");
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The vector picture, as large as the page allows with its proportions kept.
+    QSvgRenderer svg(PictureSvg(shown_));
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QSize size(shown_.width, shown_.height);
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+bool Tww::SaveCase(const QString& fileName) {
+    TCaseValues values{};
+    for (TBox box : AllBoxes) {
+        const QString text = BoxWidget(box)->text();
+        try {
+            values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
+        } catch (const TConvertError&) {
+            reporter_(windowTitle(), U("Расчёт не сохранён. ") + ConvertErrorMessage(box, text, calc_.separator));
+            return false;
+        }
+    }
+    QString reason;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(values)), reason)) return true;
+    reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
+    return false;
+}
+
+bool Tww::OpenCase(const QString& fileName) {
+    TCaseValues values{};
+    try {
+        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+    } catch (const TCaseError& e) {
+        reporter_(windowTitle(), CaseErrorMessage(fileName, e));
+        return false;
+    }
+    // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
+    // their display formats like every run.
+    for (TBox box : AllBoxes) {
+        SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
+    }
+    bSClick();
+    return true;
+}
+
+void Tww::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Tww::dropEvent(QDropEvent* event) {
+    const QString fileName = DroppedFile(event->mimeData());
+    if (fileName.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenCase(fileName);
+}

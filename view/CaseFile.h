@@ -1,0 +1,89 @@
+// A case: the nine inputs of a calculation run in a small JSON file, so that a run can be repeated
+// later in the window or in a batch by ringvib-cli. The file is one flat object:
+//
+//   {
+//     "format": "ringvib-case",
+//     "version": 1,
+//     "So_m2": 0.006,
+//     ...
+//     "P_N_per_m": 100
+//   }
+//
+// Every number is written in its shortest form that reads back to the same double, so a case
+// holds its values to the bit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view CaseFormatName = "ringvib-case";
+inline constexpr int CaseFormatVersion = 1;
+// A case is a few hundred bytes; anything much larger is not one.
+inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
+
+struct TCaseField {
+    const char* key;  // the name in the file: quantity and unit
+    const char* name; // the box's label: "So"
+    const char* unit; // for the command line's messages
+};
+
+// The nine inputs in the order of the boxes e1..e7, Ew, eT.
+inline constexpr std::array<TCaseField, 9> CaseFields{{
+    {"So_m2", "So", "m^2"},
+    {"Jn_m4", "Jn", "m^4"},
+    {"E_N_per_m2", "E", "N/m^2"},
+    {"G_N_per_m2", "G", "N/m^2"},
+    {"d_kg_per_m3", "d", "kg/m^3"},
+    {"R_m", "R", "m"},
+    {"Q_N", "Q", "N"},
+    {"w_rad_per_s", "w", "rad/s"},
+    {"P_N_per_m", "P", "N/m"},
+}};
+
+using TCaseValues = std::array<double, 9>;
+
+enum class TCaseFault {
+    Unreadable,     // the file cannot be opened or read (detail: the system's reason)
+    TooLarge,       // over CaseFileMaxBytes
+    Binary,         // control characters or bytes that are not UTF-8
+    NotJson,        // detail: what is wrong and where
+    OtherFormat,    // "format" names something else (detail: that name)
+    NewerVersion,   // detail: the version found
+    BadVersion,     // not a whole number from 1
+    UnknownField,   // field: its key
+    DuplicateField, // field: its key
+    MissingField,   // field: its key
+    NotANumber,     // field: its key
+    NotFinite,      // field: its key; beyond the range of a double
+};
+
+class TCaseError : public std::runtime_error {
+public:
+    TCaseError(TCaseFault fault, std::string field, std::string detail, int line = 0, int column = 0);
+    TCaseFault Fault() const { return fault_; }
+    // Where the text stops being JSON (NotJson only; 1-based, columns in characters).
+    int Line() const { return line_; }
+    int Column() const { return column_; }
+    const std::string& Field() const { return field_; }
+    const std::string& Detail() const { return detail_; }
+
+private:
+    TCaseFault fault_;
+    std::string field_;
+    std::string detail_;
+    int line_, column_;
+};
+
+// The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).
+std::string WriteCase(const TCaseValues& values);
+
+// The values of a case file's text; throws TCaseError (its message in English) for anything but
+// exactly the format above.
+TCaseValues ReadCase(std::string_view text);
+
+// The same for a file; a file over CaseFileMaxBytes is refused before it is read.
+TCaseValues ReadCaseFile(const std::filesystem::path& path);

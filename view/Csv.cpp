@@ -1,0 +1,47 @@
+#include "view/Csv.h"
+
+#include "solver/Complex.h"
+#include "view/NumberFormat.h"
+#include "view/ResultList.h"
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted(1, '"');
+    for (char c : text) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line.push_back(',');
+        line += CsvField(fields[i]);
+    }
+    return line + "\r\n";
+}
+
+std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n) {
+    std::array<std::string, ResultQuantities.size()> columns;
+    for (const TResultQuantity& q : ResultQuantities)
+        columns[q.listColumn] = std::string(q.label) + " (" + q.unit + ")";
+    std::vector<std::string> header{"n", "x (m)"};
+    header.insert(header.end(), columns.begin(), columns.end());
+    std::string text = CsvRecord(header);
+    for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) {
+        std::vector<std::string> fields{std::to_string(i), ExactNumber(Nodes[i].Pos[0])};
+        for (double v : ResultLineValues(Nodes[i])) fields.push_back(ExactNumber(v));
+        text += CsvRecord(fields);
+    }
+    return text;
+}
+
+std::string CurveCsv(const std::vector<TSweepPoint>& points) {
+    std::string text = CsvRecord({"w (rad/s)", "|Wb| at the load (m)", "largest |Wb| (m)"});
+    for (const TSweepPoint& p : points)
+        text += CsvRecord({ExactNumber(p.w), ExactNumber(CAbs(p.loadDisp)), ExactNumber(p.maxDisp)});
+    return text;
+}
