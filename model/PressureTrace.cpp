@@ -110,7 +110,7 @@ TRingParams AtPressure(const TRingParams& params, double P) {
 
 } // namespace
 
-TPressureRange DefaultPressureRange(const TRingParams& params) {
+TRange DefaultPressureRange(const TRingParams& params) {
     const double critical = CriticalPressure(params);
     return {-critical, 0.95 * critical, 51};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/FrequencySweep.h"
+#include "model/Range.h"
 #include "model/RingModel.h"
 
 struct TTracePoint {
@@ -40,11 +41,7 @@ struct TPressureTrace {
 };
 
 // The default pressure range: from -P2 to 0.95 P2 in 50 steps.
-struct TPressureRange {
-    double from, to;
-    int count; // pressures, both ends included
-};
-TPressureRange DefaultPressureRange(const TRingParams& params);
+TRange DefaultPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;
 

@@ -205,7 +205,7 @@ void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wT
 void TPressureChart::WriteDefaultRange() {
     const QString shown = ePFrom->text() + '\n' + ePTo->text() + '\n' + eSteps->text();
     if (shown != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    const TPressureRange range = DefaultPressureRange(params_);
+    const TRange range = DefaultPressureRange(params_);
     ePFrom->setText(Text(range.from, TNumberFormat::General));
     ePTo->setText(Text(range.to, TNumberFormat::General));
     eSteps->setText(QString::number(range.count - 1));
@@ -217,15 +217,15 @@ void TPressureChart::showEvent(QShowEvent* event) {
     if (haveInput_ && stale_ && !busy_) Recompute(false);
 }
 
-std::optional<TPressureRange> TPressureChart::ReadRange(QString& problem) const {
+std::optional<TRange> TPressureChart::ReadRange(QString& problem) const {
     const auto range = ReadRangeBoxes(ePFrom, ePTo, eSteps, "шагов", 1, kMaxSteps, separator_, problem);
     if (!range) return std::nullopt;
-    return TPressureRange{range->from, range->to, range->count + 1};
+    return TRange{range->from, range->to, range->count + 1};
 }
 
 void TPressureChart::Recompute(bool byUser) {
     QString problem;
-    const std::optional<TPressureRange> range = ReadRange(problem);
+    const std::optional<TRange> range = ReadRange(problem);
     if (!range) {
         statusLabel->setText(
             QString::fromUtf8("%1. Кривые построены для прежнего диапазона: от %2 до %3 Н/м, %4 шагов.")
@@ -248,7 +248,7 @@ void TPressureChart::Recompute(bool byUser) {
     Start(range_);
 }
 
-void TPressureChart::Start(const TPressureRange& range) {
+void TPressureChart::Start(const TRange& range) {
     StopWorker();
     const unsigned generation = ++generation_;
     control_ = std::make_shared<TSweepControl>();

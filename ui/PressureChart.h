@@ -78,10 +78,10 @@ private:
 
     void CreateChart();
     QString Text(double value, TNumberFormat format) const;
-    std::optional<TPressureRange> ReadRange(QString& problem) const;
+    std::optional<TRange> ReadRange(QString& problem) const;
     void WriteDefaultRange();
     void Recompute(bool byUser);
-    void Start(const TPressureRange& range);
+    void Start(const TRange& range);
     void StopWorker();
     void Cancel();
     void Deliver(unsigned generation, TPressureTrace trace);
@@ -97,10 +97,10 @@ private:
     TRingParams params_;
     double wFrom_ = 1, wTo_ = 600;
     bool haveInput_ = false;
-    bool stale_ = true;              // the curves belong to other inputs than the current ones
-    TPressureRange range_{0, 1, 51}; // the last good range: the one of the curves
-    bool rangeGood_ = false;         // whether the boxes ever held one
-    QString defaultTexts_;           // the range boxes as last filled with the defaults
+    bool stale_ = true;      // the curves belong to other inputs than the current ones
+    TRange range_{0, 1, 51}; // the last good range: the one of the curves
+    bool rangeGood_ = false; // whether the boxes ever held one
+    QString defaultTexts_;   // the range boxes as last filled with the defaults
     TPressureTrace trace_;
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;

@@ -4,9 +4,9 @@
 
 #include "view/NumberFormat.h"
 
-std::optional<TBoxRange> ReadRangeBoxes(const QLineEdit* from, const QLineEdit* to, const QLineEdit* count,
-                                        const char* countName, int countLow, int countHigh,
-                                        const std::string& separator, QString& problem) {
+std::optional<TRange> ReadRangeBoxes(const QLineEdit* from, const QLineEdit* to, const QLineEdit* count,
+                                     const char* countName, int countLow, int countHigh, const std::string& separator,
+                                     QString& problem) {
     struct TBoxRead {
         const QLineEdit* box;
         const char* name;
@@ -33,5 +33,5 @@ std::optional<TBoxRange> ReadRangeBoxes(const QLineEdit* from, const QLineEdit* 
                       .arg(QString::fromUtf8(countName), QString::number(countLow), QString::number(countHigh));
         return std::nullopt;
     }
-    return TBoxRange{boxes[0].value, boxes[1].value, static_cast<int>(n)};
+    return TRange{boxes[0].value, boxes[1].value, static_cast<int>(n)};
 }

@@ -7,13 +7,10 @@
 #include <optional>
 #include <string>
 
-struct TBoxRange {
-    double from, to;
-    int count;
-};
+#include "model/Range.h"
 
 // The range in the boxes, or none and the problem (without a final full stop). countName is the
 // caption of the count box ("точек", "шагов"), which also names the count in its message.
-std::optional<TBoxRange> ReadRangeBoxes(const QLineEdit* from, const QLineEdit* to, const QLineEdit* count,
-                                        const char* countName, int countLow, int countHigh,
-                                        const std::string& separator, QString& problem);
+std::optional<TRange> ReadRangeBoxes(const QLineEdit* from, const QLineEdit* to, const QLineEdit* count,
+                                     const char* countName, int countLow, int countHigh, const std::string& separator,
+                                     QString& problem);

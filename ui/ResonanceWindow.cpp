@@ -283,10 +283,8 @@ void TResonanceWindow::PlaceBesideMainWindow() {
     resize(frame.size() - decoration);
 }
 
-std::optional<TResonanceWindow::TRange> TResonanceWindow::ReadRange(QString& problem) const {
-    const auto range = ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
-    if (!range) return std::nullopt;
-    return TRange{range->from, range->to, range->count};
+std::optional<TRange> TResonanceWindow::ReadRange(QString& problem) const {
+    return ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
 }
 
 void TResonanceWindow::Recompute(bool byUser) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/Range.h"
 #include "model/ResponseCurve.h"
 #include "ui/FileSaving.h"
 #include "ui/PressureChart.h"
@@ -116,10 +117,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct TRange {
-        double from, to;
-        int count;
-    };
     // A curve as far as its computation has come, with the parameter set and the range it is of.
     struct TShownCurve {
         TRingParams params;
