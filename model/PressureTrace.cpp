@@ -19,8 +19,6 @@ constexpr int kBracketMoves = 6;
 // the model and the thin-ring prediction over one step.
 constexpr double kMinBracket = 2e-3;
 
-bool Cancelled(const TSweepControl* control) { return control && control->cancel.load(std::memory_order_relaxed); }
-
 // The thin-ring frequency of mode n under the pressure P of fixed direction; NaN beyond its critical pressure.
 double PressedFrequency(const TRingParams& params, int n, double P) {
     return ThinRingFrequency(params, n) * PressureFrequencyRatio(params, n, P);
@@ -65,8 +63,7 @@ TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, 
     double centre = predicted;
     double half = std::max(0.5 * std::fabs(predicted - previousW), kMinBracket * predicted);
     auto amplitude = [&](double w) -> std::optional<double> {
-        if (control) control->solved.fetch_add(1, std::memory_order_relaxed);
-        const TSweepPoint p = response.Solve(solver, w);
+        const TSweepPoint p = response.Solve(solver, w, control);
         if (p.fault) result.fault = p.fault;
         if (!p.solved || p.fault) return std::nullopt;
         return CAbs(p.loadDisp);
