@@ -8,15 +8,6 @@ bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 TPeakPoint PeakPoint(const TSweepPoint& p) { return {p.w, Amplitude(p)}; }
 
-// The amplitude of the response at a frequency, each solve counted in the control.
-TAmplitudeAt AmplitudeAt(const TFrequencyResponse& response, TRingSolver& solver, TSweepControl* control) {
-    return [&response, &solver, control](double w) -> std::optional<double> {
-        const TSweepPoint p = response.Solve(solver, w, control);
-        if (!Usable(p)) return std::nullopt;
-        return Amplitude(p);
-    };
-}
-
 } // namespace
 
 std::vector<double> EvenFrequencies(double from, double to, int count) {
@@ -71,30 +62,32 @@ std::optional<TResonance> TFrequencyResponse::RefinePeak(TRingSolver& solver, co
                                                          const TSweepPoint& peak, const TSweepPoint& high,
                                                          TSweepControl* control) const {
     if (!Usable(low) || !Usable(peak) || !Usable(high)) return std::nullopt;
-    return RefineResonance(PeakPoint(low), PeakPoint(peak), PeakPoint(high), AmplitudeAt(*this, solver, control),
-                           control);
+    const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
+        const TSweepPoint p = Solve(solver, w, control);
+        if (!Usable(p)) return std::nullopt;
+        return Amplitude(p);
+    };
+    return RefineResonance(PeakPoint(low), PeakPoint(peak), PeakPoint(high), amplitudeAt, control);
 }
 
-std::optional<TResonance> TFrequencyResponse::Refine(TRingSolver& solver, double a, double b,
-                                                     TSweepControl* control) const {
-    return GoldenSectionPeak(a, b, AmplitudeAt(*this, solver, control), control);
-}
-
-std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                                               TSweepControl* control) const {
-    const std::vector<double> frequencies = EvenFrequencies(low, high, points);
-    std::vector<TSweepPoint> grid;
-    grid.reserve(frequencies.size());
-    for (double w : frequencies) {
-        if (Cancelled(control)) return std::nullopt;
-        grid.push_back(Solve(solver, w, control));
-    }
+std::optional<TResonance> TFrequencyResponse::ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
+                                                              TSweepControl* control) const {
     std::size_t best = 0;
     for (std::size_t i = 1; i < grid.size(); ++i) {
         if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
     }
-    if (best == 0 || best + 1 >= grid.size() || !Usable(grid[best - 1]) || !Usable(grid[best + 1])) return std::nullopt;
-    return Refine(solver, grid[best - 1].w, grid[best + 1].w, control);
+    if (best == 0 || best + 1 >= grid.size()) return std::nullopt;
+    return RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control);
+}
+
+std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                                               TSweepControl* control) const {
+    std::vector<TSweepPoint> grid;
+    for (double w : EvenFrequencies(low, high, points)) {
+        if (Cancelled(control)) return std::nullopt;
+        grid.push_back(Solve(solver, w, control));
+    }
+    return ResonanceOfGrid(solver, grid, control);
 }
 
 std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, int threads,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/ParallelTasks.h"
@@ -52,14 +53,14 @@ public:
     std::optional<TResonance> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
                                          const TSweepPoint& high, TSweepControl* control = nullptr) const;
 
-    // The highest resonance between `low` and `high`, found on `points` even frequencies and refined
-    // by Refine; none when the highest point lies at an end.
+    // The resonance refined by RefinePeak from the highest point of the grid (a sweep of increasing
+    // frequencies) and its neighbours; none when the highest point lies at an end.
+    std::optional<TResonance> ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
+                                              TSweepControl* control = nullptr) const;
+
+    // The resonance of ResonanceOfGrid on `points` even frequencies from `low` to `high`.
     std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
                                                TSweepControl* control = nullptr) const;
-
-    // The resonance of the peak inside [a, b], found by GoldenSectionPeak; none when a point there
-    // cannot be solved or on cancel. The bracket must hold one peak and no other.
-    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control = nullptr) const;
 
 private:
     TRingParams params_;

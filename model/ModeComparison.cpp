@@ -10,9 +10,6 @@ namespace {
 // one next to the peak even when the peak is narrower than the grid step.
 constexpr std::size_t kModeSearchPoints = 61;
 
-bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
-double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
-
 } // namespace
 
 std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances) {
@@ -48,16 +45,10 @@ std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, co
     const std::vector<TSweepPoint> grids = unstressed.Sweep(frequencies, threads, control);
     if (Cancelled(control)) return comparisons;
 
-    // Each mode's resonance is refined around the highest point of its grid; none when that lies at an end.
     std::vector<std::optional<TResonance>> found(modes.size());
     ForEachTask(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t m) {
-        const TSweepPoint* grid = grids.data() + m * kModeSearchPoints;
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < kModeSearchPoints; ++i) {
-            if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
-        }
-        if (best == 0 || best + 1 >= kModeSearchPoints) return;
-        found[m] = unstressed.RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control);
+        const std::span<const TSweepPoint> grid(grids.data() + m * kModeSearchPoints, kModeSearchPoints);
+        found[m] = unstressed.ResonanceOfGrid(solver, grid, control);
     });
     for (TModeComparison& c : comparisons) {
         const auto& r = found[static_cast<std::size_t>(std::find(modes.begin(), modes.end(), c.n) - modes.begin())];

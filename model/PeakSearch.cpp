@@ -99,32 +99,6 @@ std::optional<TResonance> RefineResonance(const TPeakPoint& low, const TPeakPoin
     return ClimbLattice(x, amplitudeAt, control);
 }
 
-std::optional<TResonance> GoldenSectionPeak(double a, double b, const TAmplitudeAt& amplitudeAt,
-                                            const TSweepControl* control) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    const double tolerance = TResonanceLattice((a + b) / 2).Step();
-    double w1 = b - ratio * (b - a);
-    std::optional<double> f1 = amplitudeAt(w1);
-    double w2 = a + ratio * (b - a);
-    std::optional<double> f2 = amplitudeAt(w2);
-    for (int guard = 0; guard < 200 && b - a > tolerance; ++guard) {
-        if (Cancelled(control) || !f1 || !f2) return std::nullopt;
-        if (*f1 >= *f2) {
-            b = w2;
-            w2 = w1, f2 = f1;
-            w1 = b - ratio * (b - a);
-            f1 = amplitudeAt(w1);
-        } else {
-            a = w1;
-            w1 = w2, f1 = f2;
-            w2 = a + ratio * (b - a);
-            f2 = amplitudeAt(w2);
-        }
-    }
-    if (!f1 || !f2) return std::nullopt;
-    return ClimbLattice(*f1 >= *f2 ? w1 : w2, amplitudeAt, control);
-}
-
 std::optional<TResonance> ClimbLattice(double w, const TAmplitudeAt& amplitudeAt, const TSweepControl* control) {
     if (Cancelled(control)) return std::nullopt;
     const TResonanceLattice lattice(w);

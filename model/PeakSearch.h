@@ -46,12 +46,6 @@ using TAmplitudeAt = std::function<std::optional<double>(double w)>;
 std::optional<TResonance> RefineResonance(const TPeakPoint& low, const TPeakPoint& peak, const TPeakPoint& high,
                                           const TAmplitudeAt& amplitudeAt, const TSweepControl* control = nullptr);
 
-// The resonance of the one peak inside [a, b]: a golden-section search down to a lattice step, then
-// ClimbLattice from the better of its last two points. None when the amplitude is missing on the way
-// or on cancel.
-std::optional<TResonance> GoldenSectionPeak(double a, double b, const TAmplitudeAt& amplitudeAt,
-                                            const TSweepControl* control = nullptr);
-
 // From the lattice point nearest w, a climb over the lattice points ends on the one with the largest
 // amplitude (on a tie, the lower one). A climb from any point on the same peak ends there too. None
 // when the amplitude at the start is missing, on cancel, or after 1000 steps.
