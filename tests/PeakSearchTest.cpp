@@ -46,6 +46,12 @@ TEST(PeakSearchTest, TheLatticeHoldsTheFrequenciesOfSevenDigits) {
     }
 }
 
+// Three points of a peak, named for the failure messages.
+struct TBracket {
+    const char* name;
+    double low, mid, high;
+};
+
 // A lightly damped oscillator: one smooth peak, so that the highest lattice point is known by counting.
 struct TOscillator {
     double w0 = 38.0848512345;
@@ -75,11 +81,7 @@ struct TOscillator {
 TEST(PeakSearchTest, EveryBracketOfAPeakEndsOnItsHighestLatticePoint) {
     const TOscillator peak;
     const double highest = peak.HighestLatticePoint();
-    struct Bracket {
-        const char* name;
-        double low, mid, high;
-    };
-    const Bracket brackets[] = {
+    const TBracket brackets[] = {
         {"a grid of 0.5 rad/s", 37.5, 38, 38.5},
         {"a grid of 2 rad/s", 36.5, 38.5, 40.5},
         {"lopsided, the top right of the middle", 36, 37.9, 38.3},
@@ -87,7 +89,7 @@ TEST(PeakSearchTest, EveryBracketOfAPeakEndsOnItsHighestLatticePoint) {
         {"the middle on the top", 38.0, highest, 38.2},
         {"reversed ends", 39, 38.2, 37},
     };
-    for (const Bracket& b : brackets) {
+    for (const TBracket& b : brackets) {
         const auto r = RefineResonance(peak.Point(b.low), peak.Point(b.mid), peak.Point(b.high), peak.Probe());
         ASSERT_TRUE(r) << b.name;
         EXPECT_EQ(r->w, highest) << b.name;
@@ -114,17 +116,13 @@ TEST(PeakSearchTest, TheSearchNarrowsBeforeItClimbs) {
 
 TEST(PeakSearchTest, ABracketWithoutItsHighestPointInsideIsRefused) {
     const TOscillator peak;
-    struct Bracket {
-        const char* name;
-        double low, mid, high;
-    };
-    const Bracket brackets[] = {
+    const TBracket brackets[] = {
         {"the left end higher", 38, 38.5, 39},
         {"the right end higher", 37, 37.5, 38},
         {"the middle at an end", 38.5, 38.5, 37.5},
         {"the middle outside", 37.9, 38.1, 38.0},
     };
-    for (const Bracket& b : brackets) {
+    for (const TBracket& b : brackets) {
         peak.calls = 0;
         EXPECT_FALSE(RefineResonance(peak.Point(b.low), peak.Point(b.mid), peak.Point(b.high), peak.Probe())) << b.name;
         EXPECT_EQ(peak.calls, 0) << b.name;
@@ -174,16 +172,12 @@ TEST(PeakSearchTest, BracketsOfTheRingsPeakAgree) {
     const auto climbed = ClimbLattice(38.08, amplitudeAt);
     ASSERT_TRUE(climbed);
     EXPECT_EQ(Digits(climbed->w), "38.08485");
-    struct Bracket {
-        const char* name;
-        double low, mid, high;
-    };
-    const Bracket brackets[] = {
+    const TBracket brackets[] = {
         {"a sweep of 0.5 rad/s", 37.5, 38, 38.5},
         {"a coarse grid", 35.5, 38.5, 41.5},
         {"a pressure step", 38.0, 38.076, 38.152},
     };
-    for (const Bracket& b : brackets) {
+    for (const TBracket& b : brackets) {
         const auto r =
             response.RefinePeak(solver, response.Solve(b.low), response.Solve(b.mid), response.Solve(b.high));
         ASSERT_TRUE(r) << b.name;
