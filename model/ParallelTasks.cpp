@@ -1,6 +1,9 @@
 #include "model/ParallelTasks.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,48 @@ void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
             for (std::size_t i = static_cast<std::size_t>(t); i < count && !Cancelled(control);
                  i += static_cast<std::size_t>(n))
                 task(solver, i);
+        });
+    }
+    for (std::thread& thread : pool) thread.join();
+}
+
+// The chains wait in a queue; a thread takes the first, runs its next step and puts it back at the end.
+void RunChains(std::size_t count, int threads, const TSweepControl* control,
+               const std::function<bool(TRingSolver&, std::size_t)>& step) {
+    const int n = SweepThreadCount(threads, count);
+    if (n <= 1) {
+        TRingSolver solver;
+        for (std::size_t i = 0; i < count; ++i) {
+            while (!Cancelled(control) && step(solver, i)) {
+            }
+        }
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::size_t> ready;
+    for (std::size_t i = 0; i < count; ++i) ready.push_back(i);
+    std::size_t running = 0; // chains whose step runs now
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(n));
+    for (int t = 0; t < n; ++t) {
+        pool.emplace_back([&] {
+            TRingSolver solver;
+            std::unique_lock lock(mutex);
+            for (;;) {
+                changed.wait(lock, [&] { return !ready.empty() || running == 0 || Cancelled(control); });
+                if (ready.empty() || Cancelled(control)) break; // every chain done, or stopped
+                const std::size_t i = ready.front();
+                ready.pop_front();
+                ++running;
+                lock.unlock();
+                const bool more = step(solver, i);
+                lock.lock();
+                --running;
+                if (more) ready.push_back(i);
+                changed.notify_all();
+            }
+            changed.notify_all();
         });
     }
     for (std::thread& thread : pool) thread.join();

@@ -24,5 +24,12 @@ inline bool Cancelled(const TSweepControl* control) {
 void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
                  const std::function<void(TRingSolver&, std::size_t)>& task);
 
+// Runs step(solver, i) again and again for every chain i = 0..count-1 until it returns false, on
+// `threads` threads (0: one per core). The steps of one chain run one after the other, each on
+// whichever thread is free, so that a few chains of many steps share the cores evenly; what a step
+// computes must depend only on its chain. No step starts after a cancel.
+void RunChains(std::size_t count, int threads, const TSweepControl* control,
+               const std::function<bool(TRingSolver&, std::size_t)>& step);
+
 // The number of threads a sweep uses for `tasks` tasks when asked for `threads` (0: one per core).
 int SweepThreadCount(int threads, std::size_t tasks);

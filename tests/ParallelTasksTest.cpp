@@ -55,6 +55,53 @@ TEST(ParallelTasksTest, NoTaskStartsAfterACancel) {
     EXPECT_FALSE(Cancelled(nullptr));
 }
 
+// Every chain runs all its steps, one after the other and in order, whatever the thread count: no
+// two steps of one chain ever run at once.
+TEST(ParallelTasksTest, EveryChainRunsItsStepsInOrder) {
+    struct Case {
+        const char* name;
+        std::size_t chains;
+        int threads;
+    };
+    const Case cases[] = {
+        {"one thread", 5, 1},
+        {"two threads, more chains", 5, 2},
+        {"more threads than chains", 2, 8},
+        {"no chains", 0, 2},
+    };
+    for (const Case& c : cases) {
+        // Chain i takes i + 3 steps.
+        std::vector<int> done(c.chains, 0);
+        std::vector<std::atomic<int>> running(c.chains);
+        std::atomic<bool> overlap{false}, late{false};
+        RunChains(c.chains, c.threads, nullptr, [&](TRingSolver&, std::size_t i) {
+            if (running[i]++ != 0) overlap = true;
+            if (done[i] >= static_cast<int>(i) + 3) late = true; // a step after the chain said it was done
+            std::this_thread::yield();
+            ++done[i];
+            --running[i];
+            return done[i] < static_cast<int>(i) + 3;
+        });
+        EXPECT_FALSE(overlap) << c.name;
+        EXPECT_FALSE(late) << c.name;
+        for (std::size_t i = 0; i < c.chains; ++i)
+            EXPECT_EQ(done[i], static_cast<int>(i) + 3) << c.name << ", chain " << i;
+    }
+}
+
+TEST(ParallelTasksTest, NoChainStepStartsAfterACancel) {
+    for (int threads : {1, 2}) {
+        TSweepControl control;
+        std::atomic<int> steps{0};
+        RunChains(4, threads, &control, [&](TRingSolver&, std::size_t) {
+            control.cancel = true;
+            return ++steps < 100; // chains of 100 steps each, were they not stopped
+        });
+        EXPECT_GE(steps.load(), 1) << threads;
+        EXPECT_LE(steps.load(), threads) << threads; // each thread finishes the step it is in
+    }
+}
+
 TEST(ParallelTasksTest, ThreadCount) {
     struct Case {
         const char* name;
