@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCase{"huge_stiff_section",
                             {{TBox::e1, "1e300"}, {TBox::e3, "1e300"}},
                             StartDiagrams,
-                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::StaticPreStress}},
+                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::StaticPreSolve}},
                       TCase{"huge_force_at_a_resonance",
                             {{TBox::e7, "1e308"}, {TBox::Ew, "38.13"}},
                             StartDiagrams,

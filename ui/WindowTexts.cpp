@@ -100,7 +100,7 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
     case TRunStage::Input:
         where = "при чтении исходных данных";
         break;
-    case TRunStage::StaticPreStress:
+    case TRunStage::StaticPreSolve:
         where = "при статическом расчёте преднапряжения от давления";
         break;
     case TRunStage::Model:

@@ -110,7 +110,7 @@ void TCalcRun::StaticPreSolve() {
     // next run solves again from scratch.
     staticKey_.reset();
     ++staticSolveCount;
-    stage = TRunStage::StaticPreStress;
+    stage = TRunStage::StaticPreSolve;
     SolvePreStress(solver, params);
     staticKey_ = CurrentStaticKey();
 }

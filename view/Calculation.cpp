@@ -28,7 +28,7 @@ void ClearPicture(TCanvas& canvas, int pictureWidth, int pictureHeight) {
 
 void SolvePreStress(TRingSolver& solver, TRingParams& params) {
     ClearFloatFlags();
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     CheckFloatFaults();
 }
 
@@ -50,7 +50,7 @@ TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagra
     TCalculation result;
     TRingParams p = params;
     TRingSolver solver;
-    TRunStage stage = TRunStage::StaticPreStress;
+    TRunStage stage = TRunStage::StaticPreSolve;
     try {
         ClearPicture(canvas, PictureWidth, PictureHeight);
         SolvePreStress(solver, p);

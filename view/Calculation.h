@@ -24,7 +24,7 @@ inline constexpr TDiagramChoice StartDiagrams{true, false, false, false};
 
 // The stages of a run, in their order; a floating-point fault stops the run in one of them (Input:
 // the window's reading of its boxes).
-enum class TRunStage { Input, StaticPreStress, Model, Scheme, DynamicSolve, Diagrams };
+enum class TRunStage { Input, StaticPreSolve, Model, Scheme, DynamicSolve, Diagrams };
 
 struct TRunFault {
     TFloatFaultKind kind;
