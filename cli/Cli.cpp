@@ -7,10 +7,10 @@
 
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
-#include "view/CalcRun.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
 #include "view/FloatFault.h"
+#include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 
@@ -25,12 +25,11 @@ enum class TAction { Parameter, Case, Output, PressureSweep, Threads, Help, Vers
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
-    const char* name;
+    std::string name;
     const char* value; // what follows the option in --help; nullptr: it takes no value
     TAction action;
-    // Parameter: the parameter it sets, in the window's display format for the default in --help.
-    double TRingParams::*parameter;
-    const char* unit;
+    // Parameter: the input it sets (its default in --help in the window's display format).
+    const TInput* input;
     // Output: the one it selects.
     TOutput output;
     // Lines after the first are indented under the first.
@@ -38,49 +37,50 @@ struct TOption {
     const char* alias;
 };
 
-constexpr TOption Parameter(const char* name, const char* value, double TRingParams::*parameter, const char* unit,
-                            const char* help) {
-    return {name, value, TAction::Parameter, parameter, unit, TOutput::List, help, nullptr};
-}
-constexpr TOption Output(const char* name, const char* value, TOutput output, const char* help) {
-    return {name, value, TAction::Output, nullptr, "", output, help, nullptr};
+TOption Output(const char* name, const char* value, TOutput output, const char* help) {
+    return {name, value, TAction::Output, nullptr, output, help, nullptr};
 }
 
-const TOption kOptions[] = {
-    Parameter("--So", "AREA", &TRingParams::So, "m^2", "cross-section area"),
-    Parameter("--Jn", "MOMENT", &TRingParams::Jn, "m^4", "second moment of area"),
-    Parameter("--E", "MODULUS", &TRingParams::E, "N/m^2", "Young's modulus"),
-    Parameter("--G", "MODULUS", &TRingParams::G, "N/m^2", "shear modulus"),
-    Parameter("--d", "DENSITY", &TRingParams::d, "kg/m^3", "density"),
-    Parameter("--R", "RADIUS", &TRingParams::R, "m", "radius of the centre line"),
-    Parameter("--Q", "FORCE", &TRingParams::Q, "N", "amplitude of the point force"),
-    Parameter("--w", "FREQUENCY", &TRingParams::w, "rad/s", "circular frequency"),
-    Parameter("--P", "PRESSURE", &TRingParams::P, "N/m", "pressure"),
-    {"--case", "FILE", TAction::Case, nullptr, "", TOutput::List,
-     "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
-     "parameters given after it override its values",
-     nullptr},
-    Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
-    Output("--csv", nullptr, TOutput::Csv,
-           "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
-    Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
-    Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
-           "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
-           "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
-    Output("--resonances", "FROM:TO", TOutput::Resonances,
-           "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
-    {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr, "",
-     TOutput::PressureSweep,
-     "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
-     "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
-     "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
-     "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
-     nullptr},
-    {"--threads", "N", TAction::Threads, nullptr, "", TOutput::List, "threads of a sweep (default: one per core)",
-     nullptr},
-    {"--help", nullptr, TAction::Help, nullptr, "", TOutput::List, "", "-h"},
-    {"--version", nullptr, TAction::Version, nullptr, "", TOutput::List, "", nullptr},
-};
+std::vector<TOption> MakeOptions() {
+    std::vector<TOption> options;
+    // The parameters first, as the input table lists them.
+    for (const TInput& input : Inputs)
+        options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
+                           input.help, nullptr});
+    const TOption rest[] = {
+        {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
+         "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
+         "parameters given after it override its values",
+         nullptr},
+        Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
+        Output("--csv", nullptr, TOutput::Csv,
+               "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
+        Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
+        Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
+               "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
+               "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
+        Output("--resonances", "FROM:TO", TOutput::Resonances,
+               "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
+        {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr,
+         TOutput::PressureSweep,
+         "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
+         "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
+         "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
+         "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
+         nullptr},
+        {"--threads", "N", TAction::Threads, nullptr, TOutput::List, "threads of a sweep (default: one per core)",
+         nullptr},
+        {"--help", nullptr, TAction::Help, nullptr, TOutput::List, "", "-h"},
+        {"--version", nullptr, TAction::Version, nullptr, TOutput::List, "", nullptr},
+    };
+    options.insert(options.end(), std::begin(rest), std::end(rest));
+    return options;
+}
+
+const std::vector<TOption>& Options() {
+    static const std::vector<TOption> options = MakeOptions();
+    return options;
+}
 
 const char* const kUsageHead = R"(Usage: ringvib-cli [PARAMETERS] [OUTPUT]
 
@@ -108,17 +108,18 @@ std::string Usage() {
     const std::string indent(2 + kOptionColumn, ' ');
     std::string text = kUsageHead;
     std::string bare; // the options without help, listed together at the end
-    for (const TOption& o : kOptions) {
-        const std::string head = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+    for (const TOption& o : Options()) {
+        const std::string head = o.name + (o.value ? std::string(" ") + o.value : "");
         if (o.action == TAction::Parameter) {
-            text += "  " + Padded(head, kOptionColumn) + Padded(std::string(o.help) + ", " + o.unit, kHelpColumn) +
-                    "(" + FormatNumber(defaults.*o.parameter, DisplayFormat(o.parameter), kSeparator) + ")\n";
+            text += "  " + Padded(head, kOptionColumn) +
+                    Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) + "(" +
+                    FormatNumber(defaults.*o.input->field, o.input->format, kSeparator) + ")\n";
             continue;
         }
         // The outputs, the first of them --list, follow the parameters.
         if (o.action == TAction::Output && o.output == TOutput::List) text += "\nOutput (one of):\n";
         if (!*o.help) {
-            bare += (bare.empty() ? "" : ", ") + std::string(o.name);
+            bare += (bare.empty() ? "" : ", ") + o.name;
             continue;
         }
         text += "  " + (head.size() < kOptionColumn ? Padded(head, kOptionColumn) : head + "\n" + indent);
@@ -180,7 +181,7 @@ struct TCommand {
 };
 
 const TOption* FindOption(const std::string& name) {
-    for (const TOption& o : kOptions) {
+    for (const TOption& o : Options()) {
         if (name == o.name || (o.alias && name == o.alias)) return &o;
     }
     return nullptr;
@@ -206,14 +207,13 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
         switch (option->action) {
         case TAction::Parameter:
-            command.params.*option->parameter = ParseValue(name, takeValue());
+            command.params.*option->input->field = ParseValue(name, takeValue());
             break;
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
-                const TCaseValues values = ReadCaseFile(file);
-                for (std::size_t b = 0; b < values.size(); ++b) command.params.*ParameterBoxes[b].field = values[b];
+                SetInputValues(command.params, ReadCaseFile(file));
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
             }

@@ -54,7 +54,7 @@ TEST_P(CalculationTest, EqualsTheWindowsRun) {
     for (int i = 0; i < DiagramCount; ++i) host.boxes[i].checked = c.shown[i];
     // The window writes its boxes back rounded to their display formats: the texts as typed count.
     TRingParams params;
-    for (const TParameterBox& b : ParameterBoxes) params.*b.field = ParseNumber(host.BoxText(b.box));
+    for (const TInput& b : Inputs) params.*b.field = ParseNumber(host.BoxText(b.box));
 
     TRecordingCanvas windowPicture;
     std::optional<TFloatFaultKind> windowFault;

@@ -34,7 +34,7 @@ std::string WithField(std::string_view key, std::string_view value) {
 
 void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << CaseFields[i].key;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << Inputs[i].caseKey;
 }
 
 TEST(CaseFileTest, ValuesRoundTripToTheBit) {

@@ -57,7 +57,7 @@ protected:
 void ExpectSameBits(const TCaseValues& a, const TCaseValues& b, const char* name) {
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i]))
-            << name << ": " << CaseFields[i].key;
+            << name << ": " << Inputs[i].caseKey;
 }
 
 TEST_F(ExportTest, CaseRoundTripGivesTheSameRunToTheBit) {

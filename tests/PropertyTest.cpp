@@ -154,7 +154,7 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
 
         // The parameter set the texts stand for, parsed as the run parses them.
         TRingParams params;
-        for (const TParameterBox& b : ParameterBoxes)
+        for (const TInput& b : Inputs)
             params.*b.field = ParseNumber(host.texts[static_cast<int>(b.box)], calc.separator);
         TRecordingCanvas headlessCanvas;
         const TCalculation headless = Calculate(params, headlessCanvas);

@@ -6,17 +6,30 @@
 
 namespace {
 
-constexpr TQuantityText kInputTexts[9] = {
-    {"So", "площадь поперечного сечения", "м²"},
-    {"Jn", "момент инерции сечения", "м⁴"},
-    {"E", "модуль Юнга", "Н/м²"},
-    {"G", "модуль сдвига", "Н/м²"},
-    {"d", "плотность материала", "кг/м³"},
-    {"R", "радиус осевой линии кольца", "м"},
-    {"Q", "амплитуда гармонической сосредоточенной силы", "Н"},
-    {"w", "круговая частота силы", "рад/с"},
-    {"P", "давление (сила на метр осевой линии)", "Н/м"},
+// What each input is, in the words of the window.
+struct TInputText {
+    TBox box;
+    const char* quantity;
+    const char* unit;
 };
+constexpr std::array<TInputText, InputCount> kInputTexts{{
+    {TBox::e1, "площадь поперечного сечения", "м²"},
+    {TBox::e2, "момент инерции сечения", "м⁴"},
+    {TBox::e3, "модуль Юнга", "Н/м²"},
+    {TBox::e4, "модуль сдвига", "Н/м²"},
+    {TBox::e5, "плотность материала", "кг/м³"},
+    {TBox::e6, "радиус осевой линии кольца", "м"},
+    {TBox::e7, "амплитуда гармонической сосредоточенной силы", "Н"},
+    {TBox::Ew, "круговая частота силы", "рад/с"},
+    {TBox::eT, "давление (сила на метр осевой линии)", "Н/м"},
+}};
+constexpr bool InputTextsInBoxOrder() {
+    for (int i = 0; i < InputCount; ++i) {
+        if (kInputTexts[i].box != Inputs[i].box) return false;
+    }
+    return true;
+}
+static_assert(InputTextsInBoxOrder());
 
 constexpr std::array<TQuantityText, 6> kResultColumns = {{
     {"x", "координата узла x", "м"},
@@ -40,14 +53,17 @@ QString ShortText(const QString& text) {
 
 } // namespace
 
-const TQuantityText& InputText(TBox box) { return kInputTexts[Index(box)]; }
+TQuantityText InputText(TBox box) {
+    const TInputText& text = kInputTexts[Index(box)];
+    return {InputOf(box).name, text.quantity, text.unit};
+}
 
 const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
 
-std::array<QString, 9> DefaultBoxTexts(const std::string& separator) {
+std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
     THeadlessHost host;
     TCalcRun(separator).WriteDefaults(host);
-    std::array<QString, 9> texts;
+    std::array<QString, InputCount> texts;
     for (TBox box : AllBoxes) texts[Index(box)] = QString::fromStdString(host.BoxText(box));
     return texts;
 }

@@ -13,28 +13,21 @@ constexpr int kRingBoxes = 7;
 
 } // namespace
 
-TNumberFormat DisplayFormat(double TRingParams::*field) {
-    for (const TParameterBox& b : ParameterBoxes) {
-        if (b.field == field) return b.format;
-    }
-    return TNumberFormat::General;
-}
-
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
     TRingParams defaults;
     WriteParameters(host, defaults);
     // Then the frequency and the pressure.
-    for (int i = kRingBoxes; i < 9; ++i) {
-        const TParameterBox& b = ParameterBoxes[i];
+    for (int i = kRingBoxes; i < InputCount; ++i) {
+        const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
     }
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
     for (int i = 0; i < kRingBoxes; ++i) {
-        const TParameterBox& b = ParameterBoxes[i];
+        const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
     }
 }
@@ -51,7 +44,7 @@ double TCalcRun::Parse(TRunHost& host, TBox box) const {
 std::optional<TBox> TCalcRun::FirstNegativeConstant(TRunHost& host) const {
     // Q is left out: its sign is the direction of the force.
     for (int i = 0; i < 6; ++i) {
-        const TBox box = ParameterBoxes[i].box;
+        const TBox box = Inputs[i].box;
         double value = 0;
         try {
             value = ParseNumber(host.BoxText(box), separator);
@@ -76,7 +69,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
-    for (int i = 0; i < kRingBoxes; ++i) params.*ParameterBoxes[i].field = Parse(host, ParameterBoxes[i].box);
+    for (int i = 0; i < kRingBoxes; ++i) params.*Inputs[i].field = Parse(host, Inputs[i].box);
     // The boxes show, and the next run reads, the values rounded to their display formats.
     WriteParameters(host, params);
 

@@ -14,26 +14,8 @@
 #include "view/Calculation.h"
 #include "view/Canvas.h"
 #include "view/Drawing.h"
+#include "view/Inputs.h"
 #include "view/NumberFormat.h"
-
-// The input boxes: seven parameters, the frequency and the pressure.
-enum class TBox { e1, e2, e3, e4, e5, e6, e7, Ew, eT };
-
-// The parameter each box holds and the display format it shows it in.
-struct TParameterBox {
-    TBox box;
-    double TRingParams::*field;
-    TNumberFormat format;
-};
-inline constexpr TParameterBox ParameterBoxes[9] = {
-    {TBox::e1, &TRingParams::So, TNumberFormat::Exponent2}, {TBox::e2, &TRingParams::Jn, TNumberFormat::Exponent2},
-    {TBox::e3, &TRingParams::E, TNumberFormat::Exponent2},  {TBox::e4, &TRingParams::G, TNumberFormat::Exponent2},
-    {TBox::e5, &TRingParams::d, TNumberFormat::Exponent2},  {TBox::e6, &TRingParams::R, TNumberFormat::Fixed2},
-    {TBox::e7, &TRingParams::Q, TNumberFormat::Fixed2},     {TBox::Ew, &TRingParams::w, TNumberFormat::General},
-    {TBox::eT, &TRingParams::P, TNumberFormat::General}};
-
-// The display format of a parameter's box.
-TNumberFormat DisplayFormat(double TRingParams::*field);
 
 // A box text that is not a number, with the box it was read from; its message is that of
 // TConvertError.

@@ -333,10 +333,10 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
 std::string WriteCase(const TCaseValues& values) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
-    for (std::size_t i = 0; i < CaseFields.size(); ++i) {
+    for (int i = 0; i < InputCount; ++i) {
         if (!std::isfinite(values[i]))
-            throw std::invalid_argument(std::string(CaseFields[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(CaseFields[i].key) + "\": " + ExactNumber(values[i]);
+            throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
+        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(values[i]);
     }
     return text + "\n}\n";
 }
@@ -374,13 +374,13 @@ TCaseValues ReadCase(std::string_view text) {
 
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
-        for (const TCaseField& field : CaseFields) known = known || name == field.key;
+        for (const TInput& input : Inputs) known = known || name == input.caseKey;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
     TCaseValues values{};
-    for (std::size_t i = 0; i < CaseFields.size(); ++i) {
-        const char* key = CaseFields[i].key;
+    for (int i = 0; i < InputCount; ++i) {
+        const char* key = Inputs[i].caseKey;
         const TJsonValue* value = find(key);
         if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");
