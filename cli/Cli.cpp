@@ -13,6 +13,7 @@
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
+#include "view/RunPipeline.h"
 
 namespace {
 
@@ -169,6 +170,12 @@ void CheckRange(const std::string& option, double from, double to) {
     if (from > to) throw TUsageError(option + ": the range is reversed (FROM is above TO)");
 }
 
+// "must not be negative (radius of the centre line, m)"
+std::string NegativeNote(TBox box) {
+    const TInput& input = InputOf(box);
+    return std::string("must not be negative (") + input.help + ", " + input.unit + ")";
+}
+
 struct TCommand {
     enum class Kind { Output, Help, Version };
     Kind kind = Kind::Output;
@@ -208,14 +215,23 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         switch (option->action) {
         case TAction::Parameter:
             command.params.*option->input->field = ParseValue(name, takeValue());
+            try {
+                RefuseNegativeInputs(command.params);
+            } catch (const TNegativeInput& e) {
+                throw TUsageError(name + ": " + NegativeNote(e.Box()));
+            }
             break;
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
                 SetInputValues(command.params, ReadCaseFile(file));
+                RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
+            } catch (const TNegativeInput& e) {
+                throw TUsageError("--case " + ShortenForMessage(file) + ": the field \"" + InputOf(e.Box()).caseKey +
+                                  "\" " + NegativeNote(e.Box()));
             }
             break;
         }

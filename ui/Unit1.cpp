@@ -111,13 +111,6 @@ QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int 
     return box;
 }
 
-// A negative So .. R: refused before the run starts.
-class TNegativeConstant : public std::runtime_error {
-public:
-    explicit TNegativeConstant(TBox box) : std::runtime_error("negative constant"), box(box) {}
-    TBox box;
-};
-
 } // namespace
 
 int MainKeyboardKey(const QKeyEvent* event) {
@@ -356,9 +349,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
-        } catch (const TNegativeConstant& e) {
-            box = BoxWidget(e.box);
-            message = NegativeConstantMessage(e.box, box->text());
+        } catch (const TNegativeInput& e) {
+            box = BoxWidget(e.Box());
+            message = NegativeConstantMessage(e.Box(), box->text());
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
@@ -377,31 +370,18 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     if (RW->isVisible()) RW->Refresh(calc_.params);
 }
 
-void Tww::CheckConstants() {
-    if (const std::optional<TBox> box = calc_.FirstNegativeConstant(*this)) throw TNegativeConstant(*box);
-}
-
 void Tww::bSClick() {
-    Perform([this](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Run(*this, canvas, Im->image.width(), Im->image.height());
-    });
+    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
 }
 
 void Tww::StepUp(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1);
-    });
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
 }
 
 void Tww::StepDown(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1);
-    });
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
 }
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }

@@ -92,10 +92,18 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
                            QString::fromStdString(separator));
 }
 
+namespace {
+
+// "отрицательное значение «-1» недопустимо: радиус осевой линии кольца не может быть меньше нуля."
+QString NegativeValueText(TBox box, const QString& text) {
+    return U("отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
+        .arg(ShortText(text), U(InputText(box).quantity));
+}
+
+} // namespace
+
 QString NegativeConstantMessage(TBox box, const QString& text) {
-    const TQuantityText& q = InputText(box);
-    return U("%1: отрицательное значение «%2» недопустимо: %3 не может быть меньше нуля.\nРасчёт не выполнен.")
-        .arg(U(q.name), ShortText(text), U(q.quantity));
+    return U("%1: %2\nРасчёт не выполнен.").arg(U(InputOf(box).name), NegativeValueText(box, text));
 }
 
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
@@ -143,6 +151,15 @@ QString ResultListTitle() {
     return "Result: " + columns.join(", ");
 }
 
+namespace {
+
+// The frame of every refusal of a case file.
+QString CaseNotOpened(const QString& fileName, const QString& what) {
+    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+}
+
+} // namespace
+
 QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
     const QString field = QString::fromStdString(error.Field());
     QString what;
@@ -187,7 +204,13 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
     }
-    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+    return CaseNotOpened(fileName, what);
+}
+
+QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
+                                 const std::string& separator) {
+    const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], separator));
+    return CaseNotOpened(fileName, U("поле «%1»: %2").arg(U(InputOf(box).caseKey), NegativeValueText(box, value)));
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {

@@ -42,5 +42,9 @@ QString ResultListTitle();
 
 // A case file that cannot be opened: the file's name and what is wrong with it.
 QString CaseErrorMessage(const QString& fileName, const TCaseError& error);
+// A case file with a negative value where the input must not have one: the file, the field and its
+// value.
+QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
+                                 const std::string& separator);
 // A file that could not be written: its name, the system's reason and that nothing was left behind.
 QString SaveErrorMessage(const QString& fileName, const QString& reason);
