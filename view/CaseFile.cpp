@@ -110,6 +110,7 @@ std::pair<int, int> TextPlace(std::string_view text, std::size_t at) {
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What a number or a word (true, false, null) is made of.
 bool IsWordCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '+' ||
            c == '-';
@@ -211,8 +212,11 @@ public:
         if (at == text_.size()) return Fail(at, Expected(at));
         // A whole token where another was expected: its place is its first byte.
         if (text_[at] == '"') {
-            do --at;
-            while (at > 0 && !(text_[at] == '"' && !Escaped(at)));
+            // Back to the opening quote: the first quote before it that is not escaped.
+            while (at > 0) {
+                --at;
+                if (text_[at] == '"' && !Escaped(at)) break;
+            }
         } else {
             while (at > 0 && IsWordCharacter(text_[at - 1]) && IsWordCharacter(text_[at])) --at;
         }
