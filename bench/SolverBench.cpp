@@ -19,7 +19,7 @@ BENCHMARK(BM_BuildRingModel);
 void BM_SolveRingDynamic(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
     for (auto _ : state) {
         solver.SolveRing(params.N, params.w);
@@ -34,7 +34,7 @@ void BM_StaticAndDynamicPair(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
     for (auto _ : state) {
-        SolveStaticPreStress(solver, params);
+        StaticPreSolve(solver, params);
         BuildRingModel(solver.Nodes, params, params.w);
         solver.SolveRing(params.N, params.w);
         benchmark::DoNotOptimize(solver.Nodes.data());

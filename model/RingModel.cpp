@@ -74,7 +74,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
     }
 }
 
-void SolveStaticPreStress(TRingSolver& solver, TRingParams& params) {
+void StaticPreSolve(TRingSolver& solver, TRingParams& params) {
     params.StaticNk.assign(static_cast<std::size_t>(params.N) + 1, MakeComplex(0, 0));
     BuildRingModel(solver.Nodes, params, 0);
     solver.SolveRing(params.N, 0);

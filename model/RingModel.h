@@ -52,4 +52,4 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
 
 // The static pressure-only solution: StaticNk cleared, the model built and solved at frequency 0, and
 // the axial force Force[0] of every node stored in params.StaticNk (N + 1 entries).
-void SolveStaticPreStress(TRingSolver& solver, TRingParams& params);
+void StaticPreSolve(TRingSolver& solver, TRingParams& params);

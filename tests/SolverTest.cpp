@@ -48,7 +48,7 @@ protected:
 
 // The static hoop force of a ring under pressure P is -P*R; the polygon of 160 pieces gives -99.98.
 TEST_F(RingSolveTest, StaticSolveGivesTheHoopForceAtEveryNode) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     ASSERT_EQ(params.StaticNk.size(), 161u);
     for (int i = 0; i <= params.N; ++i) {
         const TNodeRec& node = solver.Nodes[i];
@@ -98,14 +98,14 @@ TEST_F(RingSolveTest, DynamicSolveClosesAndIsSymmetricAboutTheLoad) {
 }
 
 TEST_F(RingSolveTest, DynamicSolveWithPreStressClosesAndIsSymmetric) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     SolveDynamic();
     EXPECT_NEAR(solver.Nodes[40].AxialForce0, -99.98, 0.005);
     ExpectClosureAndSymmetry(solver, params.N);
 }
 
 TEST_F(RingSolveTest, RepeatedSolvesAreIdenticalAndIndependentOfEarlierSolves) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     SolveDynamic();
     const std::vector<TNodeRec> first = solver.Nodes;
     solver.SolveRing(params.N, params.w);
@@ -146,7 +146,7 @@ TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
         p.E = v;
         p.R = v;
         p.P = -v;
-        SolveStaticPreStress(solver, p);
+        StaticPreSolve(solver, p);
         BuildRingModel(solver.Nodes, p, 354);
         solver.SolveRing(p.N, 354);
         EXPECT_EQ(solver.Nodes.size(), 161u) << v;
