@@ -8,6 +8,10 @@
 
 #include "solver/Complex.h"
 
+// How the pressure on a piece moves with the ring: its direction fixed in space, normal to the deformed
+// wall (a fluid), or towards the ring's centre.
+enum class TPressureLoad : unsigned char { Fixed, Follower, Central };
+
 struct TNodeRec {
     double SegLen;          // chord of the piece ending at the node (m); 0 at node 0
     double Pos[3];          // x, y, z in the fixed frame of the ring's plane (m)
@@ -29,4 +33,9 @@ struct TNodeRec {
     double AxialForce0;     // static axial force Nk of the pressure-only solution: the pre-stress (N)
     TComplex Force[6];      // result: forces along k, n, b (N), moments about k, n, b (N*m)
     TComplex Disp[6];       // result: displacements along k, n, b (m), rotations about k, n, b (rad)
+    // The dynamic change of the pressure's lumped force P * SegLen with the motion (none for a fixed
+    // direction): PressureForce is that force (N), PressureRadius the node's distance from the centre (m).
+    TPressureLoad PressureLoad;
+    double PressureForce;
+    double PressureRadius;
 };

@@ -54,6 +54,12 @@ public:
     void StartEndNode(int i, double w);
     // Absorbs the mass, rotary inertia and damping of inner node s.
     void AddNodeInertia(int s, double w);
+    // The load stiffness of the pressure at node s (nothing for a fixed direction): the turn of a
+    // follower load with the wall and the pull of a central load, in parallel like the inertia; and
+    // the change of a follower load with the stretch of its piece, on the side of the piece: before
+    // the node's own terms in the forward sweep (direction +1), after them in the backward sweep.
+    void AddPressureStiffness(int s, double w);
+    void AddPressureStretch(int s, int direction, double w);
     // Replaces every WorkMatrix column by M^-1 times it; M = I + A*K is used up.
     void AbsorbStiffness(TComplex (&M)[6][6]);
 

@@ -34,7 +34,9 @@ void TRingSolver::SolveRing(int N, double w) {
         TurnFrame(s, +1);
         HalfSegment(s, +1, w);
         if (s < N) {
+            AddPressureStretch(s, +1, w);
             AddNodeInertia(s, w);
+            AddPressureStiffness(s, w);
             ApplyNodeLoads(s, 0);
         }
         CopyWorkMatrix(WorkMatrix, SweepStore[s]);
@@ -44,12 +46,16 @@ void TRingSolver::SolveRing(int N, double w) {
     // applied in the reverse order of the forward sweep. Each join sees the node's terms on exactly
     // one side.
     StartEndNode(N, w);
+    AddPressureStiffness(N, w);
     ApplyNodeLoads(N, -1);
+    AddPressureStretch(N, -1, w);
     JoinSweeps(0, N);
     for (int s = N; s >= 1; --s) {
         if (s < N) {
             ApplyNodeLoads(s, 0);
             AddNodeInertia(s, w);
+            AddPressureStiffness(s, w);
+            AddPressureStretch(s, -1, w);
         }
         HalfSegment(s, -1, w);
         TurnFrame(s, -1);
