@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/FrequencySweep.h"
+#include "model/PressureTrace.h"
 #include "model/ResponseCurve.h"
 
 namespace {
@@ -54,5 +55,23 @@ BENCHMARK(BM_ResonanceWindowStage)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The default chart of the pressure tab: the resonances of the default ring between 1 and 600 rad/s
+// traced over its default pressure range, on both cores. Counter "solves": the static and dynamic
+// solves of one chart.
+void BM_PressureChartDefault(benchmark::State& state) {
+    const TRingParams params;
+    const TRange range = DefaultPressureRange(params);
+    const std::vector<double> pressures = EvenFrequencies(range.from, range.to, range.count);
+    std::size_t solves = 0;
+    for (auto _ : state) {
+        TSweepControl control;
+        const TPressureTrace trace = TracePressure(params, 1, 600, pressures, 2, &control);
+        benchmark::DoNotOptimize(trace.modes.data());
+        solves = control.solved.load();
+    }
+    state.counters["solves"] = static_cast<double>(solves);
+}
+BENCHMARK(BM_PressureChartDefault)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

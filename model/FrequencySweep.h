@@ -1,12 +1,14 @@
-// The frequency response of the ring: one static pre-solve for the pressure, then the dynamic
-// solve at any number of frequencies, exactly as a calculation run does it, on several threads.
+// The frequency response of the ring: one static pre-solve for the pressure, then the dynamic solve at
+// any number of frequencies, exactly as a calculation run does it, on several threads; the resonances
+// of a sweep, each refined by the peak search.
 #pragma once
 
-#include <atomic>
-#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "model/ParallelTasks.h"
+#include "model/PeakSearch.h"
 #include "model/ResultQuantities.h"
 #include "model/RingModel.h"
 #include "solver/Complex.h"
@@ -22,31 +24,6 @@ struct TSweepPoint {
     double maxDisp = 0;                   // largest modulus of Wb over all nodes
 };
 
-struct TResonance {
-    double w;         // rad/s, a point of the refinement lattice (see ResonanceDigits)
-    double amplitude; // modulus of Wb at the load node there, m
-};
-
-// A resonance is refined to the multiple of 10^(floor(log10 w) - ResonanceDigits + 1) rad/s with the
-// largest amplitude, i.e. to ResonanceDigits significant digits (better than 1e-6 of its frequency).
-// The lattice, not the bracket a search starts from, decides the result: every range and grid that
-// finds a resonance gives it the same frequency, to the bit.
-inline constexpr int ResonanceDigits = 7;
-
-// Lets another thread follow a long computation and stop it.
-struct TSweepControl {
-    std::atomic<bool> cancel{false};    // set: the threads stop after their current solve
-    std::atomic<std::size_t> solved{0}; // dynamic solves done so far
-};
-
-// A resonance of a ring under pressure beside the thin-ring mode it belongs to and the resonance of
-// the same mode of the same ring without pressure.
-struct TModeComparison {
-    int n = 2;                        // the thin-ring mode nearest to the resonance
-    double thinRing = 0;              // its frequency w_n, rad/s
-    std::optional<double> unstressed; // the model's resonance of mode n at P = 0, rad/s
-};
-
 class TFrequencyResponse {
 public:
     // Runs the static pre-solve for the pressure of the parameter set.
@@ -55,8 +32,8 @@ public:
     // A fault of the static pre-solve: then nothing else can be solved.
     std::optional<TFloatFaultKind> StaticFault() const { return staticFault_; }
 
-    // One frequency on the given workspace.
-    TSweepPoint Solve(TRingSolver& solver, double w) const;
+    // One frequency on the given workspace, counted in the control.
+    TSweepPoint Solve(TRingSolver& solver, double w, TSweepControl* control = nullptr) const;
     TSweepPoint Solve(double w) const;
 
     // Every frequency, on `threads` threads (0: one per core), each with a workspace of its own.
@@ -71,46 +48,24 @@ public:
                                        TSweepControl* control = nullptr) const;
 
     // The resonance of the peak between the solved points low and high, where `peak` between them
-    // answers at least as much as either: a search narrows it down to a step of the lattice of
-    // ResonanceDigits, a climb on that lattice ends on the highest point. None when a solve on the
-    // way fails or the control cancels.
+    // answers at least as much as either, found by RefineResonance. None when a point cannot be
+    // solved, when `peak` is not the highest, or when the control cancels.
     std::optional<TResonance> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
                                          const TSweepPoint& high, TSweepControl* control = nullptr) const;
 
-    // The highest resonance between `low` and `high`, found on `points` even frequencies and refined
-    // by Refine; none when the highest point lies at an end.
+    // The resonance refined by RefinePeak from the highest point of the grid (a sweep of increasing
+    // frequencies) and its neighbours; none when the highest point lies at an end.
+    std::optional<TResonance> ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
+                                              TSweepControl* control = nullptr) const;
+
+    // The resonance of ResonanceOfGrid on `points` even frequencies from `low` to `high`.
     std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
                                                TSweepControl* control = nullptr) const;
 
-    // The resonance of the peak inside [a, b], refined as Resonances does; none when a point there
-    // cannot be solved or on cancel. The bracket must hold one peak and no other.
-    std::optional<TResonance> Refine(TRingSolver& solver, double a, double b, TSweepControl* control = nullptr) const;
-
 private:
-    TSweepPoint Evaluate(TRingSolver& solver, double w, TSweepControl* control) const;
-    std::optional<TResonance> Climb(TRingSolver& solver, double w, TSweepControl* control) const;
-
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
 };
 
-// For every resonance of a ring: its thin-ring mode and that mode's thin-ring frequency.
-std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances);
-
-// For every resonance of a ring: its thin-ring mode and the resonance of that mode of the same ring
-// at P = 0, computed by the same solver and refined the same way (so a ring without pressure compares
-// exactly equal with itself). Each mode is searched on a grid inside its ModeNeighbourhood and refined
-// around the grid's highest point.
-std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
-                                                   int threads = 0, TSweepControl* control = nullptr);
-
-// Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
-// workspace of its own; no task starts after a cancel.
-void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
-                 const std::function<void(TRingSolver&, std::size_t)>& task);
-
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);
-
-// The number of threads a sweep uses for `tasks` tasks when asked for `threads` (0: one per core).
-int SweepThreadCount(int threads, std::size_t tasks);

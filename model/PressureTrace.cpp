@@ -19,8 +19,6 @@ constexpr int kBracketMoves = 6;
 // the model and the thin-ring prediction over one step.
 constexpr double kMinBracket = 2e-3;
 
-bool Cancelled(const TSweepControl* control) { return control && control->cancel.load(std::memory_order_relaxed); }
-
 // The thin-ring frequency of mode n under the pressure P of fixed direction; NaN beyond its critical pressure.
 double PressedFrequency(const TRingParams& params, int n, double P) {
     return ThinRingFrequency(params, n) * PressureFrequencyRatio(params, n, P);
@@ -56,7 +54,7 @@ struct TStepResult {
 
 // The resonance of mode n at the next pressure, near the frequency the thin ring predicts from the
 // previous one: a bracket around the prediction moves toward the higher amplitude until its middle
-// is highest, and the refinement then runs inside it.
+// is highest, and the peak search then starts from its three points.
 TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, const TRingParams& params, int n,
                        double previousP, double previousW, double P, TSweepControl* control) {
     TStepResult result;
@@ -64,12 +62,10 @@ TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, 
         previousW * (PressureFrequencyRatio(params, n, P) / PressureFrequencyRatio(params, n, previousP));
     double centre = predicted;
     double half = std::max(0.5 * std::fabs(predicted - previousW), kMinBracket * predicted);
-    auto amplitude = [&](double w) -> std::optional<double> {
-        if (control) control->solved.fetch_add(1, std::memory_order_relaxed);
-        const TSweepPoint p = response.Solve(solver, w);
+    auto solve = [&](double w) {
+        const TSweepPoint p = response.Solve(solver, w, control);
         if (p.fault) result.fault = p.fault;
-        if (!p.solved || p.fault) return std::nullopt;
-        return CAbs(p.loadDisp);
+        return p;
     };
     for (int move = 0; move <= kBracketMoves; ++move) {
         if (Cancelled(control)) {
@@ -77,17 +73,18 @@ TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, 
             return result;
         }
         const double low = centre - half, high = centre + half;
-        const auto a = amplitude(low), m = amplitude(centre), b = amplitude(high);
+        const TSweepPoint a = solve(low), m = solve(centre), b = solve(high);
         if (result.fault) {
             result.stop = TTraceStop::Fault;
             return result;
         }
-        if (!a || !m || !b) break; // the peak went down to where the ring is not solved
-        if (*m >= *a && *m >= *b) {
-            result.resonance = response.Refine(solver, low, high, control);
+        if (!a.solved || !m.solved || !b.solved) break; // the peak went down to where the ring is not solved
+        const double A = CAbs(a.loadDisp), M = CAbs(m.loadDisp), B = CAbs(b.loadDisp);
+        if (M >= A && M >= B) {
+            result.resonance = response.RefinePeak(solver, a, m, b, control);
             break;
         }
-        centre = *a > *b ? low : high;
+        centre = A > B ? low : high;
         half *= 2;
     }
     const auto [from, to] = PressedNeighbourhood(params, n, P);

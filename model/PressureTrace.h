@@ -46,7 +46,7 @@ TRange DefaultPressureRange(const TRingParams& params);
 inline constexpr int MaxTracePressures = 1001;
 
 // The solves the trace of one mode spends on one pressure step, about: for a progress estimate.
-inline constexpr int SolvesPerTraceStep = 30;
+inline constexpr int SolvesPerTraceStep = 9;
 // The solves a trace is expected to take, for a progress bar.
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
 

@@ -28,7 +28,6 @@ std::vector<std::size_t> PreviewIndices(std::size_t count) {
 void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& frequencies, int threads,
                           TSweepControl* control,
                           const std::function<void(TCurveStage, const TResponseCurve&)>& deliver) {
-    auto cancelled = [control] { return control && control->cancel.load(); };
     TResponseCurve curve;
     const TFrequencyResponse response(params);
     // A fault ends the computation with nothing but the fault.
@@ -48,7 +47,7 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
         first.push_back(frequencies[i]);
     }
     std::vector<TSweepPoint> firstPoints = response.Sweep(first, threads, control);
-    if (cancelled()) return;
+    if (Cancelled(control)) return;
     // The fault reported is the first in the order of the frequencies, as a whole sweep finds it: after
     // a fault in the preview only the frequencies below it are still needed.
     std::size_t end = frequencies.size();
@@ -67,7 +66,7 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
         deliver(TCurveStage::Preview, curve);
     }
     const std::vector<TSweepPoint> restPoints = response.Sweep(rest, threads, control);
-    if (cancelled()) return;
+    if (Cancelled(control)) return;
     curve.points.resize(frequencies.size());
     for (std::size_t i = 0, f = 0, r = 0; i < frequencies.size(); ++i) {
         if (inPreview[i])
@@ -79,12 +78,12 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
     deliver(TCurveStage::Curve, curve);
 
     curve.resonances = response.Resonances(curve.points, threads, control);
-    if (cancelled()) return;
+    if (Cancelled(control)) return;
     curve.comparisons = NearestModes(params, curve.resonances);
     deliver(TCurveStage::Resonances, curve);
 
     curve.comparisons = CompareWithUnstressed(params, curve.resonances, threads, control);
-    if (cancelled()) return;
+    if (Cancelled(control)) return;
     deliver(TCurveStage::Complete, curve);
 }
 

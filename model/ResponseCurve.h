@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/FrequencySweep.h"
+#include "model/ModeComparison.h"
 
 // The stages in the order they become ready; each shows more than the one before.
 enum class TCurveStage {

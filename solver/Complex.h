@@ -1,8 +1,10 @@
 // Complex amplitudes of the ring solver.
 //
 // A harmonic quantity of circular frequency w is carried as the complex amplitude of its time
-// dependence; damping enters through imaginary parts. The solver has no subtraction and no negation:
-// a - b is always written CAdd(a, CScale(b, -1)), which is exactly a - b in IEEE arithmetic.
+// dependence; damping enters through imaginary parts. A difference of complex amplitudes is written
+// as in the solver's formulas, a sum with the product by -1: CAdd(a, CScale(b, -1)) (CSub, CSubMul).
+// That is exactly a - b in IEEE arithmetic, the product with -1 only flipping the sign. Inside a
+// product or a quotient the real parts subtract and negate directly.
 #pragma once
 
 #include <cmath>

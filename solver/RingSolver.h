@@ -68,8 +68,8 @@ public:
     // Turns the relation into the frame of the other half of the piece ending at node s.
     void TurnFrame(int s, int direction);
 
-    // Joins the stored forward relation with the backward relation in WorkMatrix at node b - a.
-    void JoinSweeps(int a, int b);
+    // Joins the stored forward relation of node K with the backward relation in WorkMatrix.
+    void JoinSweeps(int K);
     // The six cut forces from the closure condition Disp(node N) = Disp(node 0).
     TCutForces SolveCutForces(int N);
 

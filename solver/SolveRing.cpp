@@ -49,7 +49,7 @@ void TRingSolver::SolveRing(int N, double w) {
     AddPressureStiffness(N, w);
     ApplyNodeLoads(N, -1);
     AddPressureStretch(N, -1, w);
-    JoinSweeps(0, N);
+    JoinSweeps(N);
     for (int s = N; s >= 1; --s) {
         if (s < N) {
             ApplyNodeLoads(s, 0);
@@ -60,7 +60,7 @@ void TRingSolver::SolveRing(int N, double w) {
         HalfSegment(s, -1, w);
         TurnFrame(s, -1);
         HalfSegment(s, -1, w);
-        JoinSweeps(1, s);
+        JoinSweeps(s - 1); // the backward sweep has crossed piece s to node s - 1
     }
 
     const TCutForces p = SolveCutForces(N);

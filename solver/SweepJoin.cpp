@@ -6,8 +6,7 @@
 // backward side feels -X) give (A_f + A_b) X = (R_b - R_f)(1, p) and u = R_b (1, p) - A_b X. The
 // block of the node is replaced by u (columns 0..6) and X (columns 7..13), each the constant term
 // followed by the coefficients of the six cut forces.
-RINGVIB_WIDE_CLONES void TRingSolver::JoinSweeps(int a, int b) {
-    const int K = b - a;
+RINGVIB_WIDE_CLONES void TRingSolver::JoinSweeps(int K) {
     const TWorkMatrix& W = WorkMatrix;
     TSweepBlock& block = SweepStore[K];
     constexpr int rhsCount = LastColumn - 5;

@@ -72,6 +72,18 @@ TEST_F(PressureTraceTest, FrequenciesFallAsThePressureRises) {
     }
 }
 
+// Each traced point is the resonance a search afresh at its pressure finds: the trace refines by the
+// same peak search as the resonance table.
+TEST_F(PressureTraceTest, EveryTracedPointIsTheResonanceOfItsPressure) {
+    for (const TTracedMode& mode : trace.modes) {
+        for (const TTracePoint& p : mode.points) {
+            const auto searched = SearchedResonance(TRingParams{}, p.P, 0.9 * p.w, 1.1 * p.w);
+            ASSERT_TRUE(searched) << mode.n << " at P = " << p.P;
+            EXPECT_EQ(p.w, *searched) << mode.n << " at P = " << p.P;
+        }
+    }
+}
+
 // Where a curve crosses the line at w, the resonance curve of that pressure has its peak at w.
 TEST_F(PressureTraceTest, CrossingsLieWhereTheResonanceOfThatPressureIs) {
     struct TCase {

@@ -452,7 +452,7 @@ TEST_F(JoinTest, IdentityFlexibilitiesSplitTheLoadGap) {
         solver.WorkMatrix.Set(r, r, MakeComplex(1, 0));
     }
     solver.WorkMatrix.Set(0, 6, MakeComplex(2, 0));
-    solver.JoinSweeps(0, 2);
+    solver.JoinSweeps(2);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 14; ++c) {
             const double expected = (r == 0 && (c == 0 || c == 7)) ? 1.0 : 0.0;
@@ -474,7 +474,7 @@ TEST_F(JoinTest, JoinedBlockSatisfiesBothRelationsForAnyCutForces) {
     }
     const TWorkMatrix backward = solver.WorkMatrix;
 
-    solver.JoinSweeps(1, 2);
+    solver.JoinSweeps(1);
     EXPECT_TRUE(SameBits(backward, solver.WorkMatrix));
 
     for (int trial = 0; trial < 5; ++trial) {
@@ -513,7 +513,7 @@ TEST_F(JoinTest, ZeroPivotCompletesWithFiniteValues) {
         for (int c = 0; c < 13; ++c) block.Set(r, c, RandomComplex(rng));
     }
     block.Set(0, 0, CScale(solver.WorkMatrix(0, 0), -1)); // M[0][0] = 0
-    solver.JoinSweeps(1, 2);
+    solver.JoinSweeps(1);
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 14; ++c) {
             EXPECT_TRUE(std::isfinite(block(r, c).re) && std::isfinite(block(r, c).im)) << r << "," << c;

@@ -1,0 +1,28 @@
+// Work shared out over the cores: tasks on several threads, each thread with a solver workspace of its
+// own, and the control by which another thread follows the work and stops it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+
+#include "solver/RingSolver.h"
+
+// Lets another thread follow a long computation and stop it.
+struct TSweepControl {
+    std::atomic<bool> cancel{false};    // set: the threads stop after their current solve
+    std::atomic<std::size_t> solved{0}; // dynamic solves done so far
+};
+
+// Whether the control, if any, asks the work to stop.
+inline bool Cancelled(const TSweepControl* control) {
+    return control && control->cancel.load(std::memory_order_relaxed);
+}
+
+// Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
+// workspace of its own; no task starts after a cancel.
+void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
+                 const std::function<void(TRingSolver&, std::size_t)>& task);
+
+// The number of threads a sweep uses for `tasks` tasks when asked for `threads` (0: one per core).
+int SweepThreadCount(int threads, std::size_t tasks);

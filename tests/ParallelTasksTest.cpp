@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "model/ParallelTasks.h"
+
+namespace {
+
+// Every task runs exactly once, whatever the thread count, and the tasks of one thread share its
+// workspace while no two threads share one.
+TEST(ParallelTasksTest, EveryTaskRunsOnceOnAWorkspaceOfItsThread) {
+    struct Case {
+        const char* name;
+        std::size_t count;
+        int threads, workspaces;
+    };
+    const Case cases[] = {
+        {"one thread", 10, 1, 1},
+        {"two threads", 10, 2, 2},
+        {"more threads than tasks", 3, 8, 3},
+        {"a thread count that does not divide the tasks", 11, 3, 3},
+        {"no tasks", 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::atomic<int>> runs(c.count);
+        std::mutex mutex;
+        std::set<const TRingSolver*> workspaces;
+        ForEachTask(c.count, c.threads, nullptr, [&](TRingSolver& solver, std::size_t i) {
+            ++runs[i];
+            const std::lock_guard<std::mutex> lock(mutex);
+            workspaces.insert(&solver);
+        });
+        for (std::size_t i = 0; i < c.count; ++i) EXPECT_EQ(runs[i].load(), 1) << c.name << ", task " << i;
+        EXPECT_EQ(static_cast<int>(workspaces.size()), c.workspaces) << c.name;
+    }
+}
+
+TEST(ParallelTasksTest, NoTaskStartsAfterACancel) {
+    for (int threads : {1, 2}) {
+        TSweepControl control;
+        std::atomic<int> runs{0};
+        ForEachTask(100, threads, &control, [&](TRingSolver&, std::size_t) {
+            ++runs;
+            control.cancel = true;
+        });
+        EXPECT_GE(runs.load(), 1) << threads;
+        EXPECT_LE(runs.load(), threads) << threads; // each thread finishes the task it is in
+        EXPECT_TRUE(Cancelled(&control));
+    }
+    EXPECT_FALSE(Cancelled(nullptr));
+}
+
+TEST(ParallelTasksTest, ThreadCount) {
+    struct Case {
+        const char* name;
+        int threads;
+        std::size_t tasks;
+        int expected;
+    };
+    const Case cases[] = {
+        {"as asked", 3, 10, 3},
+        {"no more than tasks", 8, 5, 5},
+        {"one for no tasks", 4, 0, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SweepThreadCount(c.threads, c.tasks), c.expected) << c.name;
+    // 0 asks for one per core.
+    const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    EXPECT_EQ(SweepThreadCount(0, 1000), cores);
+    EXPECT_EQ(SweepThreadCount(0, 1), 1);
+}
+
+} // namespace
