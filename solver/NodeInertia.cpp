@@ -48,39 +48,3 @@ void TRingSolver::AddNodeInertia(int s, double w) {
 RINGVIB_WIDE_CLONES void TRingSolver::AbsorbStiffness(TComplex (&M)[6][6]) {
     EliminateNoPivot<0, LastColumn>(M, WorkMatrix);
 }
-
-void TRingSolver::AddPressureStiffness(int s, double w) {
-    const TNodeRec& node = Nodes[s];
-    if (node.PressureLoad == TPressureLoad::Fixed || node.PressureForce == 0 || w == 0) return;
-    // K: the force the node needs per unit displacement against the change of the pressure's force.
-    TComplex K[6][6] = {};
-    const double F = node.PressureForce;
-    if (node.PressureLoad == TPressureLoad::Central) {
-        // The force turns towards the centre as the node moves along k: a restoring pull F / r.
-        K[0][0] = MakeComplex(F / node.PressureRadius, 0);
-    } else {
-        // The inward normal turns with the wall by the rotation about n: a force F * rotation along k.
-        K[0][4] = MakeComplex(F, 0);
-    }
-    TComplex M[6][6];
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            TComplex sum = MakeComplex(0, 0);
-            for (int k = 0; k < 6; ++k) sum = CAdd(sum, CMul(WorkMatrix(r, k), K[k][c]));
-            M[r][c] = sum;
-        }
-        M[r][r] = CAdd(M[r][r], MakeComplex(1, 0));
-    }
-    AbsorbStiffness(M);
-}
-
-void TRingSolver::AddPressureStretch(int s, int direction, double w) {
-    const TNodeRec& node = Nodes[s];
-    if (node.PressureLoad != TPressureLoad::Follower || node.PressureForce == 0 || w == 0) return;
-    // The inward force grows with the stretch N / (E A (1 + i w tauE)) of its piece. N is the force
-    // along k at the piece's end: +F along k in the forward relation, -F in the backward one. The
-    // load kappa * F along b enters as A -> A * (I + K), K[2][0] = kappa: column 0 gains kappa * column 2.
-    const TComplex stiffness = CScale(CAdd(MakeComplex(1, 0), MakeComplex(0, w * node.TauE)), node.Area * node.E);
-    const TComplex kappa = CRealDiv(stiffness, direction * node.PressureForce);
-    for (int r = 0; r < 6; ++r) WorkMatrix.Set(r, 0, CAdd(WorkMatrix(r, 0), CMul(kappa, WorkMatrix(r, 2))));
-}
