@@ -45,6 +45,15 @@ double PressureFrequencyRatio(const TRingParams& params, int n, double P) {
     return remaining > 0 ? std::sqrt(remaining) : NAN;
 }
 
+double TranslationFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Central) return 0;
+    return P >= 0 ? std::sqrt(P / (2 * params.d * params.So * params.R)) : NAN;
+}
+
+bool StableUnderPressure(const TRingParams& params, double P) {
+    return P < CriticalPressure(params) && !(params.PressureLoad == TPressureLoad::Central && P < 0);
+}
+
 int NearestMode(const TRingParams& params, double w) {
     int best = 2;
     double bestDistance = INFINITY;

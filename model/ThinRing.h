@@ -30,6 +30,17 @@ double CriticalPressure(const TRingParams& params);
 // has no real frequency.
 double PressureFrequencyRatio(const TRingParams& params, int n, double P);
 
+// The ring moving sideways as a whole (mode n = 1, no bending), rad/s. A central load, held towards the
+// fixed centre, pulls the ring back like the spokes of a wheel: a move u turns the pull P of every
+// metre by the part of u along the ring over R, which is u / (2 R) on average, so w^2 = P / (2 d So R).
+// The other kinds do not hold the ring: 0. A central suction (P < 0) pushes the ring off the centre:
+// NaN, there is no stable position.
+double TranslationFrequency(const TRingParams& params, double P);
+
+// Whether the thin ring stands the pressure P of its kind: below the critical pressure, and for a
+// central load not a suction.
+bool StableUnderPressure(const TRingParams& params, double P);
+
 // The bending mode n >= 2 whose thin-ring frequency lies nearest to w on a log scale.
 int NearestMode(const TRingParams& params, double w);
 
