@@ -36,6 +36,8 @@ struct TKindCase {
     TPressureLoad kind;
     double factor[3];
 };
+void PrintTo(const TKindCase& c, std::ostream* out) { *out << c.name; }
+
 const TKindCase kKinds[] = {
     {"fixed direction", TPressureLoad::Fixed, {4, 9, 16}},
     {"follower", TPressureLoad::Follower, {3, 8, 15}},

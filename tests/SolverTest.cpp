@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
+#include "model/PeakSearch.h"
 #include "model/RingModel.h"
+#include "model/ThinRing.h"
 #include "solver/RingSolver.h"
 #include "tests/NodeCompare.h"
 
@@ -224,6 +226,47 @@ TEST(PressureLoadSolveTest, EveryKindClosesAndIsSymmetricAboutTheLoad) {
                 ExpectClosureAndSymmetry(solver, params.N, 5e-10);
             }
         }
+    }
+}
+
+// The oval resonance, between low and high, of the ring with its point force moved to node `load`.
+std::optional<double> OvalResonance(const TRingParams& params, int load, double low, double high) {
+    TRingParams pressed = params;
+    TRingSolver solver;
+    SolveStaticPreStress(solver, pressed);
+    const int K = LoadNodeIndex(params.N);
+    const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
+        BuildRingModel(solver.Nodes, pressed, w);
+        std::swap(solver.Nodes[K].HasLoad, solver.Nodes[load].HasLoad);
+        std::swap(solver.Nodes[K].LoadForce[2], solver.Nodes[load].LoadForce[2]);
+        solver.SolveRing(params.N, w);
+        return CAbs(solver.Nodes[load].Disp[2]);
+    };
+    std::vector<TPeakPoint> grid;
+    for (int i = 0; i <= 40; ++i) {
+        const double w = low + (high - low) * i / 40;
+        grid.push_back({w, *amplitudeAt(w)});
+    }
+    const auto top = std::max_element(grid.begin() + 1, grid.end() - 1, [](const TPeakPoint& a, const TPeakPoint& b) {
+        return a.amplitude < b.amplitude;
+    });
+    const auto resonance = RefineResonance(*(top - 1), *top, *(top + 1), amplitudeAt);
+    return resonance ? std::optional<double>(resonance->w) : std::nullopt;
+}
+
+// Every node carries the pressure's terms alike, the seam included. A force 45 degrees from the seam
+// drives the oval mode that turns and stretches the wall at the seam, the force opposite the seam the
+// one that does not; near the buckling pressure, where the terms weigh most, both find one resonance.
+TEST(PressureLoadSolveTest, TheSeamCarriesThePressureLikeEveryNode) {
+    for (const TKindCase& c : kKinds) {
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        params.P = 0.9 * CriticalPressure(params);
+        const double thin = ThinRingFrequency(params, 2) * PressureFrequencyRatio(params, 2, params.P);
+        const auto opposite = OvalResonance(params, 80, 0.8 * thin, 1.2 * thin);
+        const auto aside = OvalResonance(params, 20, 0.8 * thin, 1.2 * thin);
+        ASSERT_TRUE(opposite && aside) << c.name;
+        EXPECT_NEAR(*aside / *opposite, 1, 1e-5) << c.name;
     }
 }
 
