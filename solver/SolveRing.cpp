@@ -29,9 +29,11 @@ void TRingSolver::SolveRing(int N, double w) {
     // include the stretch loads of a follower pressure from the halves of its two pieces: the piece
     // behind it before the node's other terms, the piece ahead after them, each where the relation
     // carries that piece's axial force.
+    // At node 0 and node N the stretch load comes after the closure seeds: the cut force acts on the
+    // node itself and does not stretch the piece.
     StartEndNode(0, w);
     ApplyNodeLoads(0, +1);
-    if (N > 0) AddPressureStretch(1, +1, w);
+    if (N > 0) AddPressureStretch(1, +1, w); // a ring of no pieces has no piece 1
     CopyWorkMatrix(WorkMatrix, SweepStore[0]);
     for (int s = 1; s <= N; ++s) {
         HalfSegment(s, +1, w);
