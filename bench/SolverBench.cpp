@@ -35,7 +35,7 @@ void BM_SolveRingDynamicMovingPressure(benchmark::State& state) {
     TRingParams params;
     params.P = 5000;
     params.PressureLoad = static_cast<TPressureLoad>(state.range(0));
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
     for (auto _ : state) {
         solver.SolveRing(params.N, params.w);

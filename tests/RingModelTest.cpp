@@ -119,7 +119,7 @@ TEST(RingModelTest, TheKindOfPressureReachesTheDynamicModelOnly) {
     params.P = 250;
     params.R = 1.5;
     TRingSolver solver;
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     const std::vector<TComplex> fixedPreStress = params.StaticNk;
     for (const Case& c : cases) {
         params.PressureLoad = c.kind;
@@ -137,7 +137,7 @@ TEST(RingModelTest, TheKindOfPressureReachesTheDynamicModelOnly) {
             EXPECT_EQ(nodes[i].PressureLoad, TPressureLoad::Fixed) << c.name << " " << i;
             EXPECT_EQ(nodes[i].PressureForce, 0.0) << c.name << " " << i;
         }
-        SolveStaticPreStress(solver, params);
+        StaticPreSolve(solver, params);
         EXPECT_TRUE(SameBits(params.StaticNk.data(), fixedPreStress.data(), sizeof(TComplex) * fixedPreStress.size()))
             << c.name;
     }

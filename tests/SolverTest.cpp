@@ -174,7 +174,7 @@ const TKindCase kKinds[] = {
 // The node table of a calculation run: the static pre-stress of the pressure, then the dynamic solve.
 std::vector<TNodeRec> SolvedRing(TRingParams params, double w) {
     TRingSolver solver;
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     BuildRingModel(solver.Nodes, params, w);
     solver.SolveRing(params.N, w);
     return solver.Nodes;
@@ -233,7 +233,7 @@ TEST(PressureLoadSolveTest, EveryKindClosesAndIsSymmetricAboutTheLoad) {
 std::optional<double> OvalResonance(const TRingParams& params, int load, double low, double high) {
     TRingParams pressed = params;
     TRingSolver solver;
-    SolveStaticPreStress(solver, pressed);
+    StaticPreSolve(solver, pressed);
     const int K = LoadNodeIndex(params.N);
     const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
         BuildRingModel(solver.Nodes, pressed, w);
@@ -282,7 +282,7 @@ TEST(PressureLoadSolveTest, AFollowerPressureStiffensTheBreathingByPROverEA) {
             params.P = P;
             params.PressureLoad = kKinds[k].kind;
             TRingSolver solver;
-            SolveStaticPreStress(solver, params);
+            StaticPreSolve(solver, params);
             const double w = 30; // below every bending mode: no resonance amplifies the rest of the load
             BuildRingModel(solver.Nodes, params, w);
             for (int i = 1; i <= params.N; ++i) {
