@@ -13,6 +13,7 @@
 #include "model/ThinRing.h"
 #include "ui/RangeBoxes.h"
 #include "ui/ResonanceWindow.h"
+#include "view/ChartAxis.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void TPressureChart::CreateChart() {
     chartView->setCursor(Qt::CrossCursor);
     connect(chartView, &TResponseChartView::hovered, this, &TPressureChart::ShowHover);
     connect(chartView, &TResponseChartView::clicked, this,
-            [this](double P) { emit pressurePicked(PointerPressure(P)); });
+            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to)); });
 }
 
 QString TPressureChart::Text(double value, TNumberFormat format) const {
@@ -176,13 +177,6 @@ QString TPressureChart::Text(double value, TNumberFormat format) const {
 
 bool TPressureChart::IsRangeBox(const QWidget* widget) const {
     return widget == ePFrom || widget == ePTo || widget == eSteps;
-}
-
-double TPressureChart::PointerPressure(double P) const {
-    const double width = range_.to - range_.from;
-    if (!(width > 0) || !std::isfinite(width)) return P;
-    const double unit = std::pow(10.0, std::floor(std::log10(width)) - 3);
-    return ParseNumber(FormatNumber(std::round(P / unit) * unit, TNumberFormat::General, separator_), separator_);
 }
 
 void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wTo) {
@@ -327,11 +321,9 @@ void TPressureChart::ShowCurves() {
     axisY_->setRange(wFrom_, wTo_);
     // Ticks on round numbers, 1, 2 or 5 times a power of ten, anchored at zero.
     for (QValueAxis* axis : {axisX_, axisY_}) {
-        const double rough = (axis->max() - axis->min()) / 5;
-        const double decade = std::pow(10.0, std::floor(std::log10(rough)));
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
-        axis->setTickInterval(rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade);
+        axis->setTickInterval(TickStep(axis->max() - axis->min(), 5));
     }
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
@@ -453,7 +445,8 @@ void TPressureChart::FillCrossings() {
 }
 
 void TPressureChart::ShowHover(double P) {
-    QString text = QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P), TNumberFormat::General));
+    QString text =
+        QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
     hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
 }

@@ -41,8 +41,6 @@ public:
     bool Busy() const { return busy_; }
     // Whether the widget is one of the range boxes.
     bool IsRangeBox(const QWidget* widget) const;
-    // The pressure a click at P picks: rounded to four significant digits of the range's width.
-    double PointerPressure(double P) const;
 
     const TPressureTrace& Trace() const { return trace_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }

@@ -17,6 +17,8 @@
 
 #include "model/ThinRing.h"
 #include "ui/RangeBoxes.h"
+#include "view/ChartAxis.h"
+#include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
@@ -444,10 +446,8 @@ void TResonanceWindow::SetAxes() {
 // area, so that their labels never crowd.
 void TResonanceWindow::SetTicks() {
     const double width = chartView->chart()->plotArea().width();
-    const double ticks = std::clamp(width / 80, 2.0, 10.0);
-    const double rough = (axisX_->max() - axisX_->min()) / ticks; // the curve shown, not one on its way
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
+    // The span of the curve shown, not of one on its way.
+    const double step = TickStep(axisX_->max() - axisX_->min(), std::clamp(width / 80, 2.0, 10.0));
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisX_->setTickAnchor(0);
     axisX_->setTickInterval(step);
@@ -552,10 +552,6 @@ void TResonanceWindow::FillTable() {
     }
 }
 
-double TResonanceWindow::PointerFrequency(double w) const {
-    return ParseNumber(FormatNumber(w, TNumberFormat::Fixed2, separator_), separator_);
-}
-
 // The pointer line: the frequency a click would pick and both amplitudes of the drawn curves there,
 // which join their points by straight lines.
 void TResonanceWindow::ShowHover(double pointer) {
@@ -586,15 +582,6 @@ void TResonanceWindow::ShowHover(double pointer) {
     hoverLabel->setText(parts.join("     "));
 }
 
-QString TResonanceWindow::CurveText() const {
-    QString text = "w\tWb_load_abs\tWb_abs_max\n";
-    for (const TSweepPoint& p : Points()) {
-        text += Text(p.w, TNumberFormat::General) + '\t' + Text(Amplitude(p), TNumberFormat::General) + '\t' +
-                Text(p.maxDisp, TNumberFormat::General) + '\n';
-    }
-    return text;
-}
-
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
     const QWidget* focus = QApplication::focusWidget();
     if (focus != eFrom && focus != eTo && focus != eCount && !pressureChart->IsRangeBox(focus)) return false;
@@ -610,7 +597,7 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        QGuiApplication::clipboard()->setText(CurveText());
+        QGuiApplication::clipboard()->setText(QString::fromStdString(CurveText(Points(), separator_)));
         return true;
     }
     if (event->matches(QKeySequence::Save)) {

@@ -79,12 +79,8 @@ public:
     void Refresh(const TRingParams& params);
     // Whether a computation is still running (its first stages may already be on the screen).
     bool Busy() const { return busy_; }
-    // The curve's data as tab-separated text with a header line, in the window's number format.
-    QString CurveText() const;
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
-    // The frequency the pointer line shows and a click picks for a pointer at w: rounded to 0.01 rad/s.
-    double PointerFrequency(double w) const;
 
     QLineEdit *eFrom, *eTo, *eCount;
     QPushButton* bApply;
