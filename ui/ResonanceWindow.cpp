@@ -9,7 +9,6 @@
 #include <QLegendMarker>
 #include <QMessageBox>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "model/ThinRing.h"
 #include "ui/RangeBoxes.h"
+#include "ui/WindowPlacement.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
@@ -26,32 +26,11 @@ namespace {
 
 // A computation shorter than this finishes without a progress bar flashing up.
 constexpr int kProgressDelayMs = 500;
-// The window keeps at least this size when it has to shrink into the room beside the main window.
-constexpr int kMinWidth = 480, kMinHeight = 360;
-
 const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
-
 } // namespace
-
-QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen) {
-    frame = frame.boundedTo(screen.size());
-    const int topBeside = Clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - frame.height());
-    const int roomRight = screen.right() - mainFrame.right();
-    if (roomRight >= std::min(frame.width(), kMinWidth))
-        return QRect(mainFrame.right() + 1, topBeside, std::min(frame.width(), roomRight), frame.height());
-    const int roomBelow = screen.bottom() - mainFrame.bottom();
-    if (roomBelow >= std::min(frame.height(), kMinHeight)) {
-        const int left = Clamp(mainFrame.left(), screen.left(), screen.right() + 1 - frame.width());
-        return QRect(left, mainFrame.bottom() + 1, frame.width(), std::min(frame.height(), roomBelow));
-    }
-    // No room beside: over the main window's boxes, which the user can do without for a while.
-    const int left = std::max(keepFree.right() + 1, screen.right() + 1 - frame.width());
-    return QRect(left, topBeside, std::max(screen.right() + 1 - left, 1), frame.height());
-}
 
 std::optional<double> TResponseChartView::FrequencyAt(QPoint viewPosition) const {
     const QPointF scene = mapToScene(viewPosition);
@@ -260,7 +239,7 @@ void TResonanceWindow::Open(const TRingParams& params) {
         eTo->setText(Text(to, TNumberFormat::General));
         eCount->setText("1000");
     }
-    if (!isVisible()) PlaceBesideMainWindow();
+    if (!isVisible()) PlaceBesideWindowOf(this, keepVisible_);
     show();
     raise();
     activateWindow();
@@ -270,19 +249,6 @@ void TResonanceWindow::Open(const TRingParams& params) {
 void TResonanceWindow::Refresh(const TRingParams& params) {
     params_ = params;
     Recompute(false);
-}
-
-void TResonanceWindow::PlaceBesideMainWindow() {
-    if (!keepVisible_) return;
-    const QWidget* main = keepVisible_->window();
-    const QScreen* screen = main->screen();
-    if (!screen) return;
-    // The title bar and borders of the window manager, as it draws them around the main window.
-    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
-    const QRect keepFree(keepVisible_->mapToGlobal(QPoint(0, 0)), keepVisible_->size());
-    const QRect frame = PlaceBeside(main->frameGeometry(), keepFree, size() + decoration, screen->availableGeometry());
-    move(frame.topLeft());
-    resize(frame.size() - decoration);
 }
 
 std::optional<TRange> TResonanceWindow::ReadRange(QString& problem) const {

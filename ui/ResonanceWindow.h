@@ -28,11 +28,6 @@
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
 
-// Where the window's frame goes on `screen`: right of the main window's frame, or below it when the
-// screen has no room on the right, shrunk to the room there; with no room on either side, at the
-// right edge of the screen but never over `keepFree` (the main window's picture).
-QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen);
-
 // The chart view: reports the frequency under the pointer and a click into the plot area.
 class TResponseChartView : public QChartView {
     Q_OBJECT
@@ -126,7 +121,6 @@ private:
     bool HandleKey(QKeyEvent* event);
     QString Text(double value, TNumberFormat format) const;
     std::optional<TRange> ReadRange(QString& problem) const;
-    void PlaceBesideMainWindow();
     // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
     void Recompute(bool byUser);
     void Start(const TRange& range);
