@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLegendMarker>
 #include <QMessageBox>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "model/ThinRing.h"
 #include "ui/RangeBoxes.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 
 namespace {
@@ -145,29 +145,14 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
 TPressureChart::~TPressureChart() { StopWorker(); }
 
 void TPressureChart::CreateChart() {
-    auto* chart = new QChart();
-    // Axis numbers in the user's decimal separator, without group separators that a comma locale
-    // could not tell from it.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
-    axisX_ = new QValueAxis();
-    axisX_->setTitleText(QString::fromUtf8("P, Н/м"));
-    axisX_->setLabelFormat("%.6g");
+    chartView = new TValueChartView(QString::fromUtf8("P, Н/м"), this);
+    chartView->setObjectName("pressureChartView");
     axisY_ = new QValueAxis();
     axisY_->setTitleText(QString::fromUtf8("w, рад/с"));
     axisY_->setLabelFormat("%.6g");
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chartView = new TResponseChartView(chart, this);
-    chartView->setObjectName("pressureChartView");
-    chartView->setMouseTracking(true);
-    chartView->viewport()->setMouseTracking(true);
-    chartView->setCursor(Qt::CrossCursor);
-    connect(chartView, &TResponseChartView::hovered, this, &TPressureChart::ShowHover);
-    connect(chartView, &TResponseChartView::clicked, this,
+    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    connect(chartView, &TValueChartView::hovered, this, &TPressureChart::ShowHover);
+    connect(chartView, &TValueChartView::clicked, this,
             [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to)); });
 }
 
@@ -309,22 +294,11 @@ void TPressureChart::Deliver(unsigned generation, TPressureTrace trace) {
 // The traced resonances solid, and dashed beside each the thin ring under a pressure of fixed
 // direction: w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)), up to the critical pressure.
 void TPressureChart::ShowCurves() {
-    QChart* chart = chartView->chart();
-    for (auto* list : {&traced_, &theory_}) {
-        for (QLineSeries* s : *list) {
-            chart->removeSeries(s);
-            delete s;
-        }
-        list->clear();
-    }
-    axisX_->setRange(range_.from, range_.to);
+    chartView->RemoveSeries(traced_);
+    chartView->RemoveSeries(theory_);
+    chartView->axisX->setRange(range_.from, range_.to);
     axisY_->setRange(wFrom_, wTo_);
-    // Ticks on round numbers, 1, 2 or 5 times a power of ten, anchored at zero.
-    for (QValueAxis* axis : {axisX_, axisY_}) {
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(TickStep(axis->max() - axis->min(), 5));
-    }
+    for (QValueAxis* axis : {chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
@@ -342,12 +316,8 @@ void TPressureChart::ShowCurves() {
             if (std::isfinite(w)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
-        for (QLineSeries* s : {computed, theory}) {
-            chart->addSeries(s);
-            s->attachAxis(axisX_);
-            s->attachAxis(axisY_);
-        }
-        for (QLegendMarker* marker : chart->legend()->markers(theory)) marker->setVisible(false);
+        chartView->AddSeries(computed, axisY_, true);
+        chartView->AddSeries(theory, axisY_, false);
         traced_.push_back(computed);
         theory_.push_back(theory);
     }
@@ -355,23 +325,16 @@ void TPressureChart::ShowCurves() {
 
 // The line at the main window's w, the line at its P, and the critical pressure when it lies inside.
 void TPressureChart::DrawLines() {
-    QChart* chart = chartView->chart();
-    for (QLineSeries* s : lines_) {
-        chart->removeSeries(s);
-        delete s;
-    }
-    lines_.clear();
+    chartView->RemoveSeries(lines_);
     auto add = [&](QPointF a, QPointF b, const QPen& pen) {
         auto* line = new QLineSeries();
         line->setPen(pen);
         line->replace({a, b});
-        chart->addSeries(line);
-        line->attachAxis(axisX_);
-        line->attachAxis(axisY_);
-        for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
+        chartView->AddSeries(line, axisY_, false);
         lines_.push_back(line);
     };
-    const double low = axisX_->min(), high = axisX_->max(), bottom = axisY_->min(), top = axisY_->max();
+    const double low = chartView->axisX->min(), high = chartView->axisX->max();
+    const double bottom = axisY_->min(), top = axisY_->max();
     if (params_.w >= bottom && params_.w <= top) add({low, params_.w}, {high, params_.w}, QPen(QColor(200, 0, 0), 2));
     if (params_.P >= low && params_.P <= high) add({params_.P, bottom}, {params_.P, top}, QPen(QColor(60, 60, 60), 2));
     const double critical = trace_.criticalPressure;

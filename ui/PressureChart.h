@@ -20,7 +20,7 @@
 #include "model/PressureTrace.h"
 #include "view/NumberFormat.h"
 
-class TResponseChartView;
+class TValueChartView;
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
     QLineEdit *ePFrom, *ePTo, *eSteps;
     QPushButton* bApply;
     QLabel* criticalLabel;
-    TResponseChartView* chartView;
+    TValueChartView* chartView;
     QLabel* messageLabel; // instead of the chart when the curves could not be computed
     QWidget* progressRow;
     QProgressBar* progressBar;
@@ -103,7 +103,7 @@ private:
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;
     std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
-    QValueAxis *axisX_, *axisY_;
+    QValueAxis* axisY_;
 
     bool busy_ = false;
     unsigned generation_ = 0;

@@ -32,29 +32,6 @@ double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
 } // namespace
 
-std::optional<double> TResponseChartView::FrequencyAt(QPoint viewPosition) const {
-    const QPointF scene = mapToScene(viewPosition);
-    const QPointF inChart = chart()->mapFromScene(scene);
-    if (!chart()->plotArea().contains(inChart)) return std::nullopt;
-    return chart()->mapToValue(inChart).x();
-}
-
-QPoint TResponseChartView::PositionOf(QPointF value) const {
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
-}
-
-void TResponseChartView::mouseMoveEvent(QMouseEvent* event) {
-    if (const auto w = FrequencyAt(event->position().toPoint())) emit hovered(*w);
-    QChartView::mouseMoveEvent(event);
-}
-
-void TResponseChartView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        if (const auto w = FrequencyAt(event->position().toPoint())) emit clicked(*w);
-    }
-    QChartView::mouseReleaseEvent(event);
-}
-
 TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVisible)
     : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), keepVisible_(keepVisible),
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
@@ -144,46 +121,27 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
 }
 
 void TResonanceWindow::CreateChart() {
-    auto* chart = new QChart();
-    // Axis numbers in the user's decimal separator, without group separators that a comma locale
-    // could not tell from it.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
+    chartView = new TValueChartView(QString::fromUtf8("w, рад/с"), this);
+    chartView->setObjectName("chartView");
+    chartView->installEventFilter(this);
     loadSeries = new QLineSeries();
     loadSeries->setName(QString::fromUtf8("|Wb| в точке нагрузки"));
     maxSeries = new QLineSeries();
     maxSeries->setName(QString::fromUtf8("max |Wb| по кольцу"));
-    chart->addSeries(maxSeries);
-    chart->addSeries(loadSeries);
-    axisX_ = new QValueAxis();
-    axisX_->setTitleText(QString::fromUtf8("w, рад/с"));
-    axisX_->setLabelFormat("%.6g"); // localized numbers need an explicit precision
     axisY_ = new QLogValueAxis();
     axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
     axisY_->setLabelFormat("%.0e");
     axisY_->setBase(10);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QLineSeries* series : {loadSeries, maxSeries}) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chartView = new TResponseChartView(chart, this);
-    chartView->setObjectName("chartView");
-    chartView->setMouseTracking(true);
-    chartView->viewport()->setMouseTracking(true);
-    chartView->setCursor(Qt::CrossCursor);
-    chartView->installEventFilter(this);
-    connect(chartView, &TResponseChartView::hovered, this, &TResonanceWindow::ShowHover);
-    connect(chartView, &TResponseChartView::clicked, this,
+    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    chartView->AddSeries(maxSeries, axisY_, true);
+    chartView->AddSeries(loadSeries, axisY_, true);
+    connect(chartView, &TValueChartView::hovered, this, &TResonanceWindow::ShowHover);
+    connect(chartView, &TValueChartView::clicked, this,
             [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
     // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
     // axis and the series change after the chart's layout rather than inside it.
     connect(
-        chart, &QChart::plotAreaChanged, this,
+        chartView->chart(), &QChart::plotAreaChanged, this,
         [this] {
             SetTicks();
             LabelMarkers();
@@ -364,8 +322,8 @@ void TResonanceWindow::Show() {
 void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     loadSeries->clear();
     maxSeries->clear();
-    ClearSeries(markers_);
-    ClearSeries(labels_);
+    chartView->RemoveSeries(markers_);
+    chartView->RemoveSeries(labels_);
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
@@ -403,43 +361,26 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    axisX_->setRange(shown_.range.from, shown_.range.to);
+    chartView->axisX->setRange(shown_.range.from, shown_.range.to);
     axisY_->setRange(yLow_, yHigh_);
     SetTicks();
 }
 
-// Ticks on round frequencies, 1, 2 or 5 times a power of ten, about one per 80 pixels of the plot
-// area, so that their labels never crowd.
+// Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never
+// crowd; over the span of the curve shown, not of one on its way.
 void TResonanceWindow::SetTicks() {
-    const double width = chartView->chart()->plotArea().width();
-    // The span of the curve shown, not of one on its way.
-    const double step = TickStep(axisX_->max() - axisX_->min(), std::clamp(width / 80, 2.0, 10.0));
-    axisX_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(0);
-    axisX_->setTickInterval(step);
-}
-
-void TResonanceWindow::ClearSeries(std::vector<QAbstractSeries*>& series) {
-    for (QAbstractSeries* s : series) {
-        chartView->chart()->removeSeries(s);
-        delete s;
-    }
-    series.clear();
+    SetRoundTicks(chartView->axisX, std::clamp(chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
 }
 
 void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {
-    QChart* chart = chartView->chart();
     series->replace(points);
-    chart->addSeries(series);
-    series->attachAxis(axisX_);
-    series->attachAxis(axisY_);
-    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    chartView->AddSeries(series, axisY_, false);
     into.push_back(series);
 }
 
 void TResonanceWindow::DrawMarkers() {
-    ClearSeries(markers_);
-    ClearSeries(labels_);
+    chartView->RemoveSeries(markers_);
+    chartView->RemoveSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
     markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
@@ -479,7 +420,7 @@ void TResonanceWindow::LabelMarkers() {
     for (std::size_t i = 0; i < markedModes_.size(); i += k) labelled.push_back(markedModes_[i]);
     if (labelled == labelledModes_) return;
 
-    ClearSeries(labels_);
+    chartView->RemoveSeries(labels_);
     labelledModes_ = std::move(labelled);
     for (int n : labelledModes_) {
         auto* label = new QScatterSeries();

@@ -2,7 +2,6 @@
 // bending frequencies of the unstressed thin ring for comparison and the refined resonances below.
 #pragma once
 
-#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -23,30 +22,11 @@
 #include "model/ResponseCurve.h"
 #include "ui/FileSaving.h"
 #include "ui/PressureChart.h"
+#include "ui/ValueChartView.h"
 #include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
-
-// The chart view: reports the frequency under the pointer and a click into the plot area.
-class TResponseChartView : public QChartView {
-    Q_OBJECT
-
-public:
-    using QChartView::QChartView;
-    // The frequency at a position of the view, and whether it lies inside the plot area.
-    std::optional<double> FrequencyAt(QPoint viewPosition) const;
-    // The view position of a point of the chart's value space.
-    QPoint PositionOf(QPointF value) const;
-
-signals:
-    void hovered(double w);
-    void clicked(double w);
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 class TResonanceWindow : public QWidget {
     Q_OBJECT
@@ -79,7 +59,7 @@ public:
 
     QLineEdit *eFrom, *eTo, *eCount;
     QPushButton* bApply;
-    TResponseChartView* chartView;
+    TValueChartView* chartView;
     QLineSeries *loadSeries, *maxSeries;
     QLabel* messageLabel; // instead of the chart when the curve could not be computed
     QWidget* progressRow;
@@ -138,7 +118,6 @@ private:
     void LabelMarkers();
     void FillTable();
     void ShowHover(double w);
-    void ClearSeries(std::vector<QAbstractSeries*>& series);
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 
     std::string separator_;
@@ -153,7 +132,6 @@ private:
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
-    QValueAxis* axisX_;
     QLogValueAxis* axisY_;
     double yLow_ = 1e-12, yHigh_ = 1;
 
