@@ -52,13 +52,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
     }
     void SetRange(const char* from, const char* to, const char* count) {
-        RW()->eFrom->setText(Loc(from));
-        RW()->eTo->setText(Loc(to));
-        RW()->eCount->setText(Loc(count));
+        RW()->rangeRow->eFrom->setText(Loc(from));
+        RW()->rangeRow->eTo->setText(Loc(to));
+        RW()->rangeRow->eCount->setText(Loc(count));
     }
     void Apply() {
-        RW()->eCount->setFocus();
-        QTest::keyClick(RW()->eCount, Qt::Key_Return);
+        RW()->rangeRow->eCount->setFocus();
+        QTest::keyClick(RW()->rangeRow->eCount, Qt::Key_Return);
     }
     QString Cell(int row, int column) { return RW()->resonanceTable->item(row, column)->text(); }
     double LowestResonance() { return RW()->Resonances().empty() ? 0.0 : RW()->Resonances().front().w; }
@@ -72,9 +72,9 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     ASSERT_TRUE(RW()->isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(rwMessages.empty());
-    EXPECT_EQ(RW()->eFrom->text(), "1");
-    EXPECT_EQ(RW()->eTo->text(), "600"); // max(600, 1.5 w)
-    EXPECT_EQ(RW()->eCount->text(), "1000");
+    EXPECT_EQ(RW()->rangeRow->eFrom->text(), "1");
+    EXPECT_EQ(RW()->rangeRow->eTo->text(), "600"); // max(600, 1.5 w)
+    EXPECT_EQ(RW()->rangeRow->eCount->text(), "1000");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
     EXPECT_FALSE(RW()->progressRow->isVisible());
@@ -142,7 +142,7 @@ TEST_F(ResonanceWindowTest, ResonanceDigitsDoNotDependOnTheRange) {
 TEST_F(ResonanceWindowTest, StartRecomputesTheCurveAndPressureMovesTheLowestResonanceDown) {
     OpenWithF5();
     SetRange("20", "60", "81");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     WaitForCurve();
     const double at100 = LowestResonance();
     EXPECT_NEAR(at100, 38.1, 0.5);
@@ -163,7 +163,7 @@ TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
         QWidget* (*focus)(TResonanceWindow*);
     };
     const Case cases[] = {
-        {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->eFrom; }},
+        {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->rangeRow->eFrom; }},
         {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->chartView; }},
         {"resonance table", [](TResonanceWindow* rw) -> QWidget* { return rw->resonanceTable; }},
     };
@@ -176,9 +176,9 @@ TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
         ASSERT_EQ(lines.size(), 1001) << c.name;
         EXPECT_EQ(lines[0], "w\tWb_load_abs\tWb_abs_max") << c.name;
     }
-    RW()->eTo->setFocus();
-    RW()->eTo->selectAll();
-    QTest::keyClick(RW()->eTo, Qt::Key_C, Qt::ControlModifier);
+    RW()->rangeRow->eTo->setFocus();
+    RW()->rangeRow->eTo->selectAll();
+    QTest::keyClick(RW()->rangeRow->eTo, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "600");
 }
 
@@ -315,12 +315,12 @@ TEST_F(ResonanceWindowTest, AFaultLeavesAMessageInsteadOfACurve) {
 // A newer request replaces an unfinished one; only the last one's curve is shown.
 TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
     OpenWithF5();
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     EXPECT_TRUE(RW()->Busy());
     EXPECT_EQ(RW()->cursor().shape(), Qt::BusyCursor);
-    RW()->eCount->setText("50");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eCount->setText("50");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     WaitForCurve();
     QTest::qWait(50);
     EXPECT_EQ(RW()->loadSeries->count(), 50);
@@ -329,9 +329,9 @@ TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
 // A long computation shows its progress; cancelling it keeps the curve there was.
 TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     OpenWithF5();
-    RW()->eTo->setText("100000");
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eTo->setText("100000");
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->progressRow->isVisible() || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
     QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
@@ -349,9 +349,9 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     OpenWithF5();
     const std::vector<TResonance> before = RW()->Resonances();
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
-    RW()->eTo->setText("100000");
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eTo->setText("100000");
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->Stage() == TCurveStage::Preview || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before the preview could be seen";
     EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
@@ -410,13 +410,13 @@ TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResonanceWindow) {
     EXPECT_EQ(ww->Calc().params.w, 355);
     WaitForCurve();
 
-    RW()->eFrom->setFocus();
-    RW()->eFrom->setText("1e");
-    RW()->eFrom->end(false);
-    QTest::keyClick(RW()->eFrom, Qt::Key_Plus, Qt::ShiftModifier);
-    EXPECT_EQ(RW()->eFrom->text(), "1e+");
+    RW()->rangeRow->eFrom->setFocus();
+    RW()->rangeRow->eFrom->setText("1e");
+    RW()->rangeRow->eFrom->end(false);
+    QTest::keyClick(RW()->rangeRow->eFrom, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(RW()->rangeRow->eFrom->text(), "1e+");
     EXPECT_EQ(ww->eT->text(), "100");
-    QTest::keyClick(RW()->eFrom, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(RW()->rangeRow->eFrom, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(ww->Ew->text(), "354");
     WaitForCurve();
 
@@ -435,7 +435,7 @@ protected:
         SetRange("1", "150", "300");
         Apply();
         WaitForCurve();
-        PC()->eSteps->setText(steps);
+        PC()->rangeRow->eCount->setText(steps);
         RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(PC());
         WaitForTrace();
     }
@@ -452,8 +452,8 @@ protected:
 TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     OpenPressureTab("10");
     EXPECT_TRUE(rwMessages.empty());
-    EXPECT_EQ(PC()->ePFrom->text(), "-37800"); // -P2 = -4 E Jn / R^3
-    EXPECT_EQ(PC()->ePTo->text(), "35910");    // 0.95 P2
+    EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800"); // -P2 = -4 E Jn / R^3
+    EXPECT_EQ(PC()->rangeRow->eTo->text(), "35910");    // 0.95 P2
     EXPECT_TRUE(PC()->criticalLabel->text().contains("37800")) << PC()->criticalLabel->text().toStdString();
     EXPECT_TRUE(PC()->criticalLabel->text().contains("28350")); // the follower pressure 3 E Jn / R^3
     const TPressureTrace& trace = PC()->Trace();
@@ -506,8 +506,8 @@ TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
 
 TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote) {
     OpenPressureTab("4");
-    PC()->ePFrom->setText("0");
-    Enter(PC()->ePTo, "40000");
+    PC()->rangeRow->eFrom->setText("0");
+    Enter(PC()->rangeRow->eTo, "40000");
     WaitForTrace();
     const TTracedMode& two = PC()->Trace().modes.at(0);
     EXPECT_EQ(two.stop, TTraceStop::Critical);
@@ -532,9 +532,9 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
     };
     for (const TCase& c : cases) {
         rwMessages.clear();
-        PC()->ePFrom->setText(Loc(c.from));
-        PC()->ePTo->setText(Loc(c.to));
-        Enter(PC()->eSteps, c.steps);
+        PC()->rangeRow->eFrom->setText(Loc(c.from));
+        PC()->rangeRow->eTo->setText(Loc(c.to));
+        Enter(PC()->rangeRow->eCount, c.steps);
         EXPECT_FALSE(PC()->Busy()) << c.from;
         ASSERT_EQ(rwMessages.size(), 1u) << c.from;
         EXPECT_EQ(rwMessages[0].text.toStdString(), QString::fromUtf8(c.message).toStdString());

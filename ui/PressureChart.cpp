@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
-#include "ui/RangeBoxes.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
@@ -23,6 +22,8 @@ constexpr int kProgressDelayMs = 500;
 constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
+
+const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
 
 const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
 
@@ -46,23 +47,9 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
           QMessageBox::warning(parent, title, message);
       }) {
     auto* layout = new QGridLayout(this);
-    auto addRangeBox = [&](const char* caption, const char* name, int column) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(110);
-        layout->addWidget(label, 0, column);
-        layout->addWidget(edit, 0, column + 1);
-        edit->installEventFilter(this);
-        return edit;
-    };
-    ePFrom = addRangeBox("P от, Н/м", "ePFrom", 0);
-    ePTo = addRangeBox("до", "ePTo", 2);
-    eSteps = addRangeBox("шагов", "eSteps", 4);
-    bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
-    layout->addWidget(bApply, 0, 6);
-    layout->setColumnStretch(7, 1);
-    connect(bApply, &QPushButton::clicked, this, [this] { Recompute(true); });
+    rangeRow = new TRangeRow(kPressureRange, separator_, this);
+    layout->addWidget(rangeRow, 0, 0, 1, 8);
+    connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
     criticalLabel = new QLabel(this);
     criticalLabel->setObjectName("criticalLabel");
@@ -160,10 +147,6 @@ QString TPressureChart::Text(double value, TNumberFormat format) const {
     return QString::fromStdString(FormatNumber(value, format, separator_));
 }
 
-bool TPressureChart::IsRangeBox(const QWidget* widget) const {
-    return widget == ePFrom || widget == ePTo || widget == eSteps;
-}
-
 void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wTo) {
     if (!haveInput_ || !SameRing(params, params_) || wFrom != wFrom_ || wTo != wTo_) stale_ = true;
     haveInput_ = true;
@@ -182,13 +165,9 @@ void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wT
 
 // The boxes follow the default range of the ring until the user types a range of his own.
 void TPressureChart::WriteDefaultRange() {
-    const QString shown = ePFrom->text() + '\n' + ePTo->text() + '\n' + eSteps->text();
-    if (shown != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    const TRange range = DefaultPressureRange(params_);
-    ePFrom->setText(Text(range.from, TNumberFormat::General));
-    ePTo->setText(Text(range.to, TNumberFormat::General));
-    eSteps->setText(QString::number(range.count - 1));
-    defaultTexts_ = ePFrom->text() + '\n' + ePTo->text() + '\n' + eSteps->text();
+    if (BoxTexts() != defaultTexts_ && !defaultTexts_.isEmpty()) return;
+    rangeRow->Write(DefaultPressureRange(params_));
+    defaultTexts_ = BoxTexts();
 }
 
 void TPressureChart::showEvent(QShowEvent* event) {
@@ -196,34 +175,20 @@ void TPressureChart::showEvent(QShowEvent* event) {
     if (haveInput_ && stale_ && !busy_) Recompute(false);
 }
 
-std::optional<TRange> TPressureChart::ReadRange(QString& problem) const {
-    const auto range = ReadRangeBoxes(ePFrom, ePTo, eSteps, "шагов", 1, kMaxSteps, separator_, problem);
-    if (!range) return std::nullopt;
-    return TRange{range->from, range->to, range->count + 1};
+QString TPressureChart::BoxTexts() const {
+    return rangeRow->eFrom->text() + '\n' + rangeRow->eTo->text() + '\n' + rangeRow->eCount->text();
 }
 
 void TPressureChart::Recompute(bool byUser) {
-    QString problem;
-    const std::optional<TRange> range = ReadRange(problem);
-    if (!range) {
-        statusLabel->setText(
-            QString::fromUtf8("%1. Кривые построены для прежнего диапазона: от %2 до %3 Н/м, %4 шагов.")
-                .arg(problem, Text(range_.from, TNumberFormat::General), Text(range_.to, TNumberFormat::General),
-                     QString::number(range_.count - 1)));
-        statusLabel->show();
-        if (byUser) {
-            reporter_(this, window()->windowTitle(), problem + '.');
-            return;
-        }
-        if (!rangeGood_) {
-            statusLabel->setText(problem + '.');
-            return;
-        }
-    } else {
-        statusLabel->hide();
-        range_ = *range;
-        rangeGood_ = true;
+    const TRangeChoice choice = rangeRow->Choose();
+    statusLabel->setText(choice.status);
+    statusLabel->setVisible(!choice.status.isEmpty());
+    if (byUser && !choice.problem.isEmpty()) {
+        reporter_(this, window()->windowTitle(), choice.problem + '.');
+        return;
     }
+    if (!choice.range) return; // the boxes never held a range
+    range_ = *choice.range;
     Start(range_);
 }
 
@@ -412,15 +377,4 @@ void TPressureChart::ShowHover(double P) {
         QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
     hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
-}
-
-bool TPressureChart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && IsRangeBox(qobject_cast<QWidget*>(watched))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Recompute(true);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

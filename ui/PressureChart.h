@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/PressureTrace.h"
+#include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
 class TValueChartView;
@@ -39,8 +40,6 @@ public:
     void SetInput(const TRingParams& params, double wFrom, double wTo);
     // Whether a computation is still running.
     bool Busy() const { return busy_; }
-    // Whether the widget is one of the range boxes.
-    bool IsRangeBox(const QWidget* widget) const;
 
     const TPressureTrace& Trace() const { return trace_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
@@ -48,8 +47,7 @@ public:
     const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
     const std::vector<QLineSeries*>& TracedSeries() const { return traced_; }
 
-    QLineEdit *ePFrom, *ePTo, *eSteps;
-    QPushButton* bApply;
+    TRangeRow* rangeRow;
     QLabel* criticalLabel;
     TValueChartView* chartView;
     QLabel* messageLabel; // instead of the chart when the curves could not be computed
@@ -67,7 +65,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TComputation {
@@ -76,7 +73,8 @@ private:
 
     void CreateChart();
     QString Text(double value, TNumberFormat format) const;
-    std::optional<TRange> ReadRange(QString& problem) const;
+    // The range boxes' texts, to tell whether they still hold the defaults.
+    QString BoxTexts() const;
     void WriteDefaultRange();
     void Recompute(bool byUser);
     void Start(const TRange& range);
@@ -96,8 +94,7 @@ private:
     double wFrom_ = 1, wTo_ = 600;
     bool haveInput_ = false;
     bool stale_ = true;      // the curves belong to other inputs than the current ones
-    TRange range_{0, 1, 51}; // the last good range: the one of the curves
-    bool rangeGood_ = false; // whether the boxes ever held one
+    TRange range_{0, 1, 51}; // the range of the curves, shown or on their way
     QString defaultTexts_;   // the range boxes as last filled with the defaults
     TPressureTrace trace_;
     std::vector<TPressureCrossing> crossings_;

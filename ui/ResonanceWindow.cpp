@@ -15,7 +15,6 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
-#include "ui/RangeBoxes.h"
 #include "ui/WindowPlacement.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
@@ -26,6 +25,8 @@ namespace {
 
 // A computation shorter than this finishes without a progress bar flashing up.
 constexpr int kProgressDelayMs = 500;
+const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
+
 const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
@@ -51,23 +52,10 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
 
     auto* layout = new QGridLayout(curvePage);
-    auto addRangeBox = [&](const char* caption, const char* name, int column) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(110);
-        layout->addWidget(label, 0, column);
-        layout->addWidget(edit, 0, column + 1);
-        edit->installEventFilter(this);
-        return edit;
-    };
-    eFrom = addRangeBox("w от, рад/с", "eFrom", 0);
-    eTo = addRangeBox("до", "eTo", 2);
-    eCount = addRangeBox("точек", "eCount", 4);
-    bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
-    layout->addWidget(bApply, 0, 6);
-    layout->setColumnStretch(7, 1);
-    connect(bApply, &QPushButton::clicked, this, [this] { Recompute(true); });
+    rangeRow = new TRangeRow(kCurveRange, separator_, this, TRange{1, 600, 1000});
+    for (QLineEdit* box : rangeRow->Boxes()) box->installEventFilter(this);
+    layout->addWidget(rangeRow, 0, 0, 1, 8);
+    connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
     CreateChart();
     layout->addWidget(chartView, 1, 0, 1, 8);
@@ -193,9 +181,7 @@ void TResonanceWindow::Open(const TRingParams& params) {
     if (!rangeSet_) {
         rangeSet_ = true;
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
-        eFrom->setText(Text(1, TNumberFormat::General));
-        eTo->setText(Text(to, TNumberFormat::General));
-        eCount->setText("1000");
+        rangeRow->Write(TRange{1, to, 1000});
     }
     if (!isVisible()) PlaceBesideWindowOf(this, keepVisible_);
     show();
@@ -209,30 +195,17 @@ void TResonanceWindow::Refresh(const TRingParams& params) {
     Recompute(false);
 }
 
-std::optional<TRange> TResonanceWindow::ReadRange(QString& problem) const {
-    return ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
-}
-
 void TResonanceWindow::Recompute(bool byUser) {
-    QString problem;
-    const std::optional<TRange> range = ReadRange(problem);
-    if (!range) {
-        // The message comes once, for the user's own request; later runs say it in the status line.
-        statusLabel->setText(
-            QString::fromUtf8("%1. Кривая построена для прежнего диапазона: от %2 до %3 рад/с, %4 точек.")
-                .arg(problem, Text(range_.from, TNumberFormat::General), Text(range_.to, TNumberFormat::General),
-                     QString::number(range_.count)));
-        statusLabel->show();
-        if (byUser) {
-            reporter_(this, windowTitle(), problem + '.');
-            return;
-        }
-    } else {
-        statusLabel->hide();
-        range_ = *range;
+    const TRangeChoice choice = rangeRow->Choose();
+    statusLabel->setText(choice.status);
+    statusLabel->setVisible(!choice.status.isEmpty());
+    // The message comes once, for the user's own request; later runs say it in the status line.
+    if (byUser && !choice.problem.isEmpty()) {
+        reporter_(this, windowTitle(), choice.problem + '.');
+        return;
     }
-    pressureChart->SetInput(params_, range_.from, range_.to);
-    Start(range_);
+    pressureChart->SetInput(params_, choice.range->from, choice.range->to);
+    Start(*choice.range);
 }
 
 void TResonanceWindow::Start(const TRange& range) {
@@ -491,7 +464,7 @@ void TResonanceWindow::ShowHover(double pointer) {
 
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != eFrom && focus != eTo && focus != eCount && !pressureChart->IsRangeBox(focus)) return false;
+    if (!rangeRow->Holds(focus) && !pressureChart->rangeRow->Holds(focus)) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     return !event->text().isEmpty() && event->text().at(0).isPrint();
 }
@@ -512,10 +485,6 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
                                          QString::fromUtf8("Таблица CSV (*.csv);;Рисунок PNG (*.png);;"
                                                            "Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
         if (!name.isEmpty()) SaveCurve(name);
-        return true;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box) {
-        Recompute(true);
         return true;
     }
     return false;

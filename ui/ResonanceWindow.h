@@ -22,6 +22,7 @@
 #include "model/ResponseCurve.h"
 #include "ui/FileSaving.h"
 #include "ui/PressureChart.h"
+#include "ui/RangeRow.h"
 #include "ui/ValueChartView.h"
 #include "view/NumberFormat.h"
 
@@ -57,8 +58,7 @@ public:
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
 
-    QLineEdit *eFrom, *eTo, *eCount;
-    QPushButton* bApply;
+    TRangeRow* rangeRow;
     TValueChartView* chartView;
     QLineSeries *loadSeries, *maxSeries;
     QLabel* messageLabel; // instead of the chart when the curve could not be computed
@@ -100,7 +100,6 @@ private:
     void CreateTable();
     bool HandleKey(QKeyEvent* event);
     QString Text(double value, TNumberFormat format) const;
-    std::optional<TRange> ReadRange(QString& problem) const;
     // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
     void Recompute(bool byUser);
     void Start(const TRange& range);
@@ -126,9 +125,8 @@ private:
     TFileAsker fileAsker_;
     TRingParams params_;
     bool rangeSet_ = false;
-    TRange range_{1, 600, 1000}; // the last good range: the one of the curve
-    TShownCurve shown_;          // on the screen
-    TShownCurve complete_;       // the last complete curve: a cancel returns to it
+    TShownCurve shown_;    // on the screen
+    TShownCurve complete_; // the last complete curve: a cancel returns to it
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
