@@ -77,7 +77,7 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     EXPECT_EQ(RW()->rangeRow->eCount->text(), "1000");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
-    EXPECT_FALSE(RW()->progressRow->isVisible());
+    EXPECT_FALSE(RW()->job->isVisible());
     const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
     EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
 
@@ -332,11 +332,11 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->progressRow->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->job->isVisible() || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
-    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
-    EXPECT_FALSE(RW()->progressRow->isVisible());
+    EXPECT_FALSE(RW()->job->isVisible());
     EXPECT_EQ(RW()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("прерван")));
     QApplication::processEvents();
@@ -357,7 +357,7 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
     EXPECT_EQ(RW()->resonanceTable->rowCount(), 0); // the old resonances belong to the old curve
 
-    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
     EXPECT_EQ(RW()->Stage(), TCurveStage::Complete);
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
@@ -366,6 +366,21 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
     EXPECT_EQ(Cell(0, 1), Loc("38.08485"));
     EXPECT_NE(Cell(0, 3), QString::fromUtf8("…")); // the comparison at P = 0 is back as well
+}
+
+// A computation that ends in an exception (as the job reports it) gives one message in this window's
+// name; the last complete curve stays, and the status line says so.
+TEST_F(ResonanceWindowTest, AFailedComputationIsReportedAndKeepsTheLastCurve) {
+    OpenWithF5();
+    emit RW()->job->failed("std::bad_alloc");
+    ASSERT_EQ(rwMessages.size(), 1u);
+    EXPECT_EQ(rwMessages[0].parent, RW());
+    EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривая не рассчитана: std::bad_alloc.");
+    EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
+    EXPECT_EQ(RW()->statusLabel->text().toStdString(), "Расчёт не удался: показана прежняя кривая.");
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+    EXPECT_EQ(RW()->resonanceTable->rowCount(), 5);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // Over a wide range the low modes crowd together: only every k-th line is labelled, and no two
@@ -515,6 +530,26 @@ TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote
     EXPECT_TRUE(PC()->notesLabel->isVisible());
     EXPECT_TRUE(PC()->notesLabel->text().contains(QString::fromUtf8("n=2: кривая обрывается при P = 40000 Н/м")))
         << PC()->notesLabel->text().toStdString();
+}
+
+// A failed trace is the tab's own message; the curves there were stay, and the next showing of the
+// tab traces again.
+TEST_F(PressureChartTest, AFailedTraceIsReportedAndTracedAgainWhenShown) {
+    OpenPressureTab("4");
+    const std::vector<double> before = PC()->Trace().pressures;
+    emit PC()->job->failed("std::bad_alloc");
+    ASSERT_EQ(rwMessages.size(), 1u);
+    EXPECT_EQ(rwMessages[0].parent, PC());
+    EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривые не рассчитаны: std::bad_alloc.");
+    EXPECT_EQ(PC()->statusLabel->text().toStdString(), "Расчёт не удался: показаны прежние кривые.");
+    EXPECT_EQ(PC()->Trace().pressures, before);
+    EXPECT_EQ(PC()->TracedSeries().size(), 2u);
+    auto* tabs = RW()->findChild<QTabWidget*>("tabs");
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(PC());
+    EXPECT_TRUE(PC()->Busy());
+    WaitForTrace();
+    EXPECT_EQ(PC()->Trace().pressures, before);
 }
 
 TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {

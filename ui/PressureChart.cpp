@@ -1,11 +1,10 @@
 #include "ui/PressureChart.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +15,6 @@
 
 namespace {
 
-// A computation shorter than this finishes without a progress bar flashing up.
-constexpr int kProgressDelayMs = 500;
 // The most steps of the pressure range.
 constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
@@ -46,70 +43,47 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
           QMessageBox::warning(parent, title, message);
       }) {
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QVBoxLayout(this);
     rangeRow = new TRangeRow(kPressureRange, separator_, this);
-    layout->addWidget(rangeRow, 0, 0, 1, 8);
+    layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
     criticalLabel = new QLabel(this);
     criticalLabel->setObjectName("criticalLabel");
     criticalLabel->setWordWrap(true);
-    layout->addWidget(criticalLabel, 1, 0, 1, 8);
+    layout->addWidget(criticalLabel);
 
     CreateChart();
-    layout->addWidget(chartView, 2, 0, 1, 8);
-    layout->setRowStretch(2, 1);
-
+    layout->addWidget(chartView, 1);
     messageLabel = new QLabel(this);
     messageLabel->setObjectName("messageLabel");
     messageLabel->setAlignment(Qt::AlignCenter);
     messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
     messageLabel->hide();
-    layout->addWidget(messageLabel, 2, 0, 1, 8);
+    layout->addWidget(messageLabel, 1);
 
-    progressRow = new QWidget(this);
-    auto* progressLayout = new QHBoxLayout(progressRow);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QString::fromUtf8("Расчёт кривых:"), progressRow));
-    progressBar = new QProgressBar(progressRow);
-    progressBar->setRange(0, 1000);
-    progressBar->setTextVisible(false);
-    progressLayout->addWidget(progressBar, 1);
-    bCancel = new QPushButton(QString::fromUtf8("Отменить"), progressRow);
-    progressLayout->addWidget(bCancel);
-    progressRow->hide();
-    layout->addWidget(progressRow, 3, 0, 1, 8);
-    connect(bCancel, &QPushButton::clicked, this, &TPressureChart::Cancel);
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, [this] {
-        if (!busy_) return;
-        progressRow->show();
-        progressPoll_->start();
-    });
-    progressPoll_ = new QTimer(this);
-    progressPoll_->setInterval(100);
-    connect(progressPoll_, &QTimer::timeout, this, [this] {
-        if (control_)
-            progressBar->setValue(static_cast<int>(
-                1000 * std::min<std::size_t>(control_->solved.load(), expectedSolves_) / expectedSolves_));
+    job = new TBackgroundJob(QString::fromUtf8("Расчёт кривых:"), this);
+    layout->addWidget(job);
+    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupted(QString::fromUtf8("Расчёт прерван")); });
+    connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
+        reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
+        Interrupted(QString::fromUtf8("Расчёт не удался"));
     });
 
     hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
     hoverLabel->setObjectName("hoverLabel");
     hoverLabel->setWordWrap(true);
-    layout->addWidget(hoverLabel, 4, 0, 1, 8);
+    layout->addWidget(hoverLabel);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName("statusLabel");
     statusLabel->setStyleSheet("color: maroon;");
     statusLabel->setWordWrap(true);
     statusLabel->hide();
-    layout->addWidget(statusLabel, 5, 0, 1, 8);
+    layout->addWidget(statusLabel);
     notesLabel = new QLabel(this);
     notesLabel->setObjectName("notesLabel");
     notesLabel->setWordWrap(true);
-    layout->addWidget(notesLabel, 6, 0, 1, 8);
+    layout->addWidget(notesLabel);
 
     crossingTable = new QTableWidget(0, 2, this);
     crossingTable->setObjectName("crossingTable");
@@ -121,15 +95,13 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     crossingTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     crossingTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"));
     crossingTable->setMaximumHeight(130);
-    layout->addWidget(crossingTable, 7, 0, 1, 8);
+    layout->addWidget(crossingTable);
     connect(crossingTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         // The pressure as the row shows it.
         if (row >= 0 && row < static_cast<int>(crossings_.size()))
             emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
     });
 }
-
-TPressureChart::~TPressureChart() { StopWorker(); }
 
 void TPressureChart::CreateChart() {
     chartView = new TValueChartView(QString::fromUtf8("P, Н/м"), this);
@@ -172,7 +144,7 @@ void TPressureChart::WriteDefaultRange() {
 
 void TPressureChart::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (haveInput_ && stale_ && !busy_) Recompute(false);
+    if (haveInput_ && stale_ && !job->Busy()) Recompute(false);
 }
 
 QString TPressureChart::BoxTexts() const {
@@ -193,53 +165,25 @@ void TPressureChart::Recompute(bool byUser) {
 }
 
 void TPressureChart::Start(const TRange& range) {
-    StopWorker();
-    const unsigned generation = ++generation_;
-    control_ = std::make_shared<TSweepControl>();
-    expectedSolves_ =
-        std::max<std::size_t>(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)), 1);
     stale_ = false;
-    busy_ = true;
-    setCursor(Qt::BusyCursor);
-    progressBar->setValue(0);
-    progressDelay_->start();
-    worker_ = std::thread([this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                           pressures = EvenFrequencies(range.from, range.to, range.count), generation,
-                           control = control_] {
-        auto trace = std::make_shared<TPressureTrace>(TracePressure(params, wFrom, wTo, pressures, 0, control.get()));
-        if (control->cancel) return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, trace] { Deliver(generation, std::move(*trace)); }, Qt::QueuedConnection);
-    });
+    job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
+               [this, params = params_, wFrom = wFrom_, wTo = wTo_,
+                pressures = EvenFrequencies(range.from, range.to, range.count)](
+                   TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                   deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
+                       Deliver(std::move(trace));
+                   });
+               });
 }
 
-void TPressureChart::StopWorker() {
-    if (control_) control_->cancel = true;
-    if (worker_.joinable()) worker_.join();
-}
-
-void TPressureChart::Cancel() {
-    if (!busy_) return;
-    StopWorker();
-    ++generation_; // whatever the stopped computation had queued is stale
-    busy_ = false;
+// A cancelled or failed computation leaves the curves there were; the next showing traces again.
+void TPressureChart::Interrupted(const QString& why) {
     stale_ = true;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
-    statusLabel->setText(QString::fromUtf8("Расчёт прерван: показаны прежние кривые."));
+    statusLabel->setText(why + QString::fromUtf8(": показаны прежние кривые."));
     statusLabel->show();
 }
 
-void TPressureChart::Deliver(unsigned generation, TPressureTrace trace) {
-    if (generation != generation_) return; // a newer request has replaced this one
-    if (worker_.joinable()) worker_.join();
-    busy_ = false;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
+void TPressureChart::Deliver(TPressureTrace trace) {
     hoverLabel->setText(QString::fromUtf8(kPointerHint));
     trace_ = std::move(trace);
     if (trace_.fault) {

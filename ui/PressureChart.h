@@ -4,20 +4,15 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "model/PressureTrace.h"
+#include "ui/BackgroundJob.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
@@ -30,7 +25,6 @@ public:
     using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
 
     TPressureChart(std::string separator, QWidget* parent);
-    ~TPressureChart() override;
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -39,7 +33,7 @@ public:
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
     // Whether a computation is still running.
-    bool Busy() const { return busy_; }
+    bool Busy() const { return job->Busy(); }
 
     const TPressureTrace& Trace() const { return trace_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
@@ -51,9 +45,7 @@ public:
     QLabel* criticalLabel;
     TValueChartView* chartView;
     QLabel* messageLabel; // instead of the chart when the curves could not be computed
-    QWidget* progressRow;
-    QProgressBar* progressBar;
-    QPushButton* bCancel;
+    TBackgroundJob* job;  // the curves' computation and its progress row
     QLabel* hoverLabel;
     QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
     QLabel* notesLabel;  // why curves stop, or why there are none
@@ -67,10 +59,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct TComputation {
-        TPressureTrace trace;
-    };
-
     void CreateChart();
     QString Text(double value, TNumberFormat format) const;
     // The range boxes' texts, to tell whether they still hold the defaults.
@@ -78,9 +66,8 @@ private:
     void WriteDefaultRange();
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void StopWorker();
-    void Cancel();
-    void Deliver(unsigned generation, TPressureTrace trace);
+    void Interrupted(const QString& why);
+    void Deliver(TPressureTrace trace);
     void ShowCurves();
     void DrawLines();
     void ShowCritical();
@@ -101,12 +88,4 @@ private:
     std::vector<QLineSeries*> traced_, theory_;
     std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
     QValueAxis* axisY_;
-
-    bool busy_ = false;
-    unsigned generation_ = 0;
-    std::size_t expectedSolves_ = 1;
-    std::shared_ptr<TSweepControl> control_;
-    std::thread worker_;
-    QTimer* progressDelay_;
-    QTimer* progressPoll_;
 };

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLegendMarker>
@@ -23,8 +21,6 @@
 
 namespace {
 
-// A computation shorter than this finishes without a progress bar flashing up.
-constexpr int kProgressDelayMs = 500;
 const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
 
 const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
@@ -51,61 +47,42 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     pressureChart = new TPressureChart(separator_, tabs);
     tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
 
-    auto* layout = new QGridLayout(curvePage);
+    auto* layout = new QVBoxLayout(curvePage);
     rangeRow = new TRangeRow(kCurveRange, separator_, this, TRange{1, 600, 1000});
     for (QLineEdit* box : rangeRow->Boxes()) box->installEventFilter(this);
-    layout->addWidget(rangeRow, 0, 0, 1, 8);
+    layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
     CreateChart();
-    layout->addWidget(chartView, 1, 0, 1, 8);
-    layout->setRowStretch(1, 1);
-
+    layout->addWidget(chartView, 1);
     messageLabel = new QLabel(this);
     messageLabel->setObjectName("messageLabel");
     messageLabel->setAlignment(Qt::AlignCenter);
     messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
     messageLabel->hide();
-    layout->addWidget(messageLabel, 1, 0, 1, 8);
+    layout->addWidget(messageLabel, 1);
 
-    progressRow = new QWidget(this);
-    auto* progressLayout = new QHBoxLayout(progressRow);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QString::fromUtf8("Расчёт кривой:"), progressRow));
-    progressBar = new QProgressBar(progressRow);
-    progressBar->setRange(0, 1000);
-    progressBar->setTextVisible(false);
-    progressLayout->addWidget(progressBar, 1);
-    bCancel = new QPushButton(QString::fromUtf8("Отменить"), progressRow);
-    progressLayout->addWidget(bCancel);
-    progressRow->hide();
-    layout->addWidget(progressRow, 2, 0, 1, 8);
-    connect(bCancel, &QPushButton::clicked, this, &TResonanceWindow::Cancel);
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, &TResonanceWindow::ShowProgress);
-    progressPoll_ = new QTimer(this);
-    progressPoll_->setInterval(100);
-    connect(progressPoll_, &QTimer::timeout, this, [this] {
-        if (control_)
-            progressBar->setValue(static_cast<int>(
-                1000 * std::min<std::size_t>(control_->solved.load(), expectedSolves_) / expectedSolves_));
+    job = new TBackgroundJob(QString::fromUtf8("Расчёт кривой:"), this);
+    layout->addWidget(job);
+    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupted(QString::fromUtf8("Расчёт прерван")); });
+    connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
+        reporter_(this, windowTitle(), QString::fromUtf8("Кривая не рассчитана: %1.").arg(what));
+        Interrupted(QString::fromUtf8("Расчёт не удался"));
     });
 
     hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
     hoverLabel->setObjectName("hoverLabel");
     hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
-    layout->addWidget(hoverLabel, 3, 0, 1, 8);
+    layout->addWidget(hoverLabel);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName("statusLabel");
     statusLabel->setStyleSheet("color: maroon;");
     statusLabel->setWordWrap(true);
     statusLabel->hide();
-    layout->addWidget(statusLabel, 4, 0, 1, 8);
+    layout->addWidget(statusLabel);
 
     CreateTable();
-    layout->addWidget(resonanceTable, 5, 0, 1, 8);
+    layout->addWidget(resonanceTable);
 }
 
 void TResonanceWindow::CreateChart() {
@@ -170,8 +147,6 @@ void TResonanceWindow::CreateTable() {
     });
 }
 
-TResonanceWindow::~TResonanceWindow() { StopWorker(); }
-
 QString TResonanceWindow::Text(double value, TNumberFormat format) const {
     return QString::fromStdString(FormatNumber(value, format, separator_));
 }
@@ -209,69 +184,28 @@ void TResonanceWindow::Recompute(bool byUser) {
 }
 
 void TResonanceWindow::Start(const TRange& range) {
-    StopWorker();
-    const unsigned generation = ++generation_;
-    control_ = std::make_shared<TSweepControl>();
     std::vector<double> frequencies = EvenFrequencies(range.from, range.to, range.count);
-    expectedSolves_ = ExpectedCurveSolves(params_, frequencies);
-    busy_ = true;
-    setCursor(Qt::BusyCursor);
-    progressBar->setValue(0);
-    progressDelay_->start();
-
-    // Every stage goes to the window as soon as it is ready; a newer request makes it stale.
-    worker_ = std::thread([this, params = params_, range, frequencies = std::move(frequencies), generation,
-                           control = control_] {
-        ComputeResponseCurve(params, frequencies, 0, control.get(),
-                             [&](TCurveStage stage, const TResponseCurve& curve) {
-                                 QMetaObject::invokeMethod(
-                                     this,
-                                     [this, generation, shown = TShownCurve{params, range, stage, curve}]() mutable {
-                                         Deliver(generation, std::move(shown));
-                                     },
-                                     Qt::QueuedConnection);
-                             });
+    const std::size_t expectedSolves = ExpectedCurveSolves(params_, frequencies);
+    // Every stage goes to the window as soon as it is ready.
+    job->Start(expectedSolves, [this, params = params_, range, frequencies = std::move(frequencies)](
+                                   TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+        ComputeResponseCurve(params, frequencies, 0, &control, [&](TCurveStage stage, const TResponseCurve& curve) {
+            deliver([this, shown = TShownCurve{params, range, stage, curve}]() mutable { Deliver(std::move(shown)); });
+        });
     });
 }
 
-void TResonanceWindow::StopWorker() {
-    if (control_) control_->cancel = true;
-    if (worker_.joinable()) worker_.join();
-}
-
-void TResonanceWindow::ShowProgress() {
-    if (!busy_) return;
-    progressRow->show();
-    progressPoll_->start();
-}
-
-void TResonanceWindow::EndProgress() {
-    busy_ = false;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
-}
-
-void TResonanceWindow::Cancel() {
-    if (!busy_) return;
-    StopWorker();
-    ++generation_; // whatever the stopped computation had queued is stale
-    EndProgress();
+// A cancelled or failed computation leaves the last complete curve on the screen.
+void TResonanceWindow::Interrupted(const QString& why) {
     if (shown_.stage != TCurveStage::Complete) {
         shown_ = complete_;
         Show();
     }
-    statusLabel->setText(QString::fromUtf8("Расчёт прерван: показана прежняя кривая."));
+    statusLabel->setText(why + QString::fromUtf8(": показана прежняя кривая."));
     statusLabel->show();
 }
 
-void TResonanceWindow::Deliver(unsigned generation, TShownCurve shown) {
-    if (generation != generation_) return; // a newer request has replaced this one
-    if (shown.stage == TCurveStage::Complete) {
-        if (worker_.joinable()) worker_.join();
-        EndProgress();
-    }
+void TResonanceWindow::Deliver(TShownCurve shown) {
     hoverLabel->setText(QString::fromUtf8(kPointerHint)); // its numbers belonged to the old curve
     shown_ = std::move(shown);
     if (shown_.stage == TCurveStage::Complete) complete_ = shown_;

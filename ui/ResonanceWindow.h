@@ -3,23 +3,18 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "model/Range.h"
 #include "model/ResponseCurve.h"
+#include "ui/BackgroundJob.h"
 #include "ui/FileSaving.h"
 #include "ui/PressureChart.h"
 #include "ui/RangeRow.h"
@@ -38,7 +33,6 @@ public:
 
     // The window opens beside the window of `keepVisible` and never covers `keepVisible` itself.
     TResonanceWindow(std::string separator, const QWidget* keepVisible);
-    ~TResonanceWindow() override;
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -54,7 +48,7 @@ public:
     // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
     // Whether a computation is still running (its first stages may already be on the screen).
-    bool Busy() const { return busy_; }
+    bool Busy() const { return job->Busy(); }
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
 
@@ -62,11 +56,9 @@ public:
     TValueChartView* chartView;
     QLineSeries *loadSeries, *maxSeries;
     QLabel* messageLabel; // instead of the chart when the curve could not be computed
-    QWidget* progressRow;
-    QProgressBar* progressBar;
-    QPushButton* bCancel;
-    QLabel* hoverLabel;  // the pointer line
-    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
+    TBackgroundJob* job;  // the curve's computation and its progress row
+    QLabel* hoverLabel;   // the pointer line
+    QLabel* statusLabel;  // the range in use when the boxes hold a bad one, or a cancelled computation
     QTableWidget* resonanceTable;
     TPressureChart* pressureChart; // the second tab
 
@@ -103,11 +95,8 @@ private:
     // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void StopWorker();
-    void Cancel();
-    void ShowProgress();
-    void EndProgress();
-    void Deliver(unsigned generation, TShownCurve shown);
+    void Interrupted(const QString& why);
+    void Deliver(TShownCurve shown);
     void Show();
     void ShowFault(TFloatFaultKind fault);
     void ShowCurve();
@@ -132,12 +121,4 @@ private:
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
     QLogValueAxis* axisY_;
     double yLow_ = 1e-12, yHigh_ = 1;
-
-    bool busy_ = false;
-    unsigned generation_ = 0;
-    std::size_t expectedSolves_ = 1;
-    std::shared_ptr<TSweepControl> control_;
-    std::thread worker_;
-    QTimer* progressDelay_;
-    QTimer* progressPoll_;
 };
