@@ -8,22 +8,12 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
 #include "view/NumberFormat.h"
 
 namespace {
-
-// Press, release, double click, release: the events of a double click as the window system sends them.
-void DoubleClick(QWidget* viewport, QPoint at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
-        const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
-}
 
 class ResonanceWindowTest : public TWindowTest {
 protected:
@@ -77,7 +67,7 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     EXPECT_EQ(RW()->rangeRow->eCount->text(), "1000");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
-    EXPECT_FALSE(RW()->job->isVisible());
+    EXPECT_FALSE(RW()->pane->job->isVisible());
     const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
     EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
 
@@ -100,7 +90,7 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
                   QString::fromStdString(FormatNumber(theory, TNumberFormat::Fixed2, ww->Calc().separator)));
     }
 
-    QTest::keyClick(RW()->chartView, Qt::Key_Escape);
+    QTest::keyClick(RW()->pane->chartView, Qt::Key_Escape);
     EXPECT_FALSE(RW()->isVisible());
 }
 
@@ -164,7 +154,7 @@ TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
     };
     const Case cases[] = {
         {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->rangeRow->eFrom; }},
-        {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->chartView; }},
+        {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->pane->chartView; }},
         {"resonance table", [](TResonanceWindow* rw) -> QWidget* { return rw->resonanceTable; }},
     };
     for (const Case& c : cases) {
@@ -189,8 +179,8 @@ TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
         window.SetReporter([](QWidget*, const QString&, const QString&) {});
         window.Open(TRingParams{});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 120000));
-        window.chartView->setFocus();
-        QTest::keyClick(window.chartView, Qt::Key_C, Qt::ControlModifier);
+        window.pane->chartView->setFocus();
+        QTest::keyClick(window.pane->chartView, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = CopiedLines();
         ASSERT_EQ(lines.size(), 1001);
         const QChar other = separator == "." ? ',' : '.';
@@ -210,17 +200,17 @@ TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
 
 TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
     OpenWithF5();
-    const QPoint at = RW()->chartView->PositionOf(QPointF(204.8078, 1e-3));
+    const QPoint at = RW()->pane->chartView->PositionOf(QPointF(204.8078, 1e-3));
     // A pointer move over the plot area, as the window system delivers it.
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->chartView->viewport()->mapToGlobal(QPointF(at)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->pane->chartView->viewport()->mapToGlobal(QPointF(at)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(RW()->chartView->viewport(), &move);
-    const QString line = RW()->hoverLabel->text().replace(QChar::Nbsp, ' ');
+    QApplication::sendEvent(RW()->pane->chartView->viewport(), &move);
+    const QString line = RW()->pane->hoverLabel->text().replace(QChar::Nbsp, ' ');
     ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
     const QString shown = line.mid(4, line.indexOf(' ', 4) - 4);
     EXPECT_EQ(shown.size() - shown.indexOf(QString::fromStdString(ww->Calc().separator)), 3) << shown.toStdString();
 
-    QTest::mouseClick(RW()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(RW()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const double w = ParseNumber(ww->Ew->text().toStdString(), ww->Calc().separator);
     EXPECT_EQ(w, ParseNumber(shown.toStdString(), ww->Calc().separator));
     EXPECT_NEAR(w, 204.81, 1.5);
@@ -228,7 +218,7 @@ TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
     EXPECT_EQ(ww->Calc().params.w, w);                                   // the run has happened
     WaitForCurve();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(RW()->hoverLabel->text().startsWith(QString::fromUtf8("Щелчок"))); // the new curve cleared it
+    EXPECT_TRUE(RW()->pane->hoverLabel->text().startsWith(QString::fromUtf8("Щелчок"))); // the new curve cleared it
 }
 
 // A double click on a resonance runs the main window there, so that its diagrams show the mode.
@@ -267,7 +257,7 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
         EXPECT_FALSE(RW()->Busy());
         EXPECT_EQ(RW()->Points().size(), before.size());
         EXPECT_EQ(RW()->loadSeries->count(), 1000);
-        EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
+        EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
     }
     EXPECT_TRUE(messages.isEmpty()); // nothing went to the main window
 
@@ -282,14 +272,14 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
     EXPECT_EQ(ww->Calc().params.P, 200);
     EXPECT_EQ(RW()->loadSeries->count(), 1000); // the last good range, with the new pressure
     EXPECT_NE(RW()->Points()[500].maxDisp, before[500].maxDisp);
-    EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
-    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("от 1 до 600")))
-        << RW()->statusLabel->text().toStdString();
+    EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
+    EXPECT_TRUE(RW()->pane->statusLabel->text().contains(QString::fromUtf8("от 1 до 600")))
+        << RW()->pane->statusLabel->text().toStdString();
 
     SetRange("1", "300", "50");
     Start();
     WaitForCurve();
-    EXPECT_FALSE(RW()->statusLabel->isVisibleTo(RW()));
+    EXPECT_FALSE(RW()->pane->statusLabel->isVisibleTo(RW()));
     EXPECT_EQ(RW()->loadSeries->count(), 50);
 }
 
@@ -300,15 +290,15 @@ TEST_F(ResonanceWindowTest, AFaultLeavesAMessageInsteadOfACurve) {
     Start();
     WaitForCurve();
     ASSERT_EQ(messages.size(), 1); // the run's own report
-    EXPECT_TRUE(RW()->messageLabel->isVisible());
-    EXPECT_FALSE(RW()->chartView->isVisible());
+    EXPECT_TRUE(RW()->pane->messageLabel->isVisible());
+    EXPECT_FALSE(RW()->pane->chartView->isVisible());
     EXPECT_EQ(RW()->loadSeries->count(), 0);
 
     ww->e1->setText(Loc("6.00e-03"));
     ww->e3->setText(Loc("2.10e+11"));
     Start();
     WaitForCurve();
-    EXPECT_FALSE(RW()->messageLabel->isVisible());
+    EXPECT_FALSE(RW()->pane->messageLabel->isVisible());
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
 
@@ -332,13 +322,13 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->job->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->pane->job->isVisible() || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
-    QTest::mouseClick(RW()->job->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->pane->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
-    EXPECT_FALSE(RW()->job->isVisible());
+    EXPECT_FALSE(RW()->pane->job->isVisible());
     EXPECT_EQ(RW()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("прерван")));
+    EXPECT_TRUE(RW()->pane->statusLabel->text().contains(QString::fromUtf8("прерван")));
     QApplication::processEvents();
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
@@ -357,7 +347,7 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
     EXPECT_EQ(RW()->resonanceTable->rowCount(), 0); // the old resonances belong to the old curve
 
-    QTest::mouseClick(RW()->job->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->pane->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
     EXPECT_EQ(RW()->Stage(), TCurveStage::Complete);
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
@@ -372,12 +362,12 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
 // name; the last complete curve stays, and the status line says so.
 TEST_F(ResonanceWindowTest, AFailedComputationIsReportedAndKeepsTheLastCurve) {
     OpenWithF5();
-    emit RW()->job->failed("std::bad_alloc");
+    emit RW()->pane->job->failed("std::bad_alloc");
     ASSERT_EQ(rwMessages.size(), 1u);
     EXPECT_EQ(rwMessages[0].parent, RW());
     EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривая не рассчитана: std::bad_alloc.");
-    EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
-    EXPECT_EQ(RW()->statusLabel->text().toStdString(), "Расчёт не удался: показана прежняя кривая.");
+    EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
+    EXPECT_EQ(RW()->pane->statusLabel->text().toStdString(), "Расчёт не удался: показана прежняя кривая.");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->resonanceTable->rowCount(), 5);
     EXPECT_TRUE(messages.isEmpty());
@@ -402,13 +392,13 @@ TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
     ASSERT_GE(labelled.size(), 3u);
     EXPECT_LT(labelled.size(), marked.size() / 4);
     EXPECT_EQ(labelled.front(), 2);
-    const QFontMetrics metrics(RW()->chartView->font());
+    const QFontMetrics metrics(RW()->pane->chartView->font());
     const int width = metrics.horizontalAdvance(QString("n=%1").arg(marked.back()));
     const int step = labelled[1] - labelled[0];
     for (std::size_t i = 1; i < labelled.size(); ++i) {
         EXPECT_EQ(labelled[i] - labelled[i - 1], step);
         const auto x = [&](int n) {
-            return RW()->chartView->PositionOf(QPointF(ThinRingFrequency(ww->Calc().params, n), 1)).x();
+            return RW()->pane->chartView->PositionOf(QPointF(ThinRingFrequency(ww->Calc().params, n), 1)).x();
         };
         EXPECT_GE(x(labelled[i]) - x(labelled[i - 1]), width) << labelled[i];
     }
@@ -419,8 +409,8 @@ TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
 TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResonanceWindow) {
     OpenWithF5();
     QApplication::setActiveWindow(RW());
-    RW()->chartView->setFocus();
-    QTest::keyClick(RW()->chartView, Qt::Key_Equal, Qt::ControlModifier);
+    RW()->pane->chartView->setFocus();
+    QTest::keyClick(RW()->pane->chartView, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(ww->Ew->text(), "355");
     EXPECT_EQ(ww->Calc().params.w, 355);
     WaitForCurve();
@@ -500,8 +490,8 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
 
 TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     OpenPressureTab("4");
-    const QPoint at = PC()->chartView->PositionOf(QPointF(20000, 75));
-    QTest::mouseClick(PC()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = PC()->pane->chartView->PositionOf(QPointF(20000, 75));
+    QTest::mouseClick(PC()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const double P = ParseNumber(ww->eT->text().toStdString(), ww->Calc().separator);
     EXPECT_NEAR(P, 20000, 300);
     EXPECT_EQ(P, std::round(P / 10) * 10); // four digits of the range's width
@@ -537,11 +527,11 @@ TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote
 TEST_F(PressureChartTest, AFailedTraceIsReportedAndTracedAgainWhenShown) {
     OpenPressureTab("4");
     const std::vector<double> before = PC()->Trace().pressures;
-    emit PC()->job->failed("std::bad_alloc");
+    emit PC()->pane->job->failed("std::bad_alloc");
     ASSERT_EQ(rwMessages.size(), 1u);
     EXPECT_EQ(rwMessages[0].parent, PC());
     EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривые не рассчитаны: std::bad_alloc.");
-    EXPECT_EQ(PC()->statusLabel->text().toStdString(), "Расчёт не удался: показаны прежние кривые.");
+    EXPECT_EQ(PC()->pane->statusLabel->text().toStdString(), "Расчёт не удался: показаны прежние кривые.");
     EXPECT_EQ(PC()->Trace().pressures, before);
     EXPECT_EQ(PC()->TracedSeries().size(), 2u);
     auto* tabs = RW()->findChild<QTabWidget*>("tabs");

@@ -23,6 +23,7 @@ constexpr int kTheoryPoints = 200;
 const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
 
 const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
+const TChartPaneTexts kPressurePane{"P, Н/м", "Расчёт кривых:", kPointerHint, "показаны прежние кривые"};
 
 QColor ModeColour(int n) {
     static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
@@ -53,58 +54,34 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     criticalLabel->setWordWrap(true);
     layout->addWidget(criticalLabel);
 
+    pane = new TChartPane(kPressurePane, this);
+    layout->addWidget(pane, 1);
     CreateChart();
-    layout->addWidget(chartView, 1);
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("messageLabel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
-    messageLabel->hide();
-    layout->addWidget(messageLabel, 1);
-
-    job = new TBackgroundJob(QString::fromUtf8("Расчёт кривых:"), this);
-    layout->addWidget(job);
-    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupted(QString::fromUtf8("Расчёт прерван")); });
-    connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
+    connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
+    connect(pane, &TChartPane::failed, this, [this](const QString& what) {
         reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
-        Interrupted(QString::fromUtf8("Расчёт не удался"));
     });
 
-    hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
-    hoverLabel->setObjectName("hoverLabel");
-    hoverLabel->setWordWrap(true);
-    layout->addWidget(hoverLabel);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName("statusLabel");
-    statusLabel->setStyleSheet("color: maroon;");
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    layout->addWidget(statusLabel);
     notesLabel = new QLabel(this);
     notesLabel->setObjectName("notesLabel");
     notesLabel->setWordWrap(true);
     layout->addWidget(notesLabel);
 
-    crossingTable = new QTableWidget(0, 2, this);
+    crossingTable = new TPickTable(
+        {QString::fromUtf8("P, Н/м"), "n"},
+        QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"), 130, this);
     crossingTable->setObjectName("crossingTable");
-    crossingTable->setHorizontalHeaderLabels({QString::fromUtf8("P, Н/м"), "n"});
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    crossingTable->verticalHeader()->hide();
-    crossingTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    crossingTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    crossingTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"));
-    crossingTable->setMaximumHeight(130);
     layout->addWidget(crossingTable);
-    connect(crossingTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    connect(crossingTable, &TPickTable::picked, this, [this](int row) {
         // The pressure as the row shows it.
-        if (row >= 0 && row < static_cast<int>(crossings_.size()))
-            emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
+        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
     });
 }
 
 void TPressureChart::CreateChart() {
-    chartView = new TValueChartView(QString::fromUtf8("P, Н/м"), this);
+    TValueChartView* chartView = pane->chartView;
     chartView->setObjectName("pressureChartView");
     axisY_ = new QValueAxis();
     axisY_->setTitleText(QString::fromUtf8("w, рад/с"));
@@ -144,7 +121,7 @@ void TPressureChart::WriteDefaultRange() {
 
 void TPressureChart::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (haveInput_ && stale_ && !job->Busy()) Recompute(false);
+    if (haveInput_ && stale_ && !pane->job->Busy()) Recompute(false);
 }
 
 QString TPressureChart::BoxTexts() const {
@@ -153,8 +130,7 @@ QString TPressureChart::BoxTexts() const {
 
 void TPressureChart::Recompute(bool byUser) {
     const TRangeChoice choice = rangeRow->Choose();
-    statusLabel->setText(choice.status);
-    statusLabel->setVisible(!choice.status.isEmpty());
+    pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, window()->windowTitle(), choice.problem + '.');
         return;
@@ -166,34 +142,23 @@ void TPressureChart::Recompute(bool byUser) {
 
 void TPressureChart::Start(const TRange& range) {
     stale_ = false;
-    job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
-               [this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                pressures = EvenFrequencies(range.from, range.to, range.count)](
-                   TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
-                   deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
-                       Deliver(std::move(trace));
-                   });
-               });
-}
-
-// A cancelled or failed computation leaves the curves there were; the next showing traces again.
-void TPressureChart::Interrupted(const QString& why) {
-    stale_ = true;
-    statusLabel->setText(why + QString::fromUtf8(": показаны прежние кривые."));
-    statusLabel->show();
+    pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
+                     [this, params = params_, wFrom = wFrom_, wTo = wTo_,
+                      pressures = EvenFrequencies(range.from, range.to, range.count)](
+                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                         deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
+                             Deliver(std::move(trace));
+                         });
+                     });
 }
 
 void TPressureChart::Deliver(TPressureTrace trace) {
-    hoverLabel->setText(QString::fromUtf8(kPointerHint));
+    pane->ResetPointer();
     trace_ = std::move(trace);
-    if (trace_.fault) {
-        chartView->hide();
-        messageLabel->setText(QString::fromUtf8("Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
-        messageLabel->show();
-    } else {
-        messageLabel->hide();
-        chartView->show();
-    }
+    if (trace_.fault)
+        pane->ShowMessage(QString::fromUtf8("Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
+    else
+        pane->ShowChart();
     ShowCurves();
     DrawLines();
     ShowNotes();
@@ -203,11 +168,11 @@ void TPressureChart::Deliver(TPressureTrace trace) {
 // The traced resonances solid, and dashed beside each the thin ring under a pressure of fixed
 // direction: w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)), up to the critical pressure.
 void TPressureChart::ShowCurves() {
-    chartView->RemoveSeries(traced_);
-    chartView->RemoveSeries(theory_);
-    chartView->axisX->setRange(range_.from, range_.to);
+    pane->chartView->RemoveSeries(traced_);
+    pane->chartView->RemoveSeries(theory_);
+    pane->chartView->axisX->setRange(range_.from, range_.to);
     axisY_->setRange(wFrom_, wTo_);
-    for (QValueAxis* axis : {chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
+    for (QValueAxis* axis : {pane->chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
@@ -225,8 +190,8 @@ void TPressureChart::ShowCurves() {
             if (std::isfinite(w)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
-        chartView->AddSeries(computed, axisY_, true);
-        chartView->AddSeries(theory, axisY_, false);
+        pane->chartView->AddSeries(computed, axisY_, true);
+        pane->chartView->AddSeries(theory, axisY_, false);
         traced_.push_back(computed);
         theory_.push_back(theory);
     }
@@ -234,15 +199,15 @@ void TPressureChart::ShowCurves() {
 
 // The line at the main window's w, the line at its P, and the critical pressure when it lies inside.
 void TPressureChart::DrawLines() {
-    chartView->RemoveSeries(lines_);
+    pane->chartView->RemoveSeries(lines_);
     auto add = [&](QPointF a, QPointF b, const QPen& pen) {
         auto* line = new QLineSeries();
         line->setPen(pen);
         line->replace({a, b});
-        chartView->AddSeries(line, axisY_, false);
+        pane->chartView->AddSeries(line, axisY_, false);
         lines_.push_back(line);
     };
-    const double low = chartView->axisX->min(), high = chartView->axisX->max();
+    const double low = pane->chartView->axisX->min(), high = pane->chartView->axisX->max();
     const double bottom = axisY_->min(), top = axisY_->max();
     if (params_.w >= bottom && params_.w <= top) add({low, params_.w}, {high, params_.w}, QPen(QColor(200, 0, 0), 2));
     if (params_.P >= low && params_.P <= high) add({params_.P, bottom}, {params_.P, top}, QPen(QColor(60, 60, 60), 2));
@@ -305,20 +270,15 @@ void TPressureChart::FillCrossings() {
     crossings_ = Crossings(trace_, params_.w);
     crossingTable->horizontalHeaderItem(0)->setText(
         QString::fromUtf8("P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
-    crossingTable->setRowCount(static_cast<int>(crossings_.size()));
-    for (int row = 0; row < static_cast<int>(crossings_.size()); ++row) {
-        const QString cells[] = {Text(crossings_[row].P, TNumberFormat::Fixed2), QString::number(crossings_[row].n)};
-        for (int column = 0; column < 2; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            crossingTable->setItem(row, column, item);
-        }
-    }
+    QList<QStringList> rows;
+    for (const TPressureCrossing& c : crossings_)
+        rows.append(QStringList{Text(c.P, TNumberFormat::Fixed2), QString::number(c.n)});
+    crossingTable->SetRows(rows);
 }
 
 void TPressureChart::ShowHover(double P) {
     QString text =
         QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
+    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
 }

@@ -5,18 +5,16 @@
 
 #include <QLabel>
 #include <QLineSeries>
-#include <QTableWidget>
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "model/PressureTrace.h"
-#include "ui/BackgroundJob.h"
+#include "ui/ChartPane.h"
+#include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
-
-class TValueChartView;
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -33,7 +31,7 @@ public:
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
     // Whether a computation is still running.
-    bool Busy() const { return job->Busy(); }
+    bool Busy() const { return pane->job->Busy(); }
 
     const TPressureTrace& Trace() const { return trace_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
@@ -43,13 +41,9 @@ public:
 
     TRangeRow* rangeRow;
     QLabel* criticalLabel;
-    TValueChartView* chartView;
-    QLabel* messageLabel; // instead of the chart when the curves could not be computed
-    TBackgroundJob* job;  // the curves' computation and its progress row
-    QLabel* hoverLabel;
-    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
-    QLabel* notesLabel;  // why curves stop, or why there are none
-    QTableWidget* crossingTable;
+    TChartPane* pane;   // the chart, its computation, the pointer line and the status line
+    QLabel* notesLabel; // why curves stop, or why there are none
+    TPickTable* crossingTable;
 
 signals:
     // The user picked this pressure for the main window (a click on the chart, a crossing row).
@@ -66,7 +60,6 @@ private:
     void WriteDefaultRange();
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void Interrupted(const QString& why);
     void Deliver(TPressureTrace trace);
     void ShowCurves();
     void DrawLines();

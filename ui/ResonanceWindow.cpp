@@ -23,7 +23,8 @@ namespace {
 
 const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
 
-const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
+const TChartPaneTexts kCurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
+                                 "показана прежняя кривая"};
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
@@ -53,40 +54,26 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
+    pane = new TChartPane(kCurvePane, this);
+    layout->addWidget(pane, 1);
     CreateChart();
-    layout->addWidget(chartView, 1);
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("messageLabel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
-    messageLabel->hide();
-    layout->addWidget(messageLabel, 1);
-
-    job = new TBackgroundJob(QString::fromUtf8("Расчёт кривой:"), this);
-    layout->addWidget(job);
-    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupted(QString::fromUtf8("Расчёт прерван")); });
-    connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
-        reporter_(this, windowTitle(), QString::fromUtf8("Кривая не рассчитана: %1.").arg(what));
-        Interrupted(QString::fromUtf8("Расчёт не удался"));
+    connect(pane, &TChartPane::interrupted, this, [this] {
+        // The last complete curve comes back.
+        if (shown_.stage != TCurveStage::Complete) {
+            shown_ = complete_;
+            Show();
+        }
     });
-
-    hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
-    hoverLabel->setObjectName("hoverLabel");
-    hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
-    layout->addWidget(hoverLabel);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName("statusLabel");
-    statusLabel->setStyleSheet("color: maroon;");
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    layout->addWidget(statusLabel);
+    connect(pane, &TChartPane::failed, this, [this](const QString& what) {
+        reporter_(this, windowTitle(), QString::fromUtf8("Кривая не рассчитана: %1.").arg(what));
+    });
 
     CreateTable();
     layout->addWidget(resonanceTable);
 }
 
 void TResonanceWindow::CreateChart() {
-    chartView = new TValueChartView(QString::fromUtf8("w, рад/с"), this);
+    TValueChartView* chartView = pane->chartView;
     chartView->setObjectName("chartView");
     chartView->installEventFilter(this);
     loadSeries = new QLineSeries();
@@ -126,24 +113,19 @@ void TResonanceWindow::CreateTable() {
         {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
         {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
     };
-    resonanceTable = new QTableWidget(0, static_cast<int>(std::size(headers)), this);
+    QStringList captions;
+    for (const THeader& h : headers) captions << QString::fromUtf8(h.text);
+    resonanceTable = new TPickTable(
+        captions, QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"), 170, this);
     resonanceTable->setObjectName("resonanceTable");
-    for (int column = 0; column < resonanceTable->columnCount(); ++column) {
-        auto* item = new QTableWidgetItem(QString::fromUtf8(headers[column].text));
-        item->setToolTip(QString::fromUtf8(headers[column].tip));
-        resonanceTable->setHorizontalHeaderItem(column, item);
-    }
+    for (int column = 0; column < resonanceTable->columnCount(); ++column)
+        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(headers[column].tip));
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
-    resonanceTable->verticalHeader()->hide();
-    resonanceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resonanceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    resonanceTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"));
-    resonanceTable->setMaximumHeight(170);
     resonanceTable->installEventFilter(this);
     // The main window runs at the resonance, so that its diagrams show the shape of the mode.
-    connect(resonanceTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
+    connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
+        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
     });
 }
 
@@ -172,8 +154,7 @@ void TResonanceWindow::Refresh(const TRingParams& params) {
 
 void TResonanceWindow::Recompute(bool byUser) {
     const TRangeChoice choice = rangeRow->Choose();
-    statusLabel->setText(choice.status);
-    statusLabel->setVisible(!choice.status.isEmpty());
+    pane->SetStatus(choice.status);
     // The message comes once, for the user's own request; later runs say it in the status line.
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, windowTitle(), choice.problem + '.');
@@ -187,26 +168,16 @@ void TResonanceWindow::Start(const TRange& range) {
     std::vector<double> frequencies = EvenFrequencies(range.from, range.to, range.count);
     const std::size_t expectedSolves = ExpectedCurveSolves(params_, frequencies);
     // Every stage goes to the window as soon as it is ready.
-    job->Start(expectedSolves, [this, params = params_, range, frequencies = std::move(frequencies)](
-                                   TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+    pane->job->Start(expectedSolves, [this, params = params_, range, frequencies = std::move(frequencies)](
+                                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
         ComputeResponseCurve(params, frequencies, 0, &control, [&](TCurveStage stage, const TResponseCurve& curve) {
             deliver([this, shown = TShownCurve{params, range, stage, curve}]() mutable { Deliver(std::move(shown)); });
         });
     });
 }
 
-// A cancelled or failed computation leaves the last complete curve on the screen.
-void TResonanceWindow::Interrupted(const QString& why) {
-    if (shown_.stage != TCurveStage::Complete) {
-        shown_ = complete_;
-        Show();
-    }
-    statusLabel->setText(why + QString::fromUtf8(": показана прежняя кривая."));
-    statusLabel->show();
-}
-
 void TResonanceWindow::Deliver(TShownCurve shown) {
-    hoverLabel->setText(QString::fromUtf8(kPointerHint)); // its numbers belonged to the old curve
+    pane->ResetPointer();
     shown_ = std::move(shown);
     if (shown_.stage == TCurveStage::Complete) complete_ = shown_;
     Show();
@@ -217,8 +188,7 @@ void TResonanceWindow::Show() {
         ShowFault(*shown_.curve.fault);
         return;
     }
-    messageLabel->hide();
-    chartView->show();
+    pane->ShowChart();
     ShowCurve();
     SetAxes();
     DrawMarkers();
@@ -229,14 +199,12 @@ void TResonanceWindow::Show() {
 void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     loadSeries->clear();
     maxSeries->clear();
-    chartView->RemoveSeries(markers_);
-    chartView->RemoveSeries(labels_);
+    pane->chartView->RemoveSeries(markers_);
+    pane->chartView->RemoveSeries(labels_);
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
-    chartView->hide();
-    messageLabel->setText(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
-    messageLabel->show();
+    pane->ShowMessage(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
 }
 
 void TResonanceWindow::ShowCurve() {
@@ -268,7 +236,7 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    chartView->axisX->setRange(shown_.range.from, shown_.range.to);
+    pane->chartView->axisX->setRange(shown_.range.from, shown_.range.to);
     axisY_->setRange(yLow_, yHigh_);
     SetTicks();
 }
@@ -276,18 +244,18 @@ void TResonanceWindow::SetAxes() {
 // Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never
 // crowd; over the span of the curve shown, not of one on its way.
 void TResonanceWindow::SetTicks() {
-    SetRoundTicks(chartView->axisX, std::clamp(chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
+    SetRoundTicks(pane->chartView->axisX, std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
 }
 
 void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {
     series->replace(points);
-    chartView->AddSeries(series, axisY_, false);
+    pane->chartView->AddSeries(series, axisY_, false);
     into.push_back(series);
 }
 
 void TResonanceWindow::DrawMarkers() {
-    chartView->RemoveSeries(markers_);
-    chartView->RemoveSeries(labels_);
+    pane->chartView->RemoveSeries(markers_);
+    pane->chartView->RemoveSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
     markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
@@ -309,11 +277,11 @@ void TResonanceWindow::DrawMarkers() {
 // the smallest k that keeps neighbouring labels (centred on their lines) apart.
 void TResonanceWindow::LabelMarkers() {
     if (markedModes_.empty()) return;
-    QChart* chart = chartView->chart();
+    QChart* chart = pane->chartView->chart();
     std::vector<double> x;
     for (int n : markedModes_)
         x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n), yHigh_), loadSeries).x());
-    const QFont font = chartView->font();
+    const QFont font = pane->chartView->font();
     const QFontMetrics metrics(font);
     const double room =
         metrics.horizontalAdvance(QString("n=%1").arg(markedModes_.back())) + metrics.averageCharWidth();
@@ -327,7 +295,7 @@ void TResonanceWindow::LabelMarkers() {
     for (std::size_t i = 0; i < markedModes_.size(); i += k) labelled.push_back(markedModes_[i]);
     if (labelled == labelledModes_) return;
 
-    chartView->RemoveSeries(labels_);
+    pane->chartView->RemoveSeries(labels_);
     labelledModes_ = std::move(labelled);
     for (int n : labelledModes_) {
         auto* label = new QScatterSeries();
@@ -345,25 +313,20 @@ void TResonanceWindow::LabelMarkers() {
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     const QString none = QString::fromUtf8(shown_.stage == TCurveStage::Complete ? "—" : "…");
-    const std::vector<TResonance>& resonances = Resonances();
-    resonanceTable->setRowCount(static_cast<int>(resonances.size()));
-    for (int row = 0; row < static_cast<int>(resonances.size()); ++row) {
-        const TResonance& r = resonances[row];
-        const TModeComparison& m = Comparisons()[row];
-        const QString cells[] = {
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < Resonances().size(); ++i) {
+        const TResonance& r = Resonances()[i];
+        const TModeComparison& m = Comparisons()[i];
+        rows.append(QStringList{
             QString::number(m.n),
             Text(r.w, TNumberFormat::General),
             Text(r.amplitude, TNumberFormat::Exponent2),
             m.unstressed ? Text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
             Text(m.thinRing, TNumberFormat::Fixed2),
             m.unstressed ? Text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
-        };
-        for (int column = 0; column < resonanceTable->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            resonanceTable->setItem(row, column, item);
-        }
+        });
     }
+    resonanceTable->SetRows(rows);
 }
 
 // The pointer line: the frequency a click would pick and both amplitudes of the drawn curves there,
@@ -393,7 +356,7 @@ void TResonanceWindow::ShowHover(double pointer) {
                          QString::fromUtf8("max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
     // No-break spaces inside each quantity: a narrow window breaks the line only between them.
     for (QString& part : parts) part.replace(' ', QChar::Nbsp);
-    hoverLabel->setText(parts.join("     "));
+    pane->hoverLabel->setText(parts.join("     "));
 }
 
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QTableWidget>
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
@@ -14,11 +13,11 @@
 
 #include "model/Range.h"
 #include "model/ResponseCurve.h"
-#include "ui/BackgroundJob.h"
+#include "ui/ChartPane.h"
 #include "ui/FileSaving.h"
+#include "ui/PickTable.h"
 #include "ui/PressureChart.h"
 #include "ui/RangeRow.h"
-#include "ui/ValueChartView.h"
 #include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
@@ -48,18 +47,14 @@ public:
     // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
     // Whether a computation is still running (its first stages may already be on the screen).
-    bool Busy() const { return job->Busy(); }
+    bool Busy() const { return pane->job->Busy(); }
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
 
     TRangeRow* rangeRow;
-    TValueChartView* chartView;
+    TChartPane* pane; // the chart, its computation, the pointer line and the status line
     QLineSeries *loadSeries, *maxSeries;
-    QLabel* messageLabel; // instead of the chart when the curve could not be computed
-    TBackgroundJob* job;  // the curve's computation and its progress row
-    QLabel* hoverLabel;   // the pointer line
-    QLabel* statusLabel;  // the range in use when the boxes hold a bad one, or a cancelled computation
-    QTableWidget* resonanceTable;
+    TPickTable* resonanceTable;
     TPressureChart* pressureChart; // the second tab
 
     const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
@@ -95,7 +90,6 @@ private:
     // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void Interrupted(const QString& why);
     void Deliver(TShownCurve shown);
     void Show();
     void ShowFault(TFloatFaultKind fault);
