@@ -1,17 +1,15 @@
 #include "ui/PressureChart.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/ThinRing.h"
-#include "ui/ResonanceWindow.h"
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
+#include "view/FloatFault.h"
 
 namespace {
 

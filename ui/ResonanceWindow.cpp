@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLegendMarker>
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -160,6 +159,7 @@ void TResonanceWindow::Recompute(bool byUser) {
         reporter_(this, windowTitle(), choice.problem + '.');
         return;
     }
+    // The row started with a good range, so there is always one to compute with.
     pressureChart->SetInput(params_, choice.range->from, choice.range->to);
     Start(*choice.range);
 }

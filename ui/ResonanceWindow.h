@@ -2,13 +2,10 @@
 // bending frequencies of the unstressed thin ring for comparison and the refined resonances below.
 #pragma once
 
-#include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QValueAxis>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "model/Range.h"
@@ -109,7 +106,7 @@ private:
     TRingParams params_;
     bool rangeSet_ = false;
     TShownCurve shown_;    // on the screen
-    TShownCurve complete_; // the last complete curve: a cancel returns to it
+    TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
