@@ -393,7 +393,7 @@ TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
         ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
     const QImage png(PathOf("кривая.png"));
-    EXPECT_EQ(png.size(), rw->chartView->viewport()->size());
+    EXPECT_EQ(png.size(), rw->pane->chartView->viewport()->size());
     QSvgRenderer svg(PathOf("кривая.svg"));
     EXPECT_TRUE(svg.isValid());
     QFile pdf(PathOf("кривая.pdf"));
