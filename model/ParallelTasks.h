@@ -20,7 +20,8 @@ inline bool Cancelled(const TSweepControl* control) {
 }
 
 // Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
-// workspace of its own; no task starts after a cancel.
+// workspace of its own; no task starts after a cancel. The first exception a task throws stops the
+// others from starting new tasks and is thrown again here once every thread has stopped.
 void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
                  const std::function<void(TRingSolver&, std::size_t)>& task);
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,22 @@ TEST(ParallelTasksTest, NoTaskStartsAfterACancel) {
         EXPECT_TRUE(Cancelled(&control));
     }
     EXPECT_FALSE(Cancelled(nullptr));
+}
+
+// A task that throws on a worker thread does not end the program: the exception reaches the caller
+// after every thread has stopped, and no thread starts a new task after it.
+TEST(ParallelTasksTest, AnExceptionOfATaskReachesTheCaller) {
+    for (int threads : {1, 2, 4}) {
+        std::atomic<int> runs{0};
+        EXPECT_THROW(ForEachTask(1000, threads, nullptr,
+                                 [&](TRingSolver&, std::size_t i) {
+                                     ++runs;
+                                     if (i == 1) throw std::runtime_error("task failed");
+                                 }),
+                     std::runtime_error)
+            << threads;
+        EXPECT_LT(runs.load(), 1000) << threads;
+    }
 }
 
 TEST(ParallelTasksTest, ThreadCount) {
