@@ -28,7 +28,7 @@ protected:
 
 TRingParams SolvedDefaultRing(TRingSolver& solver) {
     TRingParams params;
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
     solver.SolveRing(params.N, params.w);
     return params;

@@ -19,7 +19,7 @@ BENCHMARK(BM_BuildRingModel);
 void BM_SolveRingDynamic(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     BuildRingModel(solver.Nodes, params, params.w);
     for (auto _ : state) {
         solver.SolveRing(params.N, params.w);
@@ -28,13 +28,29 @@ void BM_SolveRingDynamic(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveRingDynamic);
 
+// The same solve under a follower (1) or a central (2) pressure of 5000 N/m: the load stiffness of
+// every node on top.
+void BM_SolveRingDynamicMovingPressure(benchmark::State& state) {
+    TRingSolver solver;
+    TRingParams params;
+    params.P = 5000;
+    params.PressureLoad = static_cast<TPressureLoad>(state.range(0));
+    StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w);
+    for (auto _ : state) {
+        solver.SolveRing(params.N, params.w);
+        benchmark::DoNotOptimize(solver.Nodes.data());
+    }
+}
+BENCHMARK(BM_SolveRingDynamicMovingPressure)->Arg(1)->Arg(2);
+
 // What one calculation run with a changed pressure costs in the core: the static pre-solve (build and
 // solve at rest), then the dynamic build and solve.
 void BM_StaticAndDynamicPair(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
     for (auto _ : state) {
-        SolveStaticPreStress(solver, params);
+        StaticPreSolve(solver, params);
         BuildRingModel(solver.Nodes, params, params.w);
         solver.SolveRing(params.N, params.w);
         benchmark::DoNotOptimize(solver.Nodes.data());

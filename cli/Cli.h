@@ -1,4 +1,5 @@
-// ringvib-cli: what the windows show, as text for scripts, plus frequency sweeps and resonances.
+// ringvib-cli: what the windows show, as text for scripts, plus frequency sweeps and resonances. The
+// options are read in cli/Options, the outputs written in cli/Writers.
 #pragma once
 
 #include <ostream>
@@ -9,9 +10,6 @@
 inline constexpr int CliOk = 0;
 inline constexpr int CliUsageError = 2;
 inline constexpr int CliFloatFault = 3;
-
-// The largest COUNT of --sweep, and of the grid behind --resonances.
-inline constexpr int CliMaxSweepCount = 100000;
 
 // Runs the command line `args` (without the program name). Everything goes to `out` only when the
 // whole result is ready; errors go to `err` as one line.

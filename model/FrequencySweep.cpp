@@ -21,7 +21,7 @@ std::vector<double> EvenFrequencies(double from, double to, int count) {
 TFrequencyResponse::TFrequencyResponse(const TRingParams& params) : params_(params) {
     TRingSolver solver;
     ClearFloatFlags();
-    SolveStaticPreStress(solver, params_);
+    StaticPreSolve(solver, params_);
     staticFault_ = RaisedFloatFault();
 }
 

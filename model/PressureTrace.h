@@ -36,7 +36,7 @@ struct TTracedMode {
 
 struct TPressureTrace {
     std::vector<double> pressures;        // the pressure steps, N/m
-    double criticalPressure = 0;          // P2 = 4 E Jn / R^3, N/m
+    double criticalPressure = 0;          // P2 of the kind of pressure (CriticalPressure), N/m
     std::vector<TTracedMode> modes;       // in increasing n
     std::optional<TFloatFaultKind> fault; // of the static pre-solve at the first pressure: nothing traced
 };

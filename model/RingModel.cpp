@@ -65,6 +65,11 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
                 node.LoadForce[2] = MakeComplex(params.Q, 0);
                 node.HasLoad = true;
             }
+            // How the pressure's force on the piece changes as the ring vibrates. The static build
+            // leaves it out: the pre-stress is the linear solution of the pressure itself.
+            node.PressureLoad = params.PressureLoad;
+            node.PressureForce = params.P * node.SegLen;
+            node.PressureRadius = params.R;
         } else {
             // The pressure on a piece as one radial force at its end node; node N carries the force
             // of the last piece, so the closure point receives exactly one.
@@ -74,7 +79,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
     }
 }
 
-void SolveStaticPreStress(TRingSolver& solver, TRingParams& params) {
+void StaticPreSolve(TRingSolver& solver, TRingParams& params) {
     params.StaticNk.assign(static_cast<std::size_t>(params.N) + 1, MakeComplex(0, 0));
     BuildRingModel(solver.Nodes, params, 0);
     solver.SolveRing(params.N, 0);

@@ -20,16 +20,17 @@ inline constexpr double SolveThreshold = 0.99;
 
 // The whole input of a calculation, SI units.
 struct TRingParams {
-    double So = 0.006;   // cross-section area, m^2
-    double Jn = 4.5e-08; // second moment of area of the section, m^4
-    double E = 2.1e11;   // Young's modulus, N/m^2
-    double G = 1.6e11;   // shear modulus, N/m^2
-    double d = 7800;     // density, kg/m^3
-    double R = 1.0;      // radius of the ring centre line, m
-    double P = 100;      // pressure, force per metre of centre line, N/m
-    int N = 160;         // number of straight pieces; nodes 0..N
-    double Q = 999;      // amplitude of the harmonic point force, N
-    double w = 354;      // circular frequency of the force, rad/s
+    double So = 0.006;                                 // cross-section area, m^2
+    double Jn = 4.5e-08;                               // second moment of area of the section, m^4
+    double E = 2.1e11;                                 // Young's modulus, N/m^2
+    double G = 1.6e11;                                 // shear modulus, N/m^2
+    double d = 7800;                                   // density, kg/m^3
+    double R = 1.0;                                    // radius of the ring centre line, m
+    double P = 100;                                    // pressure, force per metre of centre line, N/m
+    int N = 160;                                       // number of straight pieces; nodes 0..N
+    double Q = 999;                                    // amplitude of the harmonic point force, N
+    double w = 354;                                    // circular frequency of the force, rad/s
+    TPressureLoad PressureLoad = TPressureLoad::Fixed; // how the pressure moves with the vibrating wall
     // Axial force Nk of every node in the static pressure-only solution: the pre-stress of the
     // dynamic model. All zero until a static pre-solve has run.
     std::vector<TComplex> StaticNk = std::vector<TComplex>(161, TComplex{0, 0});
@@ -52,4 +53,4 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
 
 // The static pressure-only solution: StaticNk cleared, the model built and solved at frequency 0, and
 // the axial force Force[0] of every node stored in params.StaticNk (N + 1 entries).
-void SolveStaticPreStress(TRingSolver& solver, TRingParams& params);
+void StaticPreSolve(TRingSolver& solver, TRingParams& params);

@@ -18,13 +18,40 @@ double ThinRingFrequency(const TRingParams& params, int n) {
            std::sqrt(n * n + 1.0);
 }
 
-double CriticalPressure(const TRingParams& params) {
-    return 4 * params.E * params.Jn / (params.R * params.R * params.R);
+double CriticalPressureFactor(TPressureLoad kind, int n) {
+    const double n2 = n * n;
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return n2 - 1;
+    case TPressureLoad::Central:
+        return (n2 - 1) * (n2 - 1) / (n2 - 2);
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return n2;
 }
 
+double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n) {
+    return CriticalPressureFactor(kind, n) * params.E * params.Jn / (params.R * params.R * params.R);
+}
+
+double CriticalPressure(const TRingParams& params) { return CriticalPressure(params, params.PressureLoad); }
+
 double PressureFrequencyRatio(const TRingParams& params, int n, double P) {
-    const double remaining = 1 - P * (params.R * params.R * params.R) / (n * n * params.E * params.Jn);
+    // P R^3 / (factor E Jn) rather than P / P_n: the same number, in the rounding the fixed
+    // direction has always had.
+    const double remaining = 1 - P * (params.R * params.R * params.R) /
+                                     (CriticalPressureFactor(params.PressureLoad, n) * params.E * params.Jn);
     return remaining > 0 ? std::sqrt(remaining) : NAN;
+}
+
+double TranslationFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Central) return 0;
+    return P >= 0 ? std::sqrt(P / (2 * params.d * params.So * params.R)) : NAN;
+}
+
+bool StableUnderPressure(const TRingParams& params, double P) {
+    return P < CriticalPressure(params) && !(params.PressureLoad == TPressureLoad::Central && P < 0);
 }
 
 int NearestMode(const TRingParams& params, double w) {

@@ -11,15 +11,35 @@
 // sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1).
 double ThinRingFrequency(const TRingParams& params, int n);
 
-// The lowest critical pressure of the ring under a pressure of fixed direction, N/m: 4 E Jn / R^3, at
-// which the oval mode n = 2 loses its stiffness. A follower (hydrostatic) pressure, which turns with
-// the deformed wall, buckles the ring already at 3 E Jn / R^3.
+// The critical pressure of mode n >= 2 of the thin ring in units of E Jn / R^3: the pressure at which
+// the load's work on the mode's shape w = cos(n theta), v = -sin(n theta) / n cancels its bending
+// energy. n^2 for a pressure of fixed direction; n^2 - 1 for a follower pressure, whose turn with the
+// wall lowers it; (n^2 - 1)^2 / (n^2 - 2) for a central load, whose pull back towards the centre
+// raises it (n = 2: 4, 3 and 4.5).
+double CriticalPressureFactor(TPressureLoad kind, int n);
+
+// The critical pressure of mode n under a pressure of the given kind, N/m.
+double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n = 2);
+
+// The lowest critical pressure of the ring under its own kind of pressure (params.PressureLoad), N/m:
+// that of the oval mode n = 2, where the ring buckles.
 double CriticalPressure(const TRingParams& params);
 
-// The factor by which a pressure P of fixed direction (the static pre-stress of the model) changes the
-// bending frequency of mode n: sqrt(1 - P R^3 / (n^2 E Jn)). NaN at or beyond the mode's own critical
-// pressure n^2 E Jn / R^3, where the mode has no real frequency.
+// The factor by which the pressure P of the parameter set's kind changes the bending frequency of
+// mode n: sqrt(1 - P / P_n), P_n the mode's critical pressure. NaN at or beyond P_n, where the mode
+// has no real frequency.
 double PressureFrequencyRatio(const TRingParams& params, int n, double P);
+
+// The ring moving sideways as a whole (mode n = 1, no bending), rad/s. A central load, held towards the
+// fixed centre, pulls the ring back like the spokes of a wheel: a move u turns the pull P of every
+// metre by the part of u along the ring over R, which is u / (2 R) on average, so w^2 = P / (2 d So R).
+// The other kinds do not hold the ring: 0. A central suction (P < 0) pushes the ring off the centre:
+// NaN, there is no stable position.
+double TranslationFrequency(const TRingParams& params, double P);
+
+// Whether the thin ring stands the pressure P of its kind: below the critical pressure, and for a
+// central load not a suction.
+bool StableUnderPressure(const TRingParams& params, double P);
 
 // The bending mode n >= 2 whose thin-ring frequency lies nearest to w on a log scale.
 int NearestMode(const TRingParams& params, double w);

@@ -8,6 +8,10 @@
 
 #include "solver/Complex.h"
 
+// How the pressure on a piece moves with the vibrating ring: its direction fixed in space, normal to
+// the deformed wall and in proportion to its length (a fluid), or towards the ring's centre.
+enum class TPressureLoad : unsigned char { Fixed, Follower, Central };
+
 struct TNodeRec {
     double SegLen;          // chord of the piece ending at the node (m); 0 at node 0
     double Pos[3];          // x, y, z in the fixed frame of the ring's plane (m)
@@ -29,4 +33,10 @@ struct TNodeRec {
     double AxialForce0;     // static axial force Nk of the pressure-only solution: the pre-stress (N)
     TComplex Force[6];      // result: forces along k, n, b (N), moments about k, n, b (N*m)
     TComplex Disp[6];       // result: displacements along k, n, b (m), rotations about k, n, b (rad)
+    // The pressure of the piece in the dynamic model, for its change with the motion (the static
+    // model carries it as LoadForce): its kind, the force P * SegLen along b (N) and the distance R
+    // to the centre that a central load points to (m).
+    TPressureLoad PressureLoad;
+    double PressureForce;
+    double PressureRadius;
 };

@@ -33,6 +33,9 @@ using TSweepBlock = TSplitMatrix<14>;
 
 using TCutForces = std::array<TComplex, 6>;
 
+// The Kelvin-Voigt factor 1 + i*w*tau of a modulus with retardation time tau at frequency w.
+inline TComplex KelvinFactor(double w, double tau) { return CAdd(MakeComplex(1, 0), MakeComplex(0, w * tau)); }
+
 class TRingSolver {
 public:
     // The node table: N + 1 records, index = node number. The model builder rewrites it completely,
@@ -54,6 +57,15 @@ public:
     void StartEndNode(int i, double w);
     // Absorbs the mass, rotary inertia and damping of inner node s.
     void AddNodeInertia(int s, double w);
+    // The change of the pressure's force at node s with the node's motion, in parallel like the
+    // inertia: a central load pulls back along k, a follower load turns with the wall. Nothing for a
+    // pressure of fixed direction or a zero force.
+    void AddPressureStiffness(int s);
+    // The change of a follower load with the stretch of the half of piece s at the current node: a
+    // load along b in proportion to the piece's axial force, which the relation carries as direction
+    // times its force along k (+1 in the forward sweep, -1 in the backward one). Nothing for the other
+    // kinds or a zero force.
+    void AddPressureStretch(int s, int direction, double w);
     // Replaces every WorkMatrix column by M^-1 times it; M = I + A*K is used up.
     void AbsorbStiffness(TComplex (&M)[6][6]);
 

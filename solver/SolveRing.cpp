@@ -25,17 +25,26 @@ void TRingSolver::SolveRing(int N, double w) {
     SweepStore.resize(static_cast<std::size_t>(N) + 1);
 
     // Forward sweep. Every stored relation of nodes 0..N-1 includes the node's own terms; block N
-    // holds what arrives at node N through the last piece, without node N's own terms.
+    // holds what arrives at node N through the last piece, without node N's own terms. A node's terms
+    // include the stretch loads of a follower pressure from the halves of its two pieces: the piece
+    // behind it before the node's other terms, the piece ahead after them, each where the relation
+    // carries that piece's axial force.
+    // At node 0 and node N the stretch load comes after the closure seeds: the cut force acts on the
+    // node itself and does not stretch the piece.
     StartEndNode(0, w);
     ApplyNodeLoads(0, +1);
+    if (N > 0) AddPressureStretch(1, +1, w); // a ring of no pieces has no piece 1
     CopyWorkMatrix(WorkMatrix, SweepStore[0]);
     for (int s = 1; s <= N; ++s) {
         HalfSegment(s, +1, w);
         TurnFrame(s, +1);
         HalfSegment(s, +1, w);
         if (s < N) {
+            AddPressureStretch(s, +1, w);
             AddNodeInertia(s, w);
+            AddPressureStiffness(s);
             ApplyNodeLoads(s, 0);
+            AddPressureStretch(s + 1, +1, w);
         }
         CopyWorkMatrix(WorkMatrix, SweepStore[s]);
     }
@@ -44,12 +53,17 @@ void TRingSolver::SolveRing(int N, double w) {
     // applied in the reverse order of the forward sweep. Each join sees the node's terms on exactly
     // one side.
     StartEndNode(N, w);
+    AddPressureStiffness(N);
     ApplyNodeLoads(N, -1);
+    AddPressureStretch(N, -1, w);
     JoinSweeps(N);
     for (int s = N; s >= 1; --s) {
         if (s < N) {
+            AddPressureStretch(s + 1, -1, w);
             ApplyNodeLoads(s, 0);
+            AddPressureStiffness(s);
             AddNodeInertia(s, w);
+            AddPressureStretch(s, -1, w);
         }
         HalfSegment(s, -1, w);
         TurnFrame(s, -1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
@@ -54,7 +55,7 @@ TEST_P(CalculationTest, EqualsTheWindowsRun) {
     for (int i = 0; i < DiagramCount; ++i) host.boxes[i].checked = c.shown[i];
     // The window writes its boxes back rounded to their display formats: the texts as typed count.
     TRingParams params;
-    for (const TParameterBox& b : ParameterBoxes) params.*b.field = ParseNumber(host.BoxText(b.box));
+    for (const TInput& b : Inputs) params.*b.field = ParseNumber(host.BoxText(b.box));
 
     TRecordingCanvas windowPicture;
     std::optional<TFloatFaultKind> windowFault;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCase{"huge_stiff_section",
                             {{TBox::e1, "1e300"}, {TBox::e3, "1e300"}},
                             StartDiagrams,
-                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::StaticPreStress}},
+                            TRunFault{TFloatFaultKind::InvalidOperation, TRunStage::StaticPreSolve}},
                       TCase{"huge_force_at_a_resonance",
                             {{TBox::e7, "1e308"}, {TBox::Ew, "38.13"}},
                             StartDiagrams,
@@ -114,5 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
                             StartDiagrams,
                             TRunFault{TFloatFaultKind::Overflow, TRunStage::Scheme}}),
     [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
+
+// The run itself refuses a negative section, stiffness, density or radius, naming it, before anything
+// is drawn; the force, the frequency and the pressure may be negative.
+TEST(CalculationRefusalTest, NegativeConstantsAreRefusedBeforeAnythingIsDrawn) {
+    for (const TInputCase& c : InputCases) {
+        TRingParams params;
+        params.*c.member = -1;
+        TRecordingCanvas canvas;
+        if (!c.negativeRefused) {
+            EXPECT_FALSE(Calculate(params, canvas).fault) << c.name;
+            continue;
+        }
+        try {
+            Calculate(params, canvas);
+            ADD_FAILURE() << c.name << ": computed";
+        } catch (const TNegativeInput& e) {
+            EXPECT_EQ(e.Box(), c.box) << c.name;
+            EXPECT_EQ(e.what(), std::string(c.name) + " must not be negative");
+        }
+        EXPECT_TRUE(canvas.lines.empty() && canvas.fills.empty()) << c.name;
+    }
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <clocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,7 @@ std::string WithField(std::string_view key, std::string_view value) {
 
 void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << CaseFields[i].key;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << Inputs[i].caseKey;
 }
 
 TEST(CaseFileTest, ValuesRoundTripToTheBit) {
@@ -62,6 +63,17 @@ TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
                              "\"d_kg_per_m3\":7.8e3,\"G_N_per_m2\":1.6e+11,\"E_N_per_m2\":2.1E11,"
                              "\"Jn_m4\":4.5e-8,\"So_m2\":0.006,\"version\":1,\"format\":\"ringvib-\\u0063ase\"}\r\n";
     ExpectSameBits(ReadCase(text), kDefaults);
+}
+
+// The parser under the C library's locale puts that locale's decimal point into a number's text (a
+// window sets the user's locale): the values must still read to the bit.
+TEST(CaseFileTest, ReadsTheValuesWhateverTheLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+    const TCaseValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
+    const TCaseValues read = ReadCase(WriteCase(values));
+    std::setlocale(LC_ALL, previous.c_str());
+    ExpectSameBits(read, values);
 }
 
 struct BadCase {

@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
 #include "cli/Cli.h"
 #include "model/PressureTrace.h"
+#include "tests/InputCases.h"
+#include "tests/NodeCompare.h"
 #include "view/Calculation.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
 #include "view/ResultList.h"
 
 namespace {
-
-struct TCliResult {
-    int status;
-    std::string out, err;
-};
-
-TCliResult Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -206,6 +198,84 @@ TEST(CliTest, HelpAndVersion) {
     const TCliResult version = Cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("ringvib-cli ", 0), 0u);
+}
+
+// Each parameter option on its own reaches its own input: the node table equals, to the bit, that of
+// the window's run with that one box changed, and the window's run stored the value in the input's
+// own parameter. An option feeding another parameter, or none, fails here.
+TEST(CliTest, EveryParameterOptionReachesItsInput) {
+    const TWindowRun defaults = WindowRun();
+    for (const TInputCase& c : InputCases) {
+        const TWindowRun window = WindowRun(c.box, c.changed);
+        ASSERT_EQ(window.params.*c.member, ParseNumber(c.changed)) << c.name;
+        ASSERT_NE(NodeTableDifference(window.nodes, defaults.nodes), "") << c.name << ": changes nothing";
+        const std::vector<std::string> spellings[] = {{c.option, c.changed, "--csv"},
+                                                      {std::string(c.option) + "=" + c.changed, "--csv"}};
+        for (const std::vector<std::string>& args : spellings) {
+            const TCliResult r = Cli(args);
+            ASSERT_EQ(r.status, CliOk) << args[0] << ": " << r.err;
+            EXPECT_EQ(CsvDifference(r.out, window.nodes), "") << args[0];
+        }
+    }
+}
+
+// The same for each field of a case file: a case of the defaults with one field changed runs as the
+// window does with that box changed.
+TEST(CliTest, EveryCaseFieldReachesItsInput) {
+    for (const TInputCase& c : InputCases) {
+        const TTemporaryFile file(std::string(c.caseKey) + ".json", CaseText({{c.caseKey, c.changed}}));
+        const TCliResult r = Cli({"--case", file.Path(), "--csv"});
+        ASSERT_EQ(r.status, CliOk) << c.name << ": " << r.err;
+        EXPECT_EQ(CsvDifference(r.out, WindowRun(c.box, c.changed).nodes), "") << c.caseKey;
+    }
+}
+
+// A negative section, stiffness, density or radius is refused as an option and in a case file, with
+// one line naming the option, or the file and the field; nothing is printed. The force, the
+// frequency and the pressure take a negative value, and zero of either sign is no negative value.
+TEST(CliTest, NegativeConstantsAreRefusedWhereverTheyComeFrom) {
+    for (const TInputCase& c : InputCases) {
+        for (const char* text : {"-1", "-1e-300"}) {
+            const std::string name = std::string(c.option) + " " + text;
+            const TCliResult option = Cli({c.option, text, "--legend"});
+            const TTemporaryFile file(std::string(c.caseKey) + ".json", CaseText({{c.caseKey, text}}));
+            const TCliResult inCase = Cli({"--case", file.Path(), "--legend"});
+            if (!c.negativeRefused) {
+                EXPECT_EQ(option.status, CliOk) << name << ": " << option.err;
+                EXPECT_EQ(inCase.status, CliOk) << name << ": " << inCase.err;
+                continue;
+            }
+            EXPECT_EQ(option.status, CliUsageError) << name;
+            EXPECT_EQ(option.out, "") << name;
+            EXPECT_EQ(option.err.rfind(std::string("ringvib-cli: ") + c.option + ": must not be negative (", 0), 0u)
+                << name << ": " << option.err;
+            EXPECT_EQ(std::count(option.err.begin(), option.err.end(), '\n'), 1) << name;
+
+            EXPECT_EQ(inCase.status, CliUsageError) << name;
+            EXPECT_EQ(inCase.out, "") << name;
+            EXPECT_EQ(inCase.err.rfind("ringvib-cli: --case " + ShortenForMessage(file.Path()) + ": the field \"" +
+                                           c.caseKey + "\" must not be negative (",
+                                       0),
+                      0u)
+                << name << ": " << inCase.err;
+            EXPECT_EQ(std::count(inCase.err.begin(), inCase.err.end(), '\n'), 1) << name;
+        }
+        // Zero keeps its meaning: a rigid or massless ring, or a fault for a zero radius, never a refusal.
+        for (const char* zero : {"0", "-0"}) {
+            const TCliResult r = Cli({c.option, zero, "--legend"});
+            EXPECT_NE(r.status, CliUsageError) << c.option << " " << zero << ": " << r.err;
+        }
+    }
+    // A refused value given twice is refused at the first; a later option does not mend it.
+    EXPECT_EQ(Cli({"--R", "-1", "--R", "1"}).status, CliUsageError);
+    // The refusal holds for every output, the sweeps too.
+    for (const std::vector<std::string>& output : {std::vector<std::string>{"--sweep", "1:10:3"},
+                                                   {"--resonances", "1:100"},
+                                                   {"--pressure-sweep", "0:100:3", "--resonances", "1:100"}}) {
+        std::vector<std::string> args{"--d", "-7800"};
+        args.insert(args.end(), output.begin(), output.end());
+        EXPECT_EQ(Cli(args).status, CliUsageError) << output[0];
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
 #include "ui/WindowTexts.h"
@@ -31,6 +32,14 @@ protected:
         const QString folder = dir.filePath(QString::fromUtf8("расчёты \"кольцо\" 1"));
         QDir().mkpath(folder);
         return folder + "/" + QString::fromUtf8(name);
+    }
+    // A file of the given bytes in that folder.
+    QString FileWith(const std::string& name, const QByteArray& bytes) {
+        const QString path = PathOf(name.c_str());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(bytes);
+        return path;
     }
     std::array<QString, 9> BoxTexts() {
         const QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
@@ -57,7 +66,7 @@ protected:
 void ExpectSameBits(const TCaseValues& a, const TCaseValues& b, const char* name) {
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i]))
-            << name << ": " << CaseFields[i].key;
+            << name << ": " << Inputs[i].caseKey;
 }
 
 TEST_F(ExportTest, CaseRoundTripGivesTheSameRunToTheBit) {
@@ -137,11 +146,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
     const QImage picture = ww->Im->image;
     const TCaseValues used = Used();
     for (const auto& row : rows) {
-        const QString path = PathOf((std::string(row.name) + " «х».json").c_str());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(row.bytes);
-        file.close();
+        const QString path = FileWith(std::string(row.name) + " «х».json", row.bytes);
         messages.clear();
         EXPECT_FALSE(ww->OpenCase(path)) << row.name;
         ASSERT_EQ(messages.size(), 1) << row.name;
@@ -154,6 +159,52 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
     messages.clear();
     EXPECT_FALSE(ww->OpenCase(PathOf("нет такого.json")));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// Opening a case with one field changed runs as the window does with that one box changed: each
+// field reaches its own box.
+TEST_F(ExportTest, EveryCaseFieldReachesItsBox) {
+    for (const TInputCase& c : InputCases) {
+        const QString path =
+            FileWith(std::string(c.caseKey) + ".json", QByteArray::fromStdString(CaseText({{c.caseKey, c.changed}})));
+        Reset();
+        messages.clear();
+        ASSERT_TRUE(ww->OpenCase(path)) << c.caseKey << messages.join("\n").toStdString();
+        EXPECT_EQ(ww->Calc().params.*c.member, ParseNumber(c.changed)) << c.caseKey;
+        EXPECT_EQ(NodeTableDifference(ww->Calc().solver.Nodes, WindowRun(c.box, c.changed).nodes), "") << c.caseKey;
+    }
+}
+
+// A case with a negative section, stiffness, density or radius is a bad file like any other: one
+// message naming the file and the field, and the boxes, the parameters and the picture stay as they
+// were. A negative force, frequency or pressure opens.
+TEST_F(ExportTest, CaseWithANegativeConstantChangesNothing) {
+    Start();
+    const std::array<QString, 9> before = BoxTexts();
+    const QImage picture = ww->Im->image;
+    const TCaseValues used = Used();
+    for (const TInputCase& c : InputCases) {
+        const QString path =
+            FileWith(std::string(c.caseKey) + " «-1».json", QByteArray::fromStdString(CaseText({{c.caseKey, "-1"}})));
+        messages.clear();
+        if (!c.negativeRefused) {
+            EXPECT_TRUE(ww->OpenCase(path)) << c.caseKey << messages.join("\n").toStdString();
+            EXPECT_EQ(ww->Calc().params.*c.member, -1) << c.caseKey;
+            Reset();
+            continue;
+        }
+        EXPECT_FALSE(ww->OpenCase(path)) << c.caseKey;
+        ASSERT_EQ(messages.size(), 1) << c.caseKey;
+        EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8("поле «") + c.caseKey + QString::fromUtf8("»")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8("отрицательное значение «-1» недопустимо")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(InputText(c.box).quantity))) << messages[0].toStdString();
+        EXPECT_EQ(BoxTexts(), before) << c.caseKey;
+        EXPECT_EQ(ww->Im->image, picture) << c.caseKey;
+        ExpectSameBits(Used(), used, c.caseKey);
+    }
 }
 
 TEST_F(ExportTest, SavingWhereNothingCanBeWrittenLeavesNoFile) {
@@ -190,29 +241,7 @@ TEST_F(ExportTest, CommandLineRunsTheCaseAsTheWindowDoes) {
 
     std::ostringstream out, err;
     ASSERT_EQ(RunCli({"--case", QFile::encodeName(path).toStdString(), "--csv"}, out, err), 0) << err.str();
-    std::istringstream lines(out.str());
-    std::string line;
-    std::getline(lines, line); // header
-    int i = 0;
-    for (; std::getline(lines, line); ++i) {
-        // n, x, y, then re and im of Force 0..5 and Disp 0..5.
-        std::vector<double> fields;
-        for (std::size_t start = 0; start <= line.size();) {
-            const std::size_t comma = std::min(line.find(',', start), line.size());
-            double v = 0;
-            std::from_chars(line.data() + start, line.data() + comma, v);
-            fields.push_back(v);
-            start = comma + 1;
-        }
-        ASSERT_EQ(fields.size(), 27u);
-        for (int q = 0; q < 6; ++q) {
-            EXPECT_EQ(fields[3 + 2 * q], nodes[i].Force[q].re) << i;
-            EXPECT_EQ(fields[4 + 2 * q], nodes[i].Force[q].im) << i;
-            EXPECT_EQ(fields[15 + 2 * q], nodes[i].Disp[q].re) << i;
-            EXPECT_EQ(fields[16 + 2 * q], nodes[i].Disp[q].im) << i;
-        }
-    }
-    EXPECT_EQ(i, 161);
+    EXPECT_EQ(CsvDifference(out.str(), nodes), "");
 
     // Options after the case override it; before it, the case overrides them.
     std::ostringstream after, before, plain, err2;
@@ -364,7 +393,7 @@ TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
         ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
     const QImage png(PathOf("кривая.png"));
-    EXPECT_EQ(png.size(), rw->chartView->viewport()->size());
+    EXPECT_EQ(png.size(), rw->pane->chartView->viewport()->size());
     QSvgRenderer svg(PathOf("кривая.svg"));
     EXPECT_TRUE(svg.isValid());
     QFile pdf(PathOf("кривая.pdf"));

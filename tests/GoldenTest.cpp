@@ -27,6 +27,7 @@
 #include "view/Canvas.h"
 #include "view/Drawing.h"
 #include "view/HeadlessHost.h"
+#include "view/Inputs.h"
 #include "view/RecordingCanvas.h"
 #include "view/ScreenGeometry.h"
 
@@ -36,12 +37,9 @@ namespace {
 constexpr int kWidth = PictureWidth;
 constexpr int kHeight = PictureHeight;
 
-// The input boxes in the order the cases name them.
-constexpr const char* kBoxNames[9] = {"So", "Jn", "E", "G", "d", "R", "Q", "w", "P"};
-
 struct TGoldenCase {
     const char* name;
-    // Box texts that differ from the defaults, written with ".".
+    // Box texts that differ from the defaults, by the input's name, written with ".".
     std::vector<std::pair<const char*, const char*>> texts;
 };
 
@@ -93,10 +91,10 @@ TRunOutcome RunCase(const TGoldenCase& c, std::array<bool, 4> ticked) {
     TCalcRun calc(".");
     THeadlessHost host;
     calc.WriteDefaults(host);
-    for (const auto& [box, text] : c.texts) {
+    for (const auto& [name, text] : c.texts) {
         int i = 0;
-        while (i < 9 && std::string(kBoxNames[i]) != box) ++i;
-        if (i == 9) throw std::invalid_argument(std::string("no box ") + box);
+        while (i < InputCount && std::string(Inputs[i].name) != name) ++i;
+        if (i == InputCount) throw std::invalid_argument(std::string("no box ") + name);
         host.texts[i] = text;
     }
     for (int i = 0; i < 4; ++i) host.boxes[i].checked = ticked[i];

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
@@ -26,6 +27,10 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ww.get();
         QTest::keyClick(target, key, modifiers);
+    }
+    QLineEdit* Widget(TBox box) {
+        QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+        return boxes[static_cast<int>(box)];
     }
     TBox BoxOf(const QLineEdit* box) {
         const QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
@@ -445,36 +450,36 @@ TEST_F(MainWindowTest, BadTextInAStepKeepsTheBox) {
 // A negative mass or length is refused before anything changes; the sign of Q is the direction of
 // its force, and zero keeps its meaning.
 TEST_F(MainWindowTest, NegativeConstantsAreRefusedAtTheirBox) {
-    const char* names[] = {"So", "Jn", "E", "G", "d", "R"};
-    QLineEdit* boxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6};
     const std::vector<TNodeRec> first = Nodes();
     const QImage picture = ww->Im->image.copy();
-    for (int i = 0; i < 6; ++i) {
-        const QString good = boxes[i]->text();
+    for (const TInputCase& c : InputCases) {
+        if (!c.negativeRefused) continue;
+        QLineEdit* box = Widget(c.box);
+        const QString good = box->text();
         for (const char* text : {"-1", "-1e-300"}) {
             messages.clear();
             Type(ww->e7, "5");
-            boxes[i]->setText(Loc(text));
+            box->setText(Loc(text));
             for (bool byKey : {false, true}) {
-                const std::string name = std::string(names[i]) + " " + text + (byKey ? " (step key)" : "");
+                const std::string name = std::string(c.name) + " " + text + (byKey ? " (step key)" : "");
                 if (byKey) {
                     Key(Qt::Key_Equal, Qt::ControlModifier);
                 } else {
                     Start();
                 }
                 ASSERT_EQ(messages.size(), byKey ? 2 : 1) << name;
-                EXPECT_TRUE(messages.last().startsWith(QString(names[i]) +
+                EXPECT_TRUE(messages.last().startsWith(QString(c.name) +
                                                        QString::fromUtf8(": отрицательное значение «") + Loc(text) +
                                                        QString::fromUtf8("» недопустимо")))
                     << name << ": " << messages.last().toStdString();
-                EXPECT_EQ(boxes[i]->text(), Loc(text)) << name;
+                EXPECT_EQ(box->text(), Loc(text)) << name;
                 EXPECT_EQ(ww->e7->text(), "5") << name; // no run rewrote it
                 EXPECT_EQ(ww->Ew->text(), "354") << name;
-                EXPECT_TRUE(boxes[i]->hasFocus()) << name;
-                EXPECT_EQ(boxes[i]->selectedText(), Loc(text)) << name;
+                EXPECT_TRUE(box->hasFocus()) << name;
+                EXPECT_EQ(box->selectedText(), Loc(text)) << name;
             }
         }
-        boxes[i]->setText(good);
+        box->setText(good);
     }
     EXPECT_EQ(NodeTableDifference(first, Nodes()), "");
     EXPECT_EQ(ww->Im->image, picture);
@@ -489,6 +494,15 @@ TEST_F(MainWindowTest, NegativeConstantsAreRefusedAtTheirBox) {
     Type(ww->e5, "0");
     Start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+
+    // The force, the frequency and the pressure take negative values: no refusal, the run uses them.
+    for (const TInputCase& c : InputCases) {
+        if (c.negativeRefused) continue;
+        Type(Widget(c.box), "-1");
+        Start();
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(' ').toStdString();
+        EXPECT_EQ(Calc().params.*c.member, -1) << c.name;
+    }
 }
 
 // Conversion messages name the quantity and its box, in the window's language, and the focus goes

@@ -38,6 +38,9 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
         RINGVIB_FIELD(AxialForce0)
         RINGVIB_FIELD(Force)
         RINGVIB_FIELD(Disp)
+        RINGVIB_FIELD(PressureLoad)
+        RINGVIB_FIELD(PressureForce)
+        RINGVIB_FIELD(PressureRadius)
 #undef RINGVIB_FIELD
     }
     return {};

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,22 @@ TEST(ParallelTasksTest, NoTaskStartsAfterACancel) {
     EXPECT_FALSE(Cancelled(nullptr));
 }
 
+// A task that throws on a worker thread does not end the program: the exception reaches the caller
+// after every thread has stopped, and no thread starts a new task after it.
+TEST(ParallelTasksTest, AnExceptionOfATaskReachesTheCaller) {
+    for (int threads : {1, 2, 4}) {
+        std::atomic<int> runs{0};
+        EXPECT_THROW(ForEachTask(1000, threads, nullptr,
+                                 [&](TRingSolver&, std::size_t i) {
+                                     ++runs;
+                                     if (i == 1) throw std::runtime_error("task failed");
+                                 }),
+                     std::runtime_error)
+            << threads;
+        EXPECT_LT(runs.load(), 1000) << threads;
+    }
+}
+
 // Every chain runs all its steps, one after the other and in order, whatever the thread count: no
 // two steps of one chain ever run at once.
 TEST(ParallelTasksTest, EveryChainRunsItsStepsInOrder) {
@@ -99,6 +116,22 @@ TEST(ParallelTasksTest, NoChainStepStartsAfterACancel) {
         });
         EXPECT_GE(steps.load(), 1) << threads;
         EXPECT_LE(steps.load(), threads) << threads; // each thread finishes the step it is in
+    }
+}
+
+// A step that throws on a worker thread does not end the program either, and no chain goes on after it.
+TEST(ParallelTasksTest, AnExceptionOfAChainStepReachesTheCaller) {
+    for (int threads : {1, 2, 4}) {
+        std::atomic<int> steps{0}, firstChain{0};
+        EXPECT_THROW(RunChains(4, threads, nullptr,
+                               [&](TRingSolver&, std::size_t i) {
+                                   ++steps;
+                                   if (i == 0 && ++firstChain == 3) throw std::runtime_error("step failed");
+                                   return true; // endless chains, were they not stopped
+                               }),
+                     std::runtime_error)
+            << threads;
+        EXPECT_LT(steps.load(), 1000) << threads;
     }
 }
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -13,10 +12,17 @@
 
 namespace {
 
+// Seven significant digits as "%.7g" writes them, but with "." whatever the locale.
 std::string Digits(double w) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g", w);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, w, std::chars_format::general, 7).ptr;
+    return std::string(text, end);
+}
+
+double Read(const char* text) {
+    double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
 }
 
 // The lattice point nearest a frequency is the double of its seven-digit text, half a step from it at most.
@@ -44,7 +50,7 @@ TEST(PeakSearchTest, TheLatticeHoldsTheFrequenciesOfSevenDigits) {
         const long long k = lattice.Nearest(c.w);
         EXPECT_LE(std::fabs(lattice.At(k) - c.w), 0.5 * step) << c.name;
         EXPECT_EQ(Digits(lattice.At(k)), c.nearest) << c.name;
-        EXPECT_EQ(lattice.At(k), std::strtod(c.nearest, nullptr)) << c.name; // the double of its text
+        EXPECT_EQ(lattice.At(k), Read(c.nearest)) << c.name; // the double of its text
         EXPECT_EQ(lattice.Nearest(lattice.At(k + 1)), k + 1) << c.name;
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/PressureTrace.h"
 #include "model/ThinRing.h"
@@ -23,6 +25,24 @@ std::optional<double> SearchedResonance(TRingParams params, double P, double low
     const auto r = response.ResonanceBetween(solver, low, high, points);
     return r ? std::optional<double>(r->w) : std::nullopt;
 }
+
+// E Jn / R^3 of the default ring, N/m: the unit of the critical pressures.
+constexpr double kBendingUnit = 2.1e11 * 4.5e-08;
+
+// The three kinds of pressure with the critical pressures of the thin ring's modes n = 2, 3, 4 in units
+// of E Jn / R^3.
+struct TKindCase {
+    const char* name;
+    TPressureLoad kind;
+    double factor[3];
+};
+void PrintTo(const TKindCase& c, std::ostream* out) { *out << c.name; }
+
+const TKindCase kKinds[] = {
+    {"fixed direction", TPressureLoad::Fixed, {4, 9, 16}},
+    {"follower", TPressureLoad::Follower, {3, 8, 15}},
+    {"central", TPressureLoad::Central, {4.5, 64.0 / 7, 225.0 / 14}},
+};
 
 // The modes 2 and 3 of the default ring, from no pressure to half the critical one in 10 steps.
 class PressureTraceTest : public ::testing::Test {
@@ -171,21 +191,31 @@ TEST(PressureTrace, MostStepsOfTheDefaultChartTakeThreeSolves) {
     EXPECT_GE(solves, 3 * steps);
 }
 
+// Each curve stops at the critical pressure of the parameter set's kind of pressure. (Under a central
+// load the ring's sideways resonance lies beside the oval mode in this range, and the search at the
+// first pressure would take it for mode 2.)
 TEST(PressureTrace, ARangeThatReachesTheCriticalPressureStopsThere) {
-    const double critical = CriticalPressure(TRingParams{});
-    const std::vector<double> pressures = EvenFrequencies(0.6 * critical, 1.2 * critical, 7); // 0.6, 0.7, ..
-    const TPressureTrace trace = TracePressure(TRingParams{}, 1, 60, pressures);
-    const TTracedMode* mode = Mode(trace, 2);
-    ASSERT_TRUE(mode);
-    EXPECT_EQ(mode->stop, TTraceStop::Critical);
-    EXPECT_GE(mode->stopPressure, critical);
-    ASSERT_FALSE(mode->points.empty());
-    for (const TTracePoint& p : mode->points) EXPECT_LT(p.P, critical);
-    EXPECT_EQ(mode->points.size(), 4u); // 0.6 .. 0.9 P2
-    for (std::size_t k = 1; k < mode->points.size(); ++k) EXPECT_LT(mode->points[k].w, mode->points[k - 1].w);
+    for (const TKindCase& c : kKinds) {
+        if (c.kind == TPressureLoad::Central) continue;
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        const double critical = CriticalPressure(params);
+        const std::vector<double> pressures = EvenFrequencies(0.6 * critical, 1.2 * critical, 7); // 0.6, 0.7, ..
+        const TPressureTrace trace = TracePressure(params, 1, 60, pressures);
+        EXPECT_EQ(trace.criticalPressure, critical) << c.name;
+        const TTracedMode* mode = Mode(trace, 2);
+        ASSERT_TRUE(mode) << c.name;
+        EXPECT_EQ(mode->stop, TTraceStop::Critical) << c.name;
+        EXPECT_GE(mode->stopPressure, critical) << c.name;
+        ASSERT_FALSE(mode->points.empty()) << c.name;
+        for (const TTracePoint& p : mode->points) EXPECT_LT(p.P, critical) << c.name;
+        EXPECT_EQ(mode->points.size(), 4u) << c.name; // 0.6 .. 0.9 P2
+        for (std::size_t k = 1; k < mode->points.size(); ++k)
+            EXPECT_LT(mode->points[k].w, mode->points[k - 1].w) << c.name;
 
-    // Starting at or beyond it, nothing is traced.
-    EXPECT_TRUE(TracePressure(TRingParams{}, 1, 600, {critical, 1.1 * critical}).modes.empty());
+        // Starting at or beyond it, nothing is traced.
+        EXPECT_TRUE(TracePressure(params, 1, 600, {critical, 1.1 * critical}).modes.empty()) << c.name;
+    }
 }
 
 TEST(PressureTrace, TheTraceDoesNotDependOnTheThreadCount) {
@@ -259,5 +289,145 @@ TEST(PressureTrace, CrossingsInterpolateTheSquaredFrequencyLinearly) {
     EXPECT_EQ(both[1].n, 3);
     EXPECT_LT(both[0].P, both[1].P);
 }
+
+TEST(PressureTrace, ThinRingCriticalPressuresOfEachKind) {
+    for (const TKindCase& c : kKinds) {
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        for (int n = 2; n <= 4; ++n) {
+            const std::string row = std::string(c.name) + ", n = " + std::to_string(n);
+            const double factor = c.factor[n - 2];
+            EXPECT_DOUBLE_EQ(CriticalPressureFactor(c.kind, n), factor) << row;
+            EXPECT_DOUBLE_EQ(CriticalPressure(params, c.kind, n), factor * kBendingUnit) << row;
+            // The frequency ratio reads the kind of the parameter set.
+            EXPECT_DOUBLE_EQ(PressureFrequencyRatio(params, n, 0.75 * factor * kBendingUnit), 0.5) << row;
+            EXPECT_TRUE(std::isnan(PressureFrequencyRatio(params, n, 1.000001 * factor * kBendingUnit))) << row;
+        }
+        EXPECT_EQ(CriticalPressure(params), CriticalPressure(params, c.kind, 2)) << c.name;
+        // A ring twice as large buckles at an eighth.
+        params.R = 2;
+        EXPECT_DOUBLE_EQ(CriticalPressure(params), c.factor[0] * kBendingUnit / 8) << c.name;
+    }
+    // The default ring: fixed 37800, follower 28350, central 42525 N/m.
+    const TRingParams params;
+    EXPECT_DOUBLE_EQ(CriticalPressure(params, TPressureLoad::Fixed), 37800);
+    EXPECT_DOUBLE_EQ(CriticalPressure(params, TPressureLoad::Follower), 28350);
+    EXPECT_DOUBLE_EQ(CriticalPressure(params, TPressureLoad::Central), 42525);
+}
+
+// A central load holds the ring to the centre like spokes: the model has a resonance of the whole ring
+// moving sideways where the thin ring has it, and a central suction leaves no stable position. The
+// other kinds neither hold the ring nor push it off.
+TEST(PressureTrace, ACentralLoadHoldsTheRingLikeSpokes) {
+    TRingParams params;
+    params.PressureLoad = TPressureLoad::Central;
+    for (double P : {5000.0, 20000.0}) {
+        params.P = P;
+        const double expected = std::sqrt(P / (2 * 7800 * 0.006));
+        EXPECT_DOUBLE_EQ(TranslationFrequency(params, P), expected) << P;
+        const auto found = SearchedResonance(params, P, 0.8 * expected, 1.2 * expected);
+        ASSERT_TRUE(found) << P;
+        EXPECT_NEAR(*found / expected, 1, 1e-4) << P;
+    }
+    EXPECT_TRUE(std::isnan(TranslationFrequency(params, -1)));
+    for (TPressureLoad kind : {TPressureLoad::Fixed, TPressureLoad::Follower}) {
+        params.PressureLoad = kind;
+        EXPECT_EQ(TranslationFrequency(params, 5000), 0.0);
+        EXPECT_EQ(TranslationFrequency(params, -5000), 0.0);
+    }
+
+    struct Case {
+        const char* name;
+        TPressureLoad kind;
+        double P;
+        bool stable;
+    };
+    const Case cases[] = {
+        {"fixed, strong suction", TPressureLoad::Fixed, -1e6, true},
+        {"fixed, below P2", TPressureLoad::Fixed, 37799, true},
+        {"fixed, at P2", TPressureLoad::Fixed, 37800, false},
+        {"follower, below P2", TPressureLoad::Follower, 28349, true},
+        {"follower, at P2", TPressureLoad::Follower, 28350, false},
+        {"follower, suction", TPressureLoad::Follower, -1e6, true},
+        {"central, no pressure", TPressureLoad::Central, 0, true},
+        {"central, below P2", TPressureLoad::Central, 42524, true},
+        {"central, at P2", TPressureLoad::Central, 42525, false},
+        {"central, suction", TPressureLoad::Central, -1, false},
+    };
+    for (const Case& c : cases) {
+        params.PressureLoad = c.kind;
+        EXPECT_EQ(StableUnderPressure(params, c.P), c.stable) << c.name;
+    }
+}
+
+// The traced modes n = 2, 3, 4 of each kind of pressure, from the tension -P4 through no pressure to
+// 0.9 P2 (beyond P2 the oval mode has buckled and nothing is traced), with -P3 and -P2 among the steps.
+class PressureKindTraceTest : public ::testing::TestWithParam<TKindCase> {
+protected:
+    static void SetUpTestSuite() {
+        for (const TKindCase& c : kKinds) {
+            TRingParams params;
+            params.PressureLoad = c.kind;
+            const double P2 = c.factor[0] * kBendingUnit, P3 = c.factor[1] * kBendingUnit,
+                         P4 = c.factor[2] * kBendingUnit;
+            std::vector<double> pressures = {-P4, -(P4 + P3) / 2, -P3, -(P3 + P2) / 2, -P2, -P2 / 2, 0};
+            for (int k = 1; k <= 6; ++k) pressures.push_back(0.15 * k * P2);
+            traces[static_cast<int>(c.kind)] = TracePressure(params, 1, 350, pressures);
+        }
+    }
+    static const TPressureTrace& Trace(TPressureLoad kind) { return traces[static_cast<int>(kind)]; }
+    static inline TPressureTrace traces[3];
+};
+
+// Each resonance follows the thin ring's law of its kind, w_n(P)^2 = w_n(0)^2 (1 - P / P_n), from
+// -P_n on.
+TEST_P(PressureKindTraceTest, ResonancesFollowTheThinRingLawOfTheirKind) {
+    const TKindCase& c = GetParam();
+    const TPressureTrace& trace = Trace(c.kind);
+    EXPECT_EQ(trace.criticalPressure, c.factor[0] * kBendingUnit);
+    ASSERT_EQ(trace.modes.size(), 3u);
+    for (int n = 2; n <= 4; ++n) {
+        const TTracedMode* mode = Mode(trace, n);
+        ASSERT_TRUE(mode) << "n = " << n;
+        ASSERT_EQ(mode->points.size(), trace.pressures.size()) << "n = " << n;
+        EXPECT_EQ(mode->stop, TTraceStop::Complete) << "n = " << n;
+        const double Pn = c.factor[n - 2] * kBendingUnit;
+        const auto unpressed =
+            std::find_if(mode->points.begin(), mode->points.end(), [](const TTracePoint& p) { return p.P == 0; });
+        ASSERT_NE(unpressed, mode->points.end());
+        const double w0 = unpressed->w;
+        for (const TTracePoint& p : mode->points) {
+            if (p.P < -Pn) continue;
+            EXPECT_NEAR(p.w * p.w / (w0 * w0), 1 - p.P / Pn, 1e-3) << "n = " << n << " at P = " << p.P;
+        }
+    }
+}
+
+// Where the squared frequency of the oval mode, straight in P, reaches zero: the model's own critical
+// pressure, against the literature's 4, 3 and 4.5 E Jn / R^3.
+TEST_P(PressureKindTraceTest, TheOvalModeBucklesAtTheCriticalPressureOfItsKind) {
+    const TKindCase& c = GetParam();
+    const TTracedMode* mode = Mode(Trace(c.kind), 2);
+    ASSERT_TRUE(mode);
+    ASSERT_GE(mode->points.size(), 2u);
+    const TTracePoint& a = mode->points[mode->points.size() - 2];
+    const TTracePoint& b = mode->points.back();
+    const double wa2 = a.w * a.w, wb2 = b.w * b.w;
+    const double buckling = b.P + (b.P - a.P) * wb2 / (wa2 - wb2);
+    EXPECT_NEAR(buckling / kBendingUnit, c.factor[0], 1e-3 * c.factor[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PressureKindTraceTest, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<TKindCase>& info) {
+                             switch (info.param.kind) {
+                             case TPressureLoad::Follower:
+                                 return std::string("Follower");
+                             case TPressureLoad::Central:
+                                 return std::string("Central");
+                             case TPressureLoad::Fixed:
+                                 break;
+                             }
+                             return std::string("FixedDirection");
+                         });
 
 } // namespace

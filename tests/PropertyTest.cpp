@@ -1,10 +1,12 @@
 // Many thousands of random parameter sets through the whole calculation run of the window without
 // a window: parsing of the box texts, static pre-solve, model, dynamic solve, scheme and diagrams on
-// a recording canvas. Every run completes with finite results or stops with a floating-point fault;
-// after a fault, the default texts give exactly the results of a fresh start. The headless
-// calculation of the same parameter set gives the same results, picture and fault.
+// a recording canvas. Every run completes with finite results, stops with a floating-point fault or
+// refuses a negative constant before anything changes; after a fault, the default texts give exactly
+// the results of a fresh start. The headless calculation of the same parameter set gives the same
+// results, picture, fault and refusal.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -138,12 +140,20 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
     TCalcRun calc; // one session for all sets, as a user would run them
     const TRingParams defaults;
     const double typical[7] = {defaults.So, defaults.Jn, defaults.E, defaults.G, defaults.d, defaults.R, defaults.Q};
-    int completed = 0, faulted = 0;
+    int completed = 0, faulted = 0, refused = 0;
     const int sets = SetCount();
 
     for (int set = 0; set < sets; ++set) {
         THeadlessHost host;
-        for (int i = 0; i < 7; ++i) host.texts[i] = gen.Text(gen.Value(typical[i]), calc.separator);
+        // A negative section, stiffness, density or radius is refused before anything is computed:
+        // most sets take the magnitude there, so that the run itself is exercised; every tenth keeps
+        // the signs drawn.
+        const bool keepSigns = set % 10 == 9;
+        for (int i = 0; i < 7; ++i) {
+            double value = gen.Value(typical[i]);
+            if (!keepSigns && !SignAllowed(Inputs[i], value)) value = -value;
+            host.texts[i] = gen.Text(value, calc.separator);
+        }
         host.texts[7] = gen.Text(gen.Frequency(), calc.separator);
         host.texts[8] = gen.Text(gen.Value(100), calc.separator);
         const std::string description = [&] {
@@ -154,8 +164,42 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
 
         // The parameter set the texts stand for, parsed as the run parses them.
         TRingParams params;
-        for (const TParameterBox& b : ParameterBoxes)
+        for (const TInput& b : Inputs)
             params.*b.field = ParseNumber(host.texts[static_cast<int>(b.box)], calc.separator);
+        std::optional<TBox> negative;
+        try {
+            RefuseNegativeInputs(params);
+        } catch (const TNegativeInput& e) {
+            negative = e.Box();
+        }
+        if (negative) {
+            // Both entrances refuse the same input, and the window's run changes nothing.
+            ++refused;
+            TRecordingCanvas unused;
+            try {
+                Calculate(params, unused);
+                FAIL() << description << ": computed";
+            } catch (const TNegativeInput& e) {
+                ASSERT_EQ(e.Box(), *negative) << description;
+            }
+            const THeadlessHost typed = host;
+            const TInputValues before = InputValues(calc.params);
+            const std::vector<TNodeRec> nodes = calc.solver.Nodes;
+            try {
+                calc.Run(host, unused, PictureWidth, PictureHeight);
+                FAIL() << description << ": run";
+            } catch (const TNegativeInput& e) {
+                ASSERT_EQ(e.Box(), *negative) << description;
+            }
+            ASSERT_EQ(host.texts, typed.texts) << description;
+            for (int i = 0; i < InputCount; ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(InputValues(calc.params)[i]),
+                          std::bit_cast<std::uint64_t>(before[i]))
+                    << description;
+            ASSERT_EQ(NodeTableDifference(nodes, calc.solver.Nodes), "") << description;
+            ASSERT_TRUE(unused.lines.empty() && unused.fills.empty()) << description;
+            continue;
+        }
         TRecordingCanvas headlessCanvas;
         const TCalculation headless = Calculate(params, headlessCanvas);
 
@@ -192,8 +236,10 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
         // The texts the run wrote back into the boxes are texts it reads.
         for (int i = 0; i < 7; ++i) ASSERT_NO_THROW(ParseNumber(host.texts[i], calc.separator)) << description;
     }
-    std::printf("parameter sets: %d, completed: %d, floating-point faults: %d\n", sets, completed, faulted);
-    EXPECT_EQ(completed + faulted, sets);
+    std::printf("parameter sets: %d, completed: %d, floating-point faults: %d, refused: %d\n", sets, completed, faulted,
+                refused);
+    EXPECT_EQ(completed + faulted + refused, sets);
+    EXPECT_GT(refused, 0);
     EXPECT_GT(completed, sets / 10);
     EXPECT_GT(faulted, sets / 100);
 }

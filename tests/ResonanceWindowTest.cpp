@@ -8,22 +8,12 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
 #include "view/NumberFormat.h"
 
 namespace {
-
-// Press, release, double click, release: the events of a double click as the window system sends them.
-void DoubleClick(QWidget* viewport, QPoint at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
-        const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
-}
 
 class ResonanceWindowTest : public TWindowTest {
 protected:
@@ -52,13 +42,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
     }
     void SetRange(const char* from, const char* to, const char* count) {
-        RW()->eFrom->setText(Loc(from));
-        RW()->eTo->setText(Loc(to));
-        RW()->eCount->setText(Loc(count));
+        RW()->rangeRow->eFrom->setText(Loc(from));
+        RW()->rangeRow->eTo->setText(Loc(to));
+        RW()->rangeRow->eCount->setText(Loc(count));
     }
     void Apply() {
-        RW()->eCount->setFocus();
-        QTest::keyClick(RW()->eCount, Qt::Key_Return);
+        RW()->rangeRow->eCount->setFocus();
+        QTest::keyClick(RW()->rangeRow->eCount, Qt::Key_Return);
     }
     QString Cell(int row, int column) { return RW()->resonanceTable->item(row, column)->text(); }
     double LowestResonance() { return RW()->Resonances().empty() ? 0.0 : RW()->Resonances().front().w; }
@@ -72,12 +62,12 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     ASSERT_TRUE(RW()->isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(rwMessages.empty());
-    EXPECT_EQ(RW()->eFrom->text(), "1");
-    EXPECT_EQ(RW()->eTo->text(), "600"); // max(600, 1.5 w)
-    EXPECT_EQ(RW()->eCount->text(), "1000");
+    EXPECT_EQ(RW()->rangeRow->eFrom->text(), "1");
+    EXPECT_EQ(RW()->rangeRow->eTo->text(), "600"); // max(600, 1.5 w)
+    EXPECT_EQ(RW()->rangeRow->eCount->text(), "1000");
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
-    EXPECT_FALSE(RW()->progressRow->isVisible());
+    EXPECT_FALSE(RW()->pane->job->isVisible());
     const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
     EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
 
@@ -100,7 +90,7 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
                   QString::fromStdString(FormatNumber(theory, TNumberFormat::Fixed2, ww->Calc().separator)));
     }
 
-    QTest::keyClick(RW()->chartView, Qt::Key_Escape);
+    QTest::keyClick(RW()->pane->chartView, Qt::Key_Escape);
     EXPECT_FALSE(RW()->isVisible());
 }
 
@@ -142,7 +132,7 @@ TEST_F(ResonanceWindowTest, ResonanceDigitsDoNotDependOnTheRange) {
 TEST_F(ResonanceWindowTest, StartRecomputesTheCurveAndPressureMovesTheLowestResonanceDown) {
     OpenWithF5();
     SetRange("20", "60", "81");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     WaitForCurve();
     const double at100 = LowestResonance();
     EXPECT_NEAR(at100, 38.1, 0.5);
@@ -163,8 +153,8 @@ TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
         QWidget* (*focus)(TResonanceWindow*);
     };
     const Case cases[] = {
-        {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->eFrom; }},
-        {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->chartView; }},
+        {"range box", [](TResonanceWindow* rw) -> QWidget* { return rw->rangeRow->eFrom; }},
+        {"chart", [](TResonanceWindow* rw) -> QWidget* { return rw->pane->chartView; }},
         {"resonance table", [](TResonanceWindow* rw) -> QWidget* { return rw->resonanceTable; }},
     };
     for (const Case& c : cases) {
@@ -176,9 +166,9 @@ TEST_F(ResonanceWindowTest, CtrlCCopiesTheCurveEvenFromARangeBox) {
         ASSERT_EQ(lines.size(), 1001) << c.name;
         EXPECT_EQ(lines[0], "w\tWb_load_abs\tWb_abs_max") << c.name;
     }
-    RW()->eTo->setFocus();
-    RW()->eTo->selectAll();
-    QTest::keyClick(RW()->eTo, Qt::Key_C, Qt::ControlModifier);
+    RW()->rangeRow->eTo->setFocus();
+    RW()->rangeRow->eTo->selectAll();
+    QTest::keyClick(RW()->rangeRow->eTo, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "600");
 }
 
@@ -189,8 +179,8 @@ TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
         window.SetReporter([](QWidget*, const QString&, const QString&) {});
         window.Open(TRingParams{});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 120000));
-        window.chartView->setFocus();
-        QTest::keyClick(window.chartView, Qt::Key_C, Qt::ControlModifier);
+        window.pane->chartView->setFocus();
+        QTest::keyClick(window.pane->chartView, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = CopiedLines();
         ASSERT_EQ(lines.size(), 1001);
         const QChar other = separator == "." ? ',' : '.';
@@ -210,17 +200,17 @@ TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
 
 TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
     OpenWithF5();
-    const QPoint at = RW()->chartView->PositionOf(QPointF(204.8078, 1e-3));
+    const QPoint at = RW()->pane->chartView->PositionOf(QPointF(204.8078, 1e-3));
     // A pointer move over the plot area, as the window system delivers it.
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->chartView->viewport()->mapToGlobal(QPointF(at)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), RW()->pane->chartView->viewport()->mapToGlobal(QPointF(at)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(RW()->chartView->viewport(), &move);
-    const QString line = RW()->hoverLabel->text().replace(QChar::Nbsp, ' ');
+    QApplication::sendEvent(RW()->pane->chartView->viewport(), &move);
+    const QString line = RW()->pane->hoverLabel->text().replace(QChar::Nbsp, ' ');
     ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
     const QString shown = line.mid(4, line.indexOf(' ', 4) - 4);
     EXPECT_EQ(shown.size() - shown.indexOf(QString::fromStdString(ww->Calc().separator)), 3) << shown.toStdString();
 
-    QTest::mouseClick(RW()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(RW()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const double w = ParseNumber(ww->Ew->text().toStdString(), ww->Calc().separator);
     EXPECT_EQ(w, ParseNumber(shown.toStdString(), ww->Calc().separator));
     EXPECT_NEAR(w, 204.81, 1.5);
@@ -228,7 +218,7 @@ TEST_F(ResonanceWindowTest, AClickPicksTheFrequencyThePointerLineShows) {
     EXPECT_EQ(ww->Calc().params.w, w);                                   // the run has happened
     WaitForCurve();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(RW()->hoverLabel->text().startsWith(QString::fromUtf8("Щелчок"))); // the new curve cleared it
+    EXPECT_TRUE(RW()->pane->hoverLabel->text().startsWith(QString::fromUtf8("Щелчок"))); // the new curve cleared it
 }
 
 // A double click on a resonance runs the main window there, so that its diagrams show the mode.
@@ -267,7 +257,7 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
         EXPECT_FALSE(RW()->Busy());
         EXPECT_EQ(RW()->Points().size(), before.size());
         EXPECT_EQ(RW()->loadSeries->count(), 1000);
-        EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
+        EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
     }
     EXPECT_TRUE(messages.isEmpty()); // nothing went to the main window
 
@@ -282,14 +272,14 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
     EXPECT_EQ(ww->Calc().params.P, 200);
     EXPECT_EQ(RW()->loadSeries->count(), 1000); // the last good range, with the new pressure
     EXPECT_NE(RW()->Points()[500].maxDisp, before[500].maxDisp);
-    EXPECT_TRUE(RW()->statusLabel->isVisibleTo(RW()));
-    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("от 1 до 600")))
-        << RW()->statusLabel->text().toStdString();
+    EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
+    EXPECT_TRUE(RW()->pane->statusLabel->text().contains(QString::fromUtf8("от 1 до 600")))
+        << RW()->pane->statusLabel->text().toStdString();
 
     SetRange("1", "300", "50");
     Start();
     WaitForCurve();
-    EXPECT_FALSE(RW()->statusLabel->isVisibleTo(RW()));
+    EXPECT_FALSE(RW()->pane->statusLabel->isVisibleTo(RW()));
     EXPECT_EQ(RW()->loadSeries->count(), 50);
 }
 
@@ -300,27 +290,27 @@ TEST_F(ResonanceWindowTest, AFaultLeavesAMessageInsteadOfACurve) {
     Start();
     WaitForCurve();
     ASSERT_EQ(messages.size(), 1); // the run's own report
-    EXPECT_TRUE(RW()->messageLabel->isVisible());
-    EXPECT_FALSE(RW()->chartView->isVisible());
+    EXPECT_TRUE(RW()->pane->messageLabel->isVisible());
+    EXPECT_FALSE(RW()->pane->chartView->isVisible());
     EXPECT_EQ(RW()->loadSeries->count(), 0);
 
     ww->e1->setText(Loc("6.00e-03"));
     ww->e3->setText(Loc("2.10e+11"));
     Start();
     WaitForCurve();
-    EXPECT_FALSE(RW()->messageLabel->isVisible());
+    EXPECT_FALSE(RW()->pane->messageLabel->isVisible());
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
 
 // A newer request replaces an unfinished one; only the last one's curve is shown.
 TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
     OpenWithF5();
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     EXPECT_TRUE(RW()->Busy());
     EXPECT_EQ(RW()->cursor().shape(), Qt::BusyCursor);
-    RW()->eCount->setText("50");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eCount->setText("50");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     WaitForCurve();
     QTest::qWait(50);
     EXPECT_EQ(RW()->loadSeries->count(), 50);
@@ -329,16 +319,16 @@ TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
 // A long computation shows its progress; cancelling it keeps the curve there was.
 TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     OpenWithF5();
-    RW()->eTo->setText("100000");
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->progressRow->isVisible() || !RW()->Busy(); }, 120000));
+    RW()->rangeRow->eTo->setText("100000");
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->pane->job->isVisible() || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
-    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->pane->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
-    EXPECT_FALSE(RW()->progressRow->isVisible());
+    EXPECT_FALSE(RW()->pane->job->isVisible());
     EXPECT_EQ(RW()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(RW()->statusLabel->text().contains(QString::fromUtf8("прерван")));
+    EXPECT_TRUE(RW()->pane->statusLabel->text().contains(QString::fromUtf8("прерван")));
     QApplication::processEvents();
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
@@ -349,15 +339,15 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     OpenWithF5();
     const std::vector<TResonance> before = RW()->Resonances();
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
-    RW()->eTo->setText("100000");
-    RW()->eCount->setText("20000");
-    QTest::mouseClick(RW()->bApply, Qt::LeftButton);
+    RW()->rangeRow->eTo->setText("100000");
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->Stage() == TCurveStage::Preview || !RW()->Busy(); }, 120000));
     ASSERT_TRUE(RW()->Busy()) << "finished before the preview could be seen";
     EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
     EXPECT_EQ(RW()->resonanceTable->rowCount(), 0); // the old resonances belong to the old curve
 
-    QTest::mouseClick(RW()->bCancel, Qt::LeftButton);
+    QTest::mouseClick(RW()->pane->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
     EXPECT_EQ(RW()->Stage(), TCurveStage::Complete);
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
@@ -366,6 +356,21 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
     EXPECT_EQ(Cell(0, 1), Loc("38.08485"));
     EXPECT_NE(Cell(0, 3), QString::fromUtf8("…")); // the comparison at P = 0 is back as well
+}
+
+// A computation that ends in an exception (as the job reports it) gives one message in this window's
+// name; the last complete curve stays, and the status line says so.
+TEST_F(ResonanceWindowTest, AFailedComputationIsReportedAndKeepsTheLastCurve) {
+    OpenWithF5();
+    emit RW()->pane->job->failed("std::bad_alloc");
+    ASSERT_EQ(rwMessages.size(), 1u);
+    EXPECT_EQ(rwMessages[0].parent, RW());
+    EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривая не рассчитана: std::bad_alloc.");
+    EXPECT_TRUE(RW()->pane->statusLabel->isVisibleTo(RW()));
+    EXPECT_EQ(RW()->pane->statusLabel->text().toStdString(), "Расчёт не удался: показана прежняя кривая.");
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+    EXPECT_EQ(RW()->resonanceTable->rowCount(), 5);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // Over a wide range the low modes crowd together: only every k-th line is labelled, and no two
@@ -387,13 +392,13 @@ TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
     ASSERT_GE(labelled.size(), 3u);
     EXPECT_LT(labelled.size(), marked.size() / 4);
     EXPECT_EQ(labelled.front(), 2);
-    const QFontMetrics metrics(RW()->chartView->font());
+    const QFontMetrics metrics(RW()->pane->chartView->font());
     const int width = metrics.horizontalAdvance(QString("n=%1").arg(marked.back()));
     const int step = labelled[1] - labelled[0];
     for (std::size_t i = 1; i < labelled.size(); ++i) {
         EXPECT_EQ(labelled[i] - labelled[i - 1], step);
         const auto x = [&](int n) {
-            return RW()->chartView->PositionOf(QPointF(ThinRingFrequency(ww->Calc().params, n), 1)).x();
+            return RW()->pane->chartView->PositionOf(QPointF(ThinRingFrequency(ww->Calc().params, n), 1)).x();
         };
         EXPECT_GE(x(labelled[i]) - x(labelled[i - 1]), width) << labelled[i];
     }
@@ -404,50 +409,25 @@ TEST_F(ResonanceWindowTest, LabelsThinOutOnAWideRange) {
 TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResonanceWindow) {
     OpenWithF5();
     QApplication::setActiveWindow(RW());
-    RW()->chartView->setFocus();
-    QTest::keyClick(RW()->chartView, Qt::Key_Equal, Qt::ControlModifier);
+    RW()->pane->chartView->setFocus();
+    QTest::keyClick(RW()->pane->chartView, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(ww->Ew->text(), "355");
     EXPECT_EQ(ww->Calc().params.w, 355);
     WaitForCurve();
 
-    RW()->eFrom->setFocus();
-    RW()->eFrom->setText("1e");
-    RW()->eFrom->end(false);
-    QTest::keyClick(RW()->eFrom, Qt::Key_Plus, Qt::ShiftModifier);
-    EXPECT_EQ(RW()->eFrom->text(), "1e+");
+    RW()->rangeRow->eFrom->setFocus();
+    RW()->rangeRow->eFrom->setText("1e");
+    RW()->rangeRow->eFrom->end(false);
+    QTest::keyClick(RW()->rangeRow->eFrom, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(RW()->rangeRow->eFrom->text(), "1e+");
     EXPECT_EQ(ww->eT->text(), "100");
-    QTest::keyClick(RW()->eFrom, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(RW()->rangeRow->eFrom, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(ww->Ew->text(), "354");
     WaitForCurve();
 
     QTest::keyClick(RW()->resonanceTable, Qt::Key_F4);
     EXPECT_TRUE(ww->ResultWindow()->isVisible());
     EXPECT_TRUE(messages.isEmpty());
-}
-
-TEST(ResonanceWindowPlacement, BesideTheMainWindowNeverOverThePicture) {
-    const QSize frame(840, 680);
-    struct Case {
-        const char* name;
-        QRect screen, mainFrame;
-        QRect expected;
-    };
-    // The main window's frame is 880 x 560; its picture the left 650 pixels.
-    const Case cases[] = {
-        {"wide screen: right of it", QRect(0, 0, 1920, 1080), QRect(100, 200, 880, 560), QRect(980, 200, 840, 680)},
-        {"right, raised to fit", QRect(0, 0, 1920, 1080), QRect(100, 500, 880, 560), QRect(980, 400, 840, 680)},
-        {"right, narrowed to the room", QRect(0, 0, 1500, 1080), QRect(0, 0, 880, 560), QRect(880, 0, 620, 680)},
-        {"narrow tall screen: below", QRect(0, 0, 1200, 1600), QRect(160, 100, 880, 560), QRect(160, 660, 840, 680)},
-        {"below, shortened to the room", QRect(0, 0, 1000, 1050), QRect(60, 0, 880, 560), QRect(60, 560, 840, 490)},
-        {"no room: right of the picture", QRect(0, 0, 1024, 768), QRect(72, 104, 880, 560), QRect(722, 88, 302, 680)},
-    };
-    for (const Case& c : cases) {
-        const QRect picture(c.mainFrame.left() + 4, c.mainFrame.top() + 30, 646, 517);
-        const QRect placed = PlaceBeside(c.mainFrame, picture, frame, c.screen);
-        EXPECT_EQ(placed, c.expected) << c.name;
-        EXPECT_FALSE(placed.intersects(picture)) << c.name;
-        EXPECT_TRUE(c.screen.contains(placed)) << c.name;
-    }
 }
 
 // The second tab: the bending resonances of the curve's frequency range followed over the pressure.
@@ -460,7 +440,7 @@ protected:
         SetRange("1", "150", "300");
         Apply();
         WaitForCurve();
-        PC()->eSteps->setText(steps);
+        PC()->rangeRow->eCount->setText(steps);
         RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(PC());
         WaitForTrace();
     }
@@ -477,8 +457,8 @@ protected:
 TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     OpenPressureTab("10");
     EXPECT_TRUE(rwMessages.empty());
-    EXPECT_EQ(PC()->ePFrom->text(), "-37800"); // -P2 = -4 E Jn / R^3
-    EXPECT_EQ(PC()->ePTo->text(), "35910");    // 0.95 P2
+    EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800"); // -P2 = -4 E Jn / R^3
+    EXPECT_EQ(PC()->rangeRow->eTo->text(), "35910");    // 0.95 P2
     EXPECT_TRUE(PC()->criticalLabel->text().contains("37800")) << PC()->criticalLabel->text().toStdString();
     EXPECT_TRUE(PC()->criticalLabel->text().contains("28350")); // the follower pressure 3 E Jn / R^3
     const TPressureTrace& trace = PC()->Trace();
@@ -510,8 +490,8 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
 
 TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     OpenPressureTab("4");
-    const QPoint at = PC()->chartView->PositionOf(QPointF(20000, 75));
-    QTest::mouseClick(PC()->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = PC()->pane->chartView->PositionOf(QPointF(20000, 75));
+    QTest::mouseClick(PC()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const double P = ParseNumber(ww->eT->text().toStdString(), ww->Calc().separator);
     EXPECT_NEAR(P, 20000, 300);
     EXPECT_EQ(P, std::round(P / 10) * 10); // four digits of the range's width
@@ -531,8 +511,8 @@ TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
 
 TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote) {
     OpenPressureTab("4");
-    PC()->ePFrom->setText("0");
-    Enter(PC()->ePTo, "40000");
+    PC()->rangeRow->eFrom->setText("0");
+    Enter(PC()->rangeRow->eTo, "40000");
     WaitForTrace();
     const TTracedMode& two = PC()->Trace().modes.at(0);
     EXPECT_EQ(two.stop, TTraceStop::Critical);
@@ -540,6 +520,26 @@ TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote
     EXPECT_TRUE(PC()->notesLabel->isVisible());
     EXPECT_TRUE(PC()->notesLabel->text().contains(QString::fromUtf8("n=2: кривая обрывается при P = 40000 Н/м")))
         << PC()->notesLabel->text().toStdString();
+}
+
+// A failed trace is the tab's own message; the curves there were stay, and the next showing of the
+// tab traces again.
+TEST_F(PressureChartTest, AFailedTraceIsReportedAndTracedAgainWhenShown) {
+    OpenPressureTab("4");
+    const std::vector<double> before = PC()->Trace().pressures;
+    emit PC()->pane->job->failed("std::bad_alloc");
+    ASSERT_EQ(rwMessages.size(), 1u);
+    EXPECT_EQ(rwMessages[0].parent, PC());
+    EXPECT_EQ(rwMessages[0].text.toStdString(), "Кривые не рассчитаны: std::bad_alloc.");
+    EXPECT_EQ(PC()->pane->statusLabel->text().toStdString(), "Расчёт не удался: показаны прежние кривые.");
+    EXPECT_EQ(PC()->Trace().pressures, before);
+    EXPECT_EQ(PC()->TracedSeries().size(), 2u);
+    auto* tabs = RW()->findChild<QTabWidget*>("tabs");
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(PC());
+    EXPECT_TRUE(PC()->Busy());
+    WaitForTrace();
+    EXPECT_EQ(PC()->Trace().pressures, before);
 }
 
 TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
@@ -557,9 +557,9 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
     };
     for (const TCase& c : cases) {
         rwMessages.clear();
-        PC()->ePFrom->setText(Loc(c.from));
-        PC()->ePTo->setText(Loc(c.to));
-        Enter(PC()->eSteps, c.steps);
+        PC()->rangeRow->eFrom->setText(Loc(c.from));
+        PC()->rangeRow->eTo->setText(Loc(c.to));
+        Enter(PC()->rangeRow->eCount, c.steps);
         EXPECT_FALSE(PC()->Busy()) << c.from;
         ASSERT_EQ(rwMessages.size(), 1u) << c.from;
         EXPECT_EQ(rwMessages[0].text.toStdString(), QString::fromUtf8(c.message).toStdString());

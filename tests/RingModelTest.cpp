@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/RingModel.h"
+#include "solver/RingSolver.h"
 #include "tests/NodeCompare.h"
 
 namespace {
@@ -100,6 +101,46 @@ TEST(RingModelTest, RebuildLeavesNothingOfTheEarlierModel) {
     twice[3].Damp[1] = 9;
     BuildRingModel(twice, params, 354);
     EXPECT_EQ(NodeTableDifference(once, twice), "");
+}
+
+// A dynamic build describes the pressure of every piece, for its change with the motion; the static
+// build loads the nodes with it instead, the same for every kind, so the pre-stress is one for all.
+TEST(RingModelTest, TheKindOfPressureReachesTheDynamicModelOnly) {
+    struct Case {
+        const char* name;
+        TPressureLoad kind;
+    };
+    const Case cases[] = {
+        {"fixed direction", TPressureLoad::Fixed},
+        {"follower", TPressureLoad::Follower},
+        {"central", TPressureLoad::Central},
+    };
+    TRingParams params;
+    params.P = 250;
+    params.R = 1.5;
+    TRingSolver solver;
+    StaticPreSolve(solver, params);
+    const std::vector<TComplex> fixedPreStress = params.StaticNk;
+    for (const Case& c : cases) {
+        params.PressureLoad = c.kind;
+        std::vector<TNodeRec> nodes;
+        BuildRingModel(nodes, params, 354);
+        EXPECT_EQ(nodes[0].PressureLoad, TPressureLoad::Fixed) << c.name; // node N carries the seam's pressure
+        EXPECT_EQ(nodes[0].PressureForce, 0.0) << c.name;
+        for (int i = 1; i <= 160; ++i) {
+            EXPECT_EQ(nodes[i].PressureLoad, c.kind) << c.name << " " << i;
+            EXPECT_EQ(nodes[i].PressureForce, 250 * nodes[i].SegLen) << c.name << " " << i;
+            EXPECT_EQ(nodes[i].PressureRadius, 1.5) << c.name << " " << i;
+        }
+        BuildRingModel(nodes, params, 0);
+        for (int i = 0; i <= 160; ++i) {
+            EXPECT_EQ(nodes[i].PressureLoad, TPressureLoad::Fixed) << c.name << " " << i;
+            EXPECT_EQ(nodes[i].PressureForce, 0.0) << c.name << " " << i;
+        }
+        StaticPreSolve(solver, params);
+        EXPECT_TRUE(SameBits(params.StaticNk.data(), fixedPreStress.data(), sizeof(TComplex) * fixedPreStress.size()))
+            << c.name;
+    }
 }
 
 } // namespace

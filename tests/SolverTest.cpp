@@ -4,8 +4,11 @@
 #include <cmath>
 #include <complex>
 #include <random>
+#include <string>
 
+#include "model/PeakSearch.h"
 #include "model/RingModel.h"
+#include "model/ThinRing.h"
 #include "solver/RingSolver.h"
 #include "tests/NodeCompare.h"
 
@@ -48,7 +51,7 @@ protected:
 
 // The static hoop force of a ring under pressure P is -P*R; the polygon of 160 pieces gives -99.98.
 TEST_F(RingSolveTest, StaticSolveGivesTheHoopForceAtEveryNode) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     ASSERT_EQ(params.StaticNk.size(), 161u);
     for (int i = 0; i <= params.N; ++i) {
         const TNodeRec& node = solver.Nodes[i];
@@ -61,7 +64,9 @@ TEST_F(RingSolveTest, StaticSolveGivesTheHoopForceAtEveryNode) {
     }
 }
 
-void ExpectClosureAndSymmetry(const TRingSolver& solver, int N) {
+// The symmetry holds to `digits` of the largest value: about eleven digits (1e-10) at a small
+// pressure, a little less at a larger one (about 2.5e-10 at P = 5000 N/m, for every kind of pressure).
+void ExpectClosureAndSymmetry(const TRingSolver& solver, int N, double digits = 1e-10) {
     const std::vector<TNodeRec>& nodes = solver.Nodes;
     // Closure: node 0 and node N are one point of the ring.
     for (int q = 0; q < 6; ++q) {
@@ -76,9 +81,9 @@ void ExpectClosureAndSymmetry(const TRingSolver& solver, int N) {
     for (int j = 1; j <= K; ++j) {
         const TNodeRec& a = nodes[K - j];
         const TNodeRec& b = nodes[K + j];
-        EXPECT_LE(CAbs(CSub(a.Disp[2], b.Disp[2])), 1e-10 * s2) << "j " << j;
-        EXPECT_LE(CAbs(CAdd(a.Disp[0], b.Disp[0])), 1e-10 * s0) << "j " << j;
-        EXPECT_LE(CAbs(CAdd(a.Disp[4], b.Disp[4])), 1e-10 * s4) << "j " << j;
+        EXPECT_LE(CAbs(CSub(a.Disp[2], b.Disp[2])), digits * s2) << "j " << j;
+        EXPECT_LE(CAbs(CAdd(a.Disp[0], b.Disp[0])), digits * s0) << "j " << j;
+        EXPECT_LE(CAbs(CAdd(a.Disp[4], b.Disp[4])), digits * s4) << "j " << j;
     }
     // No out-of-plane load: the out-of-plane components stay exactly zero.
     for (int i = 0; i <= N; ++i) {
@@ -98,14 +103,14 @@ TEST_F(RingSolveTest, DynamicSolveClosesAndIsSymmetricAboutTheLoad) {
 }
 
 TEST_F(RingSolveTest, DynamicSolveWithPreStressClosesAndIsSymmetric) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     SolveDynamic();
     EXPECT_NEAR(solver.Nodes[40].AxialForce0, -99.98, 0.005);
     ExpectClosureAndSymmetry(solver, params.N);
 }
 
 TEST_F(RingSolveTest, RepeatedSolvesAreIdenticalAndIndependentOfEarlierSolves) {
-    SolveStaticPreStress(solver, params);
+    StaticPreSolve(solver, params);
     SolveDynamic();
     const std::vector<TNodeRec> first = solver.Nodes;
     solver.SolveRing(params.N, params.w);
@@ -146,10 +151,153 @@ TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
         p.E = v;
         p.R = v;
         p.P = -v;
-        SolveStaticPreStress(solver, p);
+        StaticPreSolve(solver, p);
         BuildRingModel(solver.Nodes, p, 354);
         solver.SolveRing(p.N, 354);
         EXPECT_EQ(solver.Nodes.size(), 161u) << v;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole solves under the three kinds of pressure.
+
+struct TKindCase {
+    const char* name;
+    TPressureLoad kind;
+};
+const TKindCase kKinds[] = {
+    {"fixed direction", TPressureLoad::Fixed},
+    {"follower", TPressureLoad::Follower},
+    {"central", TPressureLoad::Central},
+};
+
+// The node table of a calculation run: the static pre-stress of the pressure, then the dynamic solve.
+std::vector<TNodeRec> SolvedRing(TRingParams params, double w) {
+    TRingSolver solver;
+    StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, w);
+    solver.SolveRing(params.N, w);
+    return solver.Nodes;
+}
+
+// Empty when the results Force and Disp of every node have the same bits, else the first that differs.
+std::string ResultDifference(const std::vector<TNodeRec>& a, const std::vector<TNodeRec>& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!SameBits(a[i].Force, b[i].Force, sizeof a[i].Force)) return "Force of node " + std::to_string(i);
+        if (!SameBits(a[i].Disp, b[i].Disp, sizeof a[i].Disp)) return "Disp of node " + std::to_string(i);
+    }
+    return {};
+}
+
+// Without pressure the kind has nothing to act on: the same bits as the fixed direction. With one, each
+// kind reaches the solve.
+TEST(PressureLoadSolveTest, WithoutPressureEveryKindGivesTheSameBits) {
+    for (double w : {38.08485, 354.0}) {
+        TRingParams params;
+        params.P = 0;
+        const std::vector<TNodeRec> fixed = SolvedRing(params, w);
+        params.P = 5000;
+        const std::vector<TNodeRec> fixedPressed = SolvedRing(params, w);
+        for (const TKindCase& c : kKinds) {
+            if (c.kind == TPressureLoad::Fixed) continue;
+            params.PressureLoad = c.kind;
+            params.P = 0;
+            EXPECT_EQ(ResultDifference(fixed, SolvedRing(params, w)), "") << c.name << " at w = " << w;
+            params.P = 5000;
+            EXPECT_NE(ResultDifference(fixedPressed, SolvedRing(params, w)), "") << c.name << " at w = " << w;
+        }
+    }
+}
+
+// Every node and piece gets the same terms, in the forward sweep as in the backward one: the ring stays
+// symmetric about the loaded node. A load lumped at one end of its piece, or a sweep whose terms differ
+// from the other's, would tilt it.
+TEST(PressureLoadSolveTest, EveryKindClosesAndIsSymmetricAboutTheLoad) {
+    for (const TKindCase& c : kKinds) {
+        for (double P : {5000.0, -5000.0}) {
+            for (double w : {50.0, 354.0}) {
+                SCOPED_TRACE(std::string(c.name) + ", P = " + std::to_string(P) + ", w = " + std::to_string(w));
+                TRingParams params;
+                params.P = P;
+                params.PressureLoad = c.kind;
+                TRingSolver solver;
+                solver.Nodes = SolvedRing(params, w);
+                ExpectClosureAndSymmetry(solver, params.N, 5e-10);
+            }
+        }
+    }
+}
+
+// The oval resonance, between low and high, of the ring with its point force moved to node `load`.
+std::optional<double> OvalResonance(const TRingParams& params, int load, double low, double high) {
+    TRingParams pressed = params;
+    TRingSolver solver;
+    StaticPreSolve(solver, pressed);
+    const int K = LoadNodeIndex(params.N);
+    const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
+        BuildRingModel(solver.Nodes, pressed, w);
+        std::swap(solver.Nodes[K].HasLoad, solver.Nodes[load].HasLoad);
+        std::swap(solver.Nodes[K].LoadForce[2], solver.Nodes[load].LoadForce[2]);
+        solver.SolveRing(params.N, w);
+        return CAbs(solver.Nodes[load].Disp[2]);
+    };
+    std::vector<TPeakPoint> grid;
+    for (int i = 0; i <= 40; ++i) {
+        const double w = low + (high - low) * i / 40;
+        grid.push_back({w, *amplitudeAt(w)});
+    }
+    const auto top = std::max_element(grid.begin() + 1, grid.end() - 1, [](const TPeakPoint& a, const TPeakPoint& b) {
+        return a.amplitude < b.amplitude;
+    });
+    const auto resonance = RefineResonance(*(top - 1), *top, *(top + 1), amplitudeAt);
+    return resonance ? std::optional<double>(resonance->w) : std::nullopt;
+}
+
+// Every node carries the pressure's terms alike, the seam included. A force 45 degrees from the seam
+// drives the oval mode that turns and stretches the wall at the seam, the force opposite the seam the
+// one that does not; near the buckling pressure, where the terms weigh most, both find one resonance.
+TEST(PressureLoadSolveTest, TheSeamCarriesThePressureLikeEveryNode) {
+    for (const TKindCase& c : kKinds) {
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        params.P = 0.9 * CriticalPressure(params);
+        const double thin = ThinRingFrequency(params, 2) * PressureFrequencyRatio(params, 2, params.P);
+        const auto opposite = OvalResonance(params, 80, 0.8 * thin, 1.2 * thin);
+        const auto aside = OvalResonance(params, 20, 0.8 * thin, 1.2 * thin);
+        ASSERT_TRUE(opposite && aside) << c.name;
+        EXPECT_NEAR(*aside / *opposite, 1, 1e-5) << c.name;
+    }
+}
+
+// A uniform radial load excites only the breathing of the ring, where the wall stretches and turns
+// nowhere. A follower pressure pulls in harder as the wall lengthens, P per metre of stretch: the ring's
+// stiffness E A / R^2 per metre gains P / R, so the displacement falls by the factor 1 + P R / (E A). A
+// central load does not change with the breathing, nor does a fixed one.
+TEST(PressureLoadSolveTest, AFollowerPressureStiffensTheBreathingByPROverEA) {
+    for (double P : {28000.0, -28000.0}) {
+        double breathing[3];
+        for (int k = 0; k < 3; ++k) {
+            TRingParams params;
+            params.P = P;
+            params.PressureLoad = kKinds[k].kind;
+            TRingSolver solver;
+            StaticPreSolve(solver, params);
+            const double w = 30; // below every bending mode: no resonance amplifies the rest of the load
+            BuildRingModel(solver.Nodes, params, w);
+            for (int i = 1; i <= params.N; ++i) {
+                solver.Nodes[i].HasLoad = true;
+                solver.Nodes[i].LoadForce[2] = MakeComplex(1, 0);
+            }
+            solver.SolveRing(params.N, w);
+            double sum = 0;
+            for (int i = 1; i <= params.N; ++i) sum += solver.Nodes[i].Disp[2].re;
+            breathing[k] = sum / params.N;
+        }
+        const TRingParams params;
+        const double expected = P * params.R / (params.E * params.So);
+        EXPECT_NEAR(breathing[0] / breathing[1] - 1, expected, 1e-3 * std::fabs(expected)) << "follower, P = " << P;
+        EXPECT_NEAR(breathing[0] / breathing[2] - 1, 0, 1e-3 * std::fabs(expected)) << "central, P = " << P;
     }
 }
 
@@ -436,6 +584,117 @@ TEST_F(SolverRoutineTest, HalfSegmentComplianceIsTheSameInBothDirections) {
     }
     EXPECT_NE(forward(1, 5).re, 0.0);
     EXPECT_GT(forward(1, 1).re, h / c[1].real());
+}
+
+// The pressure routines act only for a follower or central load with a force: otherwise, and the
+// stretch for a central load, WorkMatrix stays as it was to the bit.
+TEST_F(SolverRoutineTest, PressureRoutinesActOnlyWhereTheLoadMoves) {
+    Build(354);
+    struct Case {
+        const char* name;
+        TPressureLoad kind;
+        double force;
+        bool stiffnessActs, stretchActs;
+    };
+    const Case cases[] = {
+        {"fixed direction", TPressureLoad::Fixed, 78.5, false, false},
+        {"follower without force", TPressureLoad::Follower, 0, false, false},
+        {"central without force", TPressureLoad::Central, 0, false, false},
+        {"follower", TPressureLoad::Follower, 78.5, true, true},
+        {"central", TPressureLoad::Central, 78.5, true, false},
+    };
+    std::mt19937_64 rng(13);
+    TWorkMatrix before;
+    FillRandom(before, rng);
+    for (const Case& c : cases) {
+        TNodeRec& node = solver.Nodes[7];
+        node.PressureLoad = c.kind;
+        node.PressureForce = c.force;
+        node.PressureRadius = 1;
+        solver.WorkMatrix = before;
+        solver.AddPressureStiffness(7);
+        EXPECT_EQ(SameBits(before, solver.WorkMatrix), !c.stiffnessActs) << c.name;
+        for (int direction : {+1, -1}) {
+            solver.WorkMatrix = before;
+            solver.AddPressureStretch(7, direction, 354);
+            EXPECT_EQ(SameBits(before, solver.WorkMatrix), !c.stretchActs) << c.name << ", direction " << direction;
+        }
+    }
+}
+
+// The turn of a follower load and the pull of a central one are node stiffnesses K in parallel with
+// the carried flexibility, like the inertia: every column, flexibility and right-hand sides alike,
+// becomes (I + A K)^-1 times itself.
+TEST_F(SolverRoutineTest, PressureStiffnessActsInParallel) {
+    Build(1);
+    struct Case {
+        const char* name;
+        TPressureLoad kind;
+        int column; // of the one entry of K, in row k
+        double stiffness;
+    };
+    const double F = 0.7, R = 1.3;
+    const Case cases[] = {
+        {"central: a pull back along k", TPressureLoad::Central, 0, F / R},
+        {"follower: a turn with the rotation about n", TPressureLoad::Follower, 4, F},
+    };
+    std::mt19937_64 rng(14);
+    TWorkMatrix before;
+    FillRandom(before, rng);
+    for (int r = 0; r < 6; ++r) before.Set(r, r, CAdd(before(r, r), MakeComplex(4, 0)));
+    for (const Case& c : cases) {
+        TNodeRec& node = solver.Nodes[7];
+        node.PressureLoad = c.kind;
+        node.PressureForce = F;
+        node.PressureRadius = R;
+        solver.WorkMatrix = before;
+        solver.AddPressureStiffness(7);
+        // (I + A K) * new = before, with A K = stiffness * (column k of A) e_column^T.
+        for (int j = 0; j <= 12; ++j) {
+            const Cx carried(solver.WorkMatrix(c.column, j).re, solver.WorkMatrix(c.column, j).im);
+            for (int r = 0; r < 6; ++r) {
+                const Cx got = Cx(solver.WorkMatrix(r, j).re, solver.WorkMatrix(r, j).im) +
+                               Cx(before(r, 0).re, before(r, 0).im) * Cx(c.stiffness) * carried;
+                EXPECT_NEAR(double(got.real()), before(r, j).re, 1e-12) << c.name << " " << r << "," << j;
+                EXPECT_NEAR(double(got.imag()), before(r, j).im, 1e-12) << c.name << " " << r << "," << j;
+            }
+        }
+    }
+}
+
+// The stretch of a half piece: the force F/2 on it grows by kappa N along b, kappa = (F/2) / (E A (1 +
+// i w TauE)), and the relation's force along k is direction * N: column k gains direction * kappa times
+// column b; every other column keeps its bits.
+TEST_F(SolverRoutineTest, PressureStretchMovesColumnBIntoColumnK) {
+    Build(1);
+    TNodeRec& node = solver.Nodes[7];
+    node.PressureLoad = TPressureLoad::Follower;
+    node.PressureForce = 2; // kappa of order one, so that a wrong term shows
+    node.Area = 1;
+    node.E = 1;
+    node.TauE = 0.3;
+    const double w = 2;
+    const std::complex<double> kappa = 1.0 / std::complex<double>(1, w * 0.3);
+    std::mt19937_64 rng(15);
+    TWorkMatrix before;
+    FillRandom(before, rng);
+    for (int direction : {+1, -1}) {
+        solver.WorkMatrix = before;
+        solver.AddPressureStretch(7, direction, w);
+        for (int r = 0; r < 6; ++r) {
+            const std::complex<double> expected =
+                std::complex<double>(before(r, 0).re, before(r, 0).im) +
+                double(direction) * kappa * std::complex<double>(before(r, 2).re, before(r, 2).im);
+            EXPECT_NEAR(solver.WorkMatrix(r, 0).re, expected.real(), 1e-15)
+                << "direction " << direction << " row " << r;
+            EXPECT_NEAR(solver.WorkMatrix(r, 0).im, expected.imag(), 1e-15)
+                << "direction " << direction << " row " << r;
+            for (int j = 1; j <= 12; ++j) {
+                EXPECT_EQ(solver.WorkMatrix(r, j).re, before(r, j).re) << direction << " " << r << "," << j;
+                EXPECT_EQ(solver.WorkMatrix(r, j).im, before(r, j).im) << direction << " " << r << "," << j;
+            }
+        }
+    }
 }
 
 class JoinTest : public ::testing::Test {

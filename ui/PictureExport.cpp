@@ -56,10 +56,9 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
         const int i = static_cast<int>(box);
         const TQuantityText& q = InputText(box);
         lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
-                                    .arg(
-                                        QString::fromUtf8(q.name),
-                                        QString::fromStdString(ExactNumber(params.*ParameterBoxes[i].field, separator)),
-                                        QString::fromUtf8(q.unit));
+                                    .arg(QString::fromUtf8(q.name),
+                                         QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                                         QString::fromUtf8(q.unit));
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }

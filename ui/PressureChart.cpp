@@ -1,29 +1,27 @@
 #include "ui/PressureChart.h"
 
-#include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLegendMarker>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/ThinRing.h"
-#include "ui/RangeBoxes.h"
-#include "ui/ResonanceWindow.h"
+#include "ui/ValueChartView.h"
+#include "view/ChartAxis.h"
+#include "view/FloatFault.h"
 
 namespace {
 
-// A computation shorter than this finishes without a progress bar flashing up.
-constexpr int kProgressDelayMs = 500;
 // The most steps of the pressure range.
 constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
 
+const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
+
 const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
+const TChartPaneTexts kPressurePane{"P, Н/м", "Расчёт кривых:", kPointerHint, "показаны прежние кривые"};
 
 QColor ModeColour(int n) {
     static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
@@ -44,145 +42,56 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
           QMessageBox::warning(parent, title, message);
       }) {
-    auto* layout = new QGridLayout(this);
-    auto addRangeBox = [&](const char* caption, const char* name, int column) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(110);
-        layout->addWidget(label, 0, column);
-        layout->addWidget(edit, 0, column + 1);
-        edit->installEventFilter(this);
-        return edit;
-    };
-    ePFrom = addRangeBox("P от, Н/м", "ePFrom", 0);
-    ePTo = addRangeBox("до", "ePTo", 2);
-    eSteps = addRangeBox("шагов", "eSteps", 4);
-    bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
-    layout->addWidget(bApply, 0, 6);
-    layout->setColumnStretch(7, 1);
-    connect(bApply, &QPushButton::clicked, this, [this] { Recompute(true); });
+    auto* layout = new QVBoxLayout(this);
+    rangeRow = new TRangeRow(kPressureRange, separator_, this);
+    layout->addWidget(rangeRow);
+    connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
     criticalLabel = new QLabel(this);
     criticalLabel->setObjectName("criticalLabel");
     criticalLabel->setWordWrap(true);
-    layout->addWidget(criticalLabel, 1, 0, 1, 8);
+    layout->addWidget(criticalLabel);
 
+    pane = new TChartPane(kPressurePane, this);
+    layout->addWidget(pane, 1);
     CreateChart();
-    layout->addWidget(chartView, 2, 0, 1, 8);
-    layout->setRowStretch(2, 1);
-
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("messageLabel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
-    messageLabel->hide();
-    layout->addWidget(messageLabel, 2, 0, 1, 8);
-
-    progressRow = new QWidget(this);
-    auto* progressLayout = new QHBoxLayout(progressRow);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QString::fromUtf8("Расчёт кривых:"), progressRow));
-    progressBar = new QProgressBar(progressRow);
-    progressBar->setRange(0, 1000);
-    progressBar->setTextVisible(false);
-    progressLayout->addWidget(progressBar, 1);
-    bCancel = new QPushButton(QString::fromUtf8("Отменить"), progressRow);
-    progressLayout->addWidget(bCancel);
-    progressRow->hide();
-    layout->addWidget(progressRow, 3, 0, 1, 8);
-    connect(bCancel, &QPushButton::clicked, this, &TPressureChart::Cancel);
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, [this] {
-        if (!busy_) return;
-        progressRow->show();
-        progressPoll_->start();
-    });
-    progressPoll_ = new QTimer(this);
-    progressPoll_->setInterval(100);
-    connect(progressPoll_, &QTimer::timeout, this, [this] {
-        if (control_)
-            progressBar->setValue(static_cast<int>(
-                1000 * std::min<std::size_t>(control_->solved.load(), expectedSolves_) / expectedSolves_));
+    connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
+    connect(pane, &TChartPane::failed, this, [this](const QString& what) {
+        reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
     });
 
-    hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
-    hoverLabel->setObjectName("hoverLabel");
-    hoverLabel->setWordWrap(true);
-    layout->addWidget(hoverLabel, 4, 0, 1, 8);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName("statusLabel");
-    statusLabel->setStyleSheet("color: maroon;");
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    layout->addWidget(statusLabel, 5, 0, 1, 8);
     notesLabel = new QLabel(this);
     notesLabel->setObjectName("notesLabel");
     notesLabel->setWordWrap(true);
-    layout->addWidget(notesLabel, 6, 0, 1, 8);
+    layout->addWidget(notesLabel);
 
-    crossingTable = new QTableWidget(0, 2, this);
+    crossingTable = new TPickTable(
+        {QString::fromUtf8("P, Н/м"), "n"},
+        QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"), 130, this);
     crossingTable->setObjectName("crossingTable");
-    crossingTable->setHorizontalHeaderLabels({QString::fromUtf8("P, Н/м"), "n"});
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    crossingTable->verticalHeader()->hide();
-    crossingTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    crossingTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    crossingTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"));
-    crossingTable->setMaximumHeight(130);
-    layout->addWidget(crossingTable, 7, 0, 1, 8);
-    connect(crossingTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    layout->addWidget(crossingTable);
+    connect(crossingTable, &TPickTable::picked, this, [this](int row) {
         // The pressure as the row shows it.
-        if (row >= 0 && row < static_cast<int>(crossings_.size()))
-            emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
+        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
     });
 }
 
-TPressureChart::~TPressureChart() { StopWorker(); }
-
 void TPressureChart::CreateChart() {
-    auto* chart = new QChart();
-    // Axis numbers in the user's decimal separator, without group separators that a comma locale
-    // could not tell from it.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
-    axisX_ = new QValueAxis();
-    axisX_->setTitleText(QString::fromUtf8("P, Н/м"));
-    axisX_->setLabelFormat("%.6g");
+    TValueChartView* chartView = pane->chartView;
+    chartView->setObjectName("pressureChartView");
     axisY_ = new QValueAxis();
     axisY_->setTitleText(QString::fromUtf8("w, рад/с"));
     axisY_->setLabelFormat("%.6g");
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chartView = new TResponseChartView(chart, this);
-    chartView->setObjectName("pressureChartView");
-    chartView->setMouseTracking(true);
-    chartView->viewport()->setMouseTracking(true);
-    chartView->setCursor(Qt::CrossCursor);
-    connect(chartView, &TResponseChartView::hovered, this, &TPressureChart::ShowHover);
-    connect(chartView, &TResponseChartView::clicked, this,
-            [this](double P) { emit pressurePicked(PointerPressure(P)); });
+    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    connect(chartView, &TValueChartView::hovered, this, &TPressureChart::ShowHover);
+    connect(chartView, &TValueChartView::clicked, this,
+            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to)); });
 }
 
 QString TPressureChart::Text(double value, TNumberFormat format) const {
     return QString::fromStdString(FormatNumber(value, format, separator_));
-}
-
-bool TPressureChart::IsRangeBox(const QWidget* widget) const {
-    return widget == ePFrom || widget == ePTo || widget == eSteps;
-}
-
-double TPressureChart::PointerPressure(double P) const {
-    const double width = range_.to - range_.from;
-    if (!(width > 0) || !std::isfinite(width)) return P;
-    const double unit = std::pow(10.0, std::floor(std::log10(width)) - 3);
-    return ParseNumber(FormatNumber(std::round(P / unit) * unit, TNumberFormat::General, separator_), separator_);
 }
 
 void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wTo) {
@@ -203,109 +112,51 @@ void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wT
 
 // The boxes follow the default range of the ring until the user types a range of his own.
 void TPressureChart::WriteDefaultRange() {
-    const QString shown = ePFrom->text() + '\n' + ePTo->text() + '\n' + eSteps->text();
-    if (shown != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    const TRange range = DefaultPressureRange(params_);
-    ePFrom->setText(Text(range.from, TNumberFormat::General));
-    ePTo->setText(Text(range.to, TNumberFormat::General));
-    eSteps->setText(QString::number(range.count - 1));
-    defaultTexts_ = ePFrom->text() + '\n' + ePTo->text() + '\n' + eSteps->text();
+    if (BoxTexts() != defaultTexts_ && !defaultTexts_.isEmpty()) return;
+    rangeRow->Write(DefaultPressureRange(params_));
+    defaultTexts_ = BoxTexts();
 }
 
 void TPressureChart::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (haveInput_ && stale_ && !busy_) Recompute(false);
+    if (haveInput_ && stale_ && !pane->job->Busy()) Recompute(false);
 }
 
-std::optional<TRange> TPressureChart::ReadRange(QString& problem) const {
-    const auto range = ReadRangeBoxes(ePFrom, ePTo, eSteps, "шагов", 1, kMaxSteps, separator_, problem);
-    if (!range) return std::nullopt;
-    return TRange{range->from, range->to, range->count + 1};
+QString TPressureChart::BoxTexts() const {
+    return rangeRow->eFrom->text() + '\n' + rangeRow->eTo->text() + '\n' + rangeRow->eCount->text();
 }
 
 void TPressureChart::Recompute(bool byUser) {
-    QString problem;
-    const std::optional<TRange> range = ReadRange(problem);
-    if (!range) {
-        statusLabel->setText(
-            QString::fromUtf8("%1. Кривые построены для прежнего диапазона: от %2 до %3 Н/м, %4 шагов.")
-                .arg(problem, Text(range_.from, TNumberFormat::General), Text(range_.to, TNumberFormat::General),
-                     QString::number(range_.count - 1)));
-        statusLabel->show();
-        if (byUser) {
-            reporter_(this, window()->windowTitle(), problem + '.');
-            return;
-        }
-        if (!rangeGood_) {
-            statusLabel->setText(problem + '.');
-            return;
-        }
-    } else {
-        statusLabel->hide();
-        range_ = *range;
-        rangeGood_ = true;
+    const TRangeChoice choice = rangeRow->Choose();
+    pane->SetStatus(choice.status);
+    if (byUser && !choice.problem.isEmpty()) {
+        reporter_(this, window()->windowTitle(), choice.problem + '.');
+        return;
     }
+    if (!choice.range) return; // the boxes never held a range
+    range_ = *choice.range;
     Start(range_);
 }
 
 void TPressureChart::Start(const TRange& range) {
-    StopWorker();
-    const unsigned generation = ++generation_;
-    control_ = std::make_shared<TSweepControl>();
-    expectedSolves_ =
-        std::max<std::size_t>(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)), 1);
     stale_ = false;
-    busy_ = true;
-    setCursor(Qt::BusyCursor);
-    progressBar->setValue(0);
-    progressDelay_->start();
-    worker_ = std::thread([this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                           pressures = EvenFrequencies(range.from, range.to, range.count), generation,
-                           control = control_] {
-        auto trace = std::make_shared<TPressureTrace>(TracePressure(params, wFrom, wTo, pressures, 0, control.get()));
-        if (control->cancel) return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, trace] { Deliver(generation, std::move(*trace)); }, Qt::QueuedConnection);
-    });
+    pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
+                     [this, params = params_, wFrom = wFrom_, wTo = wTo_,
+                      pressures = EvenFrequencies(range.from, range.to, range.count)](
+                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                         deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
+                             Deliver(std::move(trace));
+                         });
+                     });
 }
 
-void TPressureChart::StopWorker() {
-    if (control_) control_->cancel = true;
-    if (worker_.joinable()) worker_.join();
-}
-
-void TPressureChart::Cancel() {
-    if (!busy_) return;
-    StopWorker();
-    ++generation_; // whatever the stopped computation had queued is stale
-    busy_ = false;
-    stale_ = true;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
-    statusLabel->setText(QString::fromUtf8("Расчёт прерван: показаны прежние кривые."));
-    statusLabel->show();
-}
-
-void TPressureChart::Deliver(unsigned generation, TPressureTrace trace) {
-    if (generation != generation_) return; // a newer request has replaced this one
-    if (worker_.joinable()) worker_.join();
-    busy_ = false;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
-    hoverLabel->setText(QString::fromUtf8(kPointerHint));
+void TPressureChart::Deliver(TPressureTrace trace) {
+    pane->ResetPointer();
     trace_ = std::move(trace);
-    if (trace_.fault) {
-        chartView->hide();
-        messageLabel->setText(QString::fromUtf8("Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
-        messageLabel->show();
-    } else {
-        messageLabel->hide();
-        chartView->show();
-    }
+    if (trace_.fault)
+        pane->ShowMessage(QString::fromUtf8("Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
+    else
+        pane->ShowChart();
     ShowCurves();
     DrawLines();
     ShowNotes();
@@ -315,24 +166,11 @@ void TPressureChart::Deliver(unsigned generation, TPressureTrace trace) {
 // The traced resonances solid, and dashed beside each the thin ring under a pressure of fixed
 // direction: w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)), up to the critical pressure.
 void TPressureChart::ShowCurves() {
-    QChart* chart = chartView->chart();
-    for (auto* list : {&traced_, &theory_}) {
-        for (QLineSeries* s : *list) {
-            chart->removeSeries(s);
-            delete s;
-        }
-        list->clear();
-    }
-    axisX_->setRange(range_.from, range_.to);
+    pane->chartView->RemoveSeries(traced_);
+    pane->chartView->RemoveSeries(theory_);
+    pane->chartView->axisX->setRange(range_.from, range_.to);
     axisY_->setRange(wFrom_, wTo_);
-    // Ticks on round numbers, 1, 2 or 5 times a power of ten, anchored at zero.
-    for (QValueAxis* axis : {axisX_, axisY_}) {
-        const double rough = (axis->max() - axis->min()) / 5;
-        const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade);
-    }
+    for (QValueAxis* axis : {pane->chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
@@ -350,12 +188,8 @@ void TPressureChart::ShowCurves() {
             if (std::isfinite(w)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
-        for (QLineSeries* s : {computed, theory}) {
-            chart->addSeries(s);
-            s->attachAxis(axisX_);
-            s->attachAxis(axisY_);
-        }
-        for (QLegendMarker* marker : chart->legend()->markers(theory)) marker->setVisible(false);
+        pane->chartView->AddSeries(computed, axisY_, true);
+        pane->chartView->AddSeries(theory, axisY_, false);
         traced_.push_back(computed);
         theory_.push_back(theory);
     }
@@ -363,23 +197,16 @@ void TPressureChart::ShowCurves() {
 
 // The line at the main window's w, the line at its P, and the critical pressure when it lies inside.
 void TPressureChart::DrawLines() {
-    QChart* chart = chartView->chart();
-    for (QLineSeries* s : lines_) {
-        chart->removeSeries(s);
-        delete s;
-    }
-    lines_.clear();
+    pane->chartView->RemoveSeries(lines_);
     auto add = [&](QPointF a, QPointF b, const QPen& pen) {
         auto* line = new QLineSeries();
         line->setPen(pen);
         line->replace({a, b});
-        chart->addSeries(line);
-        line->attachAxis(axisX_);
-        line->attachAxis(axisY_);
-        for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
+        pane->chartView->AddSeries(line, axisY_, false);
         lines_.push_back(line);
     };
-    const double low = axisX_->min(), high = axisX_->max(), bottom = axisY_->min(), top = axisY_->max();
+    const double low = pane->chartView->axisX->min(), high = pane->chartView->axisX->max();
+    const double bottom = axisY_->min(), top = axisY_->max();
     if (params_.w >= bottom && params_.w <= top) add({low, params_.w}, {high, params_.w}, QPen(QColor(200, 0, 0), 2));
     if (params_.P >= low && params_.P <= high) add({params_.P, bottom}, {params_.P, top}, QPen(QColor(60, 60, 60), 2));
     const double critical = trace_.criticalPressure;
@@ -441,30 +268,15 @@ void TPressureChart::FillCrossings() {
     crossings_ = Crossings(trace_, params_.w);
     crossingTable->horizontalHeaderItem(0)->setText(
         QString::fromUtf8("P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
-    crossingTable->setRowCount(static_cast<int>(crossings_.size()));
-    for (int row = 0; row < static_cast<int>(crossings_.size()); ++row) {
-        const QString cells[] = {Text(crossings_[row].P, TNumberFormat::Fixed2), QString::number(crossings_[row].n)};
-        for (int column = 0; column < 2; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            crossingTable->setItem(row, column, item);
-        }
-    }
+    QList<QStringList> rows;
+    for (const TPressureCrossing& c : crossings_)
+        rows.append(QStringList{Text(c.P, TNumberFormat::Fixed2), QString::number(c.n)});
+    crossingTable->SetRows(rows);
 }
 
 void TPressureChart::ShowHover(double P) {
-    QString text = QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P), TNumberFormat::General));
+    QString text =
+        QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
-}
-
-bool TPressureChart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && IsRangeBox(qobject_cast<QWidget*>(watched))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Recompute(true);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
 }

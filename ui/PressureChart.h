@@ -4,23 +4,17 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTimer>
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "model/PressureTrace.h"
+#include "ui/ChartPane.h"
+#include "ui/PickTable.h"
+#include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
-
-class TResponseChartView;
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -29,7 +23,6 @@ public:
     using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
 
     TPressureChart(std::string separator, QWidget* parent);
-    ~TPressureChart() override;
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -38,11 +31,7 @@ public:
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
     // Whether a computation is still running.
-    bool Busy() const { return busy_; }
-    // Whether the widget is one of the range boxes.
-    bool IsRangeBox(const QWidget* widget) const;
-    // The pressure a click at P picks: rounded to four significant digits of the range's width.
-    double PointerPressure(double P) const;
+    bool Busy() const { return pane->job->Busy(); }
 
     const TPressureTrace& Trace() const { return trace_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
@@ -50,18 +39,11 @@ public:
     const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
     const std::vector<QLineSeries*>& TracedSeries() const { return traced_; }
 
-    QLineEdit *ePFrom, *ePTo, *eSteps;
-    QPushButton* bApply;
+    TRangeRow* rangeRow;
     QLabel* criticalLabel;
-    TResponseChartView* chartView;
-    QLabel* messageLabel; // instead of the chart when the curves could not be computed
-    QWidget* progressRow;
-    QProgressBar* progressBar;
-    QPushButton* bCancel;
-    QLabel* hoverLabel;
-    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
-    QLabel* notesLabel;  // why curves stop, or why there are none
-    QTableWidget* crossingTable;
+    TChartPane* pane;   // the chart, its computation, the pointer line and the status line
+    QLabel* notesLabel; // why curves stop, or why there are none
+    TPickTable* crossingTable;
 
 signals:
     // The user picked this pressure for the main window (a click on the chart, a crossing row).
@@ -69,22 +51,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TComputation {
-        TPressureTrace trace;
-    };
-
     void CreateChart();
     QString Text(double value, TNumberFormat format) const;
-    std::optional<TRange> ReadRange(QString& problem) const;
+    // The range boxes' texts, to tell whether they still hold the defaults.
+    QString BoxTexts() const;
     void WriteDefaultRange();
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void StopWorker();
-    void Cancel();
-    void Deliver(unsigned generation, TPressureTrace trace);
+    void Deliver(TPressureTrace trace);
     void ShowCurves();
     void DrawLines();
     void ShowCritical();
@@ -98,20 +74,11 @@ private:
     double wFrom_ = 1, wTo_ = 600;
     bool haveInput_ = false;
     bool stale_ = true;      // the curves belong to other inputs than the current ones
-    TRange range_{0, 1, 51}; // the last good range: the one of the curves
-    bool rangeGood_ = false; // whether the boxes ever held one
+    TRange range_{0, 1, 51}; // the range of the curves, shown or on their way
     QString defaultTexts_;   // the range boxes as last filled with the defaults
     TPressureTrace trace_;
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;
     std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
-    QValueAxis *axisX_, *axisY_;
-
-    bool busy_ = false;
-    unsigned generation_ = 0;
-    std::size_t expectedSolves_ = 1;
-    std::shared_ptr<TSweepControl> control_;
-    std::thread worker_;
-    QTimer* progressDelay_;
-    QTimer* progressPoll_;
+    QValueAxis* axisY_;
 };

@@ -2,77 +2,32 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLegendMarker>
 #include <QMessageBox>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/ThinRing.h"
-#include "ui/RangeBoxes.h"
+#include "ui/WindowPlacement.h"
+#include "view/ChartAxis.h"
+#include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
 namespace {
 
-// A computation shorter than this finishes without a progress bar flashing up.
-constexpr int kProgressDelayMs = 500;
-// The window keeps at least this size when it has to shrink into the room beside the main window.
-constexpr int kMinWidth = 480, kMinHeight = 360;
+const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
 
-const char* const kPointerHint = "Щелчок по кривой задаёт частоту w и запускает расчёт";
+const TChartPaneTexts kCurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
+                                 "показана прежняя кривая"};
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
-
 } // namespace
-
-QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen) {
-    frame = frame.boundedTo(screen.size());
-    const int topBeside = Clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - frame.height());
-    const int roomRight = screen.right() - mainFrame.right();
-    if (roomRight >= std::min(frame.width(), kMinWidth))
-        return QRect(mainFrame.right() + 1, topBeside, std::min(frame.width(), roomRight), frame.height());
-    const int roomBelow = screen.bottom() - mainFrame.bottom();
-    if (roomBelow >= std::min(frame.height(), kMinHeight)) {
-        const int left = Clamp(mainFrame.left(), screen.left(), screen.right() + 1 - frame.width());
-        return QRect(left, mainFrame.bottom() + 1, frame.width(), std::min(frame.height(), roomBelow));
-    }
-    // No room beside: over the main window's boxes, which the user can do without for a while.
-    const int left = std::max(keepFree.right() + 1, screen.right() + 1 - frame.width());
-    return QRect(left, topBeside, std::max(screen.right() + 1 - left, 1), frame.height());
-}
-
-std::optional<double> TResponseChartView::FrequencyAt(QPoint viewPosition) const {
-    const QPointF scene = mapToScene(viewPosition);
-    const QPointF inChart = chart()->mapFromScene(scene);
-    if (!chart()->plotArea().contains(inChart)) return std::nullopt;
-    return chart()->mapToValue(inChart).x();
-}
-
-QPoint TResponseChartView::PositionOf(QPointF value) const {
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
-}
-
-void TResponseChartView::mouseMoveEvent(QMouseEvent* event) {
-    if (const auto w = FrequencyAt(event->position().toPoint())) emit hovered(*w);
-    QChartView::mouseMoveEvent(event);
-}
-
-void TResponseChartView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        if (const auto w = FrequencyAt(event->position().toPoint())) emit clicked(*w);
-    }
-    QChartView::mouseReleaseEvent(event);
-}
 
 TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVisible)
     : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), keepVisible_(keepVisible),
@@ -92,117 +47,52 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     pressureChart = new TPressureChart(separator_, tabs);
     tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
 
-    auto* layout = new QGridLayout(curvePage);
-    auto addRangeBox = [&](const char* caption, const char* name, int column) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(110);
-        layout->addWidget(label, 0, column);
-        layout->addWidget(edit, 0, column + 1);
-        edit->installEventFilter(this);
-        return edit;
-    };
-    eFrom = addRangeBox("w от, рад/с", "eFrom", 0);
-    eTo = addRangeBox("до", "eTo", 2);
-    eCount = addRangeBox("точек", "eCount", 4);
-    bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
-    layout->addWidget(bApply, 0, 6);
-    layout->setColumnStretch(7, 1);
-    connect(bApply, &QPushButton::clicked, this, [this] { Recompute(true); });
+    auto* layout = new QVBoxLayout(curvePage);
+    rangeRow = new TRangeRow(kCurveRange, separator_, this, TRange{1, 600, 1000});
+    for (QLineEdit* box : rangeRow->Boxes()) box->installEventFilter(this);
+    layout->addWidget(rangeRow);
+    connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
+    pane = new TChartPane(kCurvePane, this);
+    layout->addWidget(pane, 1);
     CreateChart();
-    layout->addWidget(chartView, 1, 0, 1, 8);
-    layout->setRowStretch(1, 1);
-
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("messageLabel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
-    messageLabel->hide();
-    layout->addWidget(messageLabel, 1, 0, 1, 8);
-
-    progressRow = new QWidget(this);
-    auto* progressLayout = new QHBoxLayout(progressRow);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(new QLabel(QString::fromUtf8("Расчёт кривой:"), progressRow));
-    progressBar = new QProgressBar(progressRow);
-    progressBar->setRange(0, 1000);
-    progressBar->setTextVisible(false);
-    progressLayout->addWidget(progressBar, 1);
-    bCancel = new QPushButton(QString::fromUtf8("Отменить"), progressRow);
-    progressLayout->addWidget(bCancel);
-    progressRow->hide();
-    layout->addWidget(progressRow, 2, 0, 1, 8);
-    connect(bCancel, &QPushButton::clicked, this, &TResonanceWindow::Cancel);
-    progressDelay_ = new QTimer(this);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, &TResonanceWindow::ShowProgress);
-    progressPoll_ = new QTimer(this);
-    progressPoll_->setInterval(100);
-    connect(progressPoll_, &QTimer::timeout, this, [this] {
-        if (control_)
-            progressBar->setValue(static_cast<int>(
-                1000 * std::min<std::size_t>(control_->solved.load(), expectedSolves_) / expectedSolves_));
+    connect(pane, &TChartPane::interrupted, this, [this] {
+        // The last complete curve comes back.
+        if (shown_.stage != TCurveStage::Complete) {
+            shown_ = complete_;
+            Show();
+        }
+    });
+    connect(pane, &TChartPane::failed, this, [this](const QString& what) {
+        reporter_(this, windowTitle(), QString::fromUtf8("Кривая не рассчитана: %1.").arg(what));
     });
 
-    hoverLabel = new QLabel(QString::fromUtf8(kPointerHint), this);
-    hoverLabel->setObjectName("hoverLabel");
-    hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
-    layout->addWidget(hoverLabel, 3, 0, 1, 8);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName("statusLabel");
-    statusLabel->setStyleSheet("color: maroon;");
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    layout->addWidget(statusLabel, 4, 0, 1, 8);
-
     CreateTable();
-    layout->addWidget(resonanceTable, 5, 0, 1, 8);
+    layout->addWidget(resonanceTable);
 }
 
 void TResonanceWindow::CreateChart() {
-    auto* chart = new QChart();
-    // Axis numbers in the user's decimal separator, without group separators that a comma locale
-    // could not tell from it.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
+    TValueChartView* chartView = pane->chartView;
+    chartView->setObjectName("chartView");
+    chartView->installEventFilter(this);
     loadSeries = new QLineSeries();
     loadSeries->setName(QString::fromUtf8("|Wb| в точке нагрузки"));
     maxSeries = new QLineSeries();
     maxSeries->setName(QString::fromUtf8("max |Wb| по кольцу"));
-    chart->addSeries(maxSeries);
-    chart->addSeries(loadSeries);
-    axisX_ = new QValueAxis();
-    axisX_->setTitleText(QString::fromUtf8("w, рад/с"));
-    axisX_->setLabelFormat("%.6g"); // localized numbers need an explicit precision
     axisY_ = new QLogValueAxis();
     axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
     axisY_->setLabelFormat("%.0e");
     axisY_->setBase(10);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QLineSeries* series : {loadSeries, maxSeries}) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chartView = new TResponseChartView(chart, this);
-    chartView->setObjectName("chartView");
-    chartView->setMouseTracking(true);
-    chartView->viewport()->setMouseTracking(true);
-    chartView->setCursor(Qt::CrossCursor);
-    chartView->installEventFilter(this);
-    connect(chartView, &TResponseChartView::hovered, this, &TResonanceWindow::ShowHover);
-    connect(chartView, &TResponseChartView::clicked, this,
+    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    chartView->AddSeries(maxSeries, axisY_, true);
+    chartView->AddSeries(loadSeries, axisY_, true);
+    connect(chartView, &TValueChartView::hovered, this, &TResonanceWindow::ShowHover);
+    connect(chartView, &TValueChartView::clicked, this,
             [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
     // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
     // axis and the series change after the chart's layout rather than inside it.
     connect(
-        chart, &QChart::plotAreaChanged, this,
+        chartView->chart(), &QChart::plotAreaChanged, this,
         [this] {
             SetTicks();
             LabelMarkers();
@@ -222,28 +112,21 @@ void TResonanceWindow::CreateTable() {
         {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
         {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
     };
-    resonanceTable = new QTableWidget(0, static_cast<int>(std::size(headers)), this);
+    QStringList captions;
+    for (const THeader& h : headers) captions << QString::fromUtf8(h.text);
+    resonanceTable = new TPickTable(
+        captions, QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"), 170, this);
     resonanceTable->setObjectName("resonanceTable");
-    for (int column = 0; column < resonanceTable->columnCount(); ++column) {
-        auto* item = new QTableWidgetItem(QString::fromUtf8(headers[column].text));
-        item->setToolTip(QString::fromUtf8(headers[column].tip));
-        resonanceTable->setHorizontalHeaderItem(column, item);
-    }
+    for (int column = 0; column < resonanceTable->columnCount(); ++column)
+        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(headers[column].tip));
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
-    resonanceTable->verticalHeader()->hide();
-    resonanceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resonanceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    resonanceTable->setToolTip(QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"));
-    resonanceTable->setMaximumHeight(170);
     resonanceTable->installEventFilter(this);
     // The main window runs at the resonance, so that its diagrams show the shape of the mode.
-    connect(resonanceTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
+    connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
+        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
     });
 }
-
-TResonanceWindow::~TResonanceWindow() { StopWorker(); }
 
 QString TResonanceWindow::Text(double value, TNumberFormat format) const {
     return QString::fromStdString(FormatNumber(value, format, separator_));
@@ -254,11 +137,9 @@ void TResonanceWindow::Open(const TRingParams& params) {
     if (!rangeSet_) {
         rangeSet_ = true;
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
-        eFrom->setText(Text(1, TNumberFormat::General));
-        eTo->setText(Text(to, TNumberFormat::General));
-        eCount->setText("1000");
+        rangeRow->Write(TRange{1, to, 1000});
     }
-    if (!isVisible()) PlaceBesideMainWindow();
+    if (!isVisible()) PlaceBesideWindowOf(this, keepVisible_);
     show();
     raise();
     activateWindow();
@@ -270,110 +151,33 @@ void TResonanceWindow::Refresh(const TRingParams& params) {
     Recompute(false);
 }
 
-void TResonanceWindow::PlaceBesideMainWindow() {
-    if (!keepVisible_) return;
-    const QWidget* main = keepVisible_->window();
-    const QScreen* screen = main->screen();
-    if (!screen) return;
-    // The title bar and borders of the window manager, as it draws them around the main window.
-    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
-    const QRect keepFree(keepVisible_->mapToGlobal(QPoint(0, 0)), keepVisible_->size());
-    const QRect frame = PlaceBeside(main->frameGeometry(), keepFree, size() + decoration, screen->availableGeometry());
-    move(frame.topLeft());
-    resize(frame.size() - decoration);
-}
-
-std::optional<TRange> TResonanceWindow::ReadRange(QString& problem) const {
-    return ReadRangeBoxes(eFrom, eTo, eCount, "точек", 2, ResonanceMaxPoints, separator_, problem);
-}
-
 void TResonanceWindow::Recompute(bool byUser) {
-    QString problem;
-    const std::optional<TRange> range = ReadRange(problem);
-    if (!range) {
-        // The message comes once, for the user's own request; later runs say it in the status line.
-        statusLabel->setText(
-            QString::fromUtf8("%1. Кривая построена для прежнего диапазона: от %2 до %3 рад/с, %4 точек.")
-                .arg(problem, Text(range_.from, TNumberFormat::General), Text(range_.to, TNumberFormat::General),
-                     QString::number(range_.count)));
-        statusLabel->show();
-        if (byUser) {
-            reporter_(this, windowTitle(), problem + '.');
-            return;
-        }
-    } else {
-        statusLabel->hide();
-        range_ = *range;
+    const TRangeChoice choice = rangeRow->Choose();
+    pane->SetStatus(choice.status);
+    // The message comes once, for the user's own request; later runs say it in the status line.
+    if (byUser && !choice.problem.isEmpty()) {
+        reporter_(this, windowTitle(), choice.problem + '.');
+        return;
     }
-    pressureChart->SetInput(params_, range_.from, range_.to);
-    Start(range_);
+    // The row started with a good range, so there is always one to compute with.
+    pressureChart->SetInput(params_, choice.range->from, choice.range->to);
+    Start(*choice.range);
 }
 
 void TResonanceWindow::Start(const TRange& range) {
-    StopWorker();
-    const unsigned generation = ++generation_;
-    control_ = std::make_shared<TSweepControl>();
     std::vector<double> frequencies = EvenFrequencies(range.from, range.to, range.count);
-    expectedSolves_ = ExpectedCurveSolves(params_, frequencies);
-    busy_ = true;
-    setCursor(Qt::BusyCursor);
-    progressBar->setValue(0);
-    progressDelay_->start();
-
-    // Every stage goes to the window as soon as it is ready; a newer request makes it stale.
-    worker_ = std::thread([this, params = params_, range, frequencies = std::move(frequencies), generation,
-                           control = control_] {
-        ComputeResponseCurve(params, frequencies, 0, control.get(),
-                             [&](TCurveStage stage, const TResponseCurve& curve) {
-                                 QMetaObject::invokeMethod(
-                                     this,
-                                     [this, generation, shown = TShownCurve{params, range, stage, curve}]() mutable {
-                                         Deliver(generation, std::move(shown));
-                                     },
-                                     Qt::QueuedConnection);
-                             });
+    const std::size_t expectedSolves = ExpectedCurveSolves(params_, frequencies);
+    // Every stage goes to the window as soon as it is ready.
+    pane->job->Start(expectedSolves, [this, params = params_, range, frequencies = std::move(frequencies)](
+                                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+        ComputeResponseCurve(params, frequencies, 0, &control, [&](TCurveStage stage, const TResponseCurve& curve) {
+            deliver([this, shown = TShownCurve{params, range, stage, curve}]() mutable { Deliver(std::move(shown)); });
+        });
     });
 }
 
-void TResonanceWindow::StopWorker() {
-    if (control_) control_->cancel = true;
-    if (worker_.joinable()) worker_.join();
-}
-
-void TResonanceWindow::ShowProgress() {
-    if (!busy_) return;
-    progressRow->show();
-    progressPoll_->start();
-}
-
-void TResonanceWindow::EndProgress() {
-    busy_ = false;
-    unsetCursor();
-    progressDelay_->stop();
-    progressPoll_->stop();
-    progressRow->hide();
-}
-
-void TResonanceWindow::Cancel() {
-    if (!busy_) return;
-    StopWorker();
-    ++generation_; // whatever the stopped computation had queued is stale
-    EndProgress();
-    if (shown_.stage != TCurveStage::Complete) {
-        shown_ = complete_;
-        Show();
-    }
-    statusLabel->setText(QString::fromUtf8("Расчёт прерван: показана прежняя кривая."));
-    statusLabel->show();
-}
-
-void TResonanceWindow::Deliver(unsigned generation, TShownCurve shown) {
-    if (generation != generation_) return; // a newer request has replaced this one
-    if (shown.stage == TCurveStage::Complete) {
-        if (worker_.joinable()) worker_.join();
-        EndProgress();
-    }
-    hoverLabel->setText(QString::fromUtf8(kPointerHint)); // its numbers belonged to the old curve
+void TResonanceWindow::Deliver(TShownCurve shown) {
+    pane->ResetPointer();
     shown_ = std::move(shown);
     if (shown_.stage == TCurveStage::Complete) complete_ = shown_;
     Show();
@@ -384,8 +188,7 @@ void TResonanceWindow::Show() {
         ShowFault(*shown_.curve.fault);
         return;
     }
-    messageLabel->hide();
-    chartView->show();
+    pane->ShowChart();
     ShowCurve();
     SetAxes();
     DrawMarkers();
@@ -396,14 +199,12 @@ void TResonanceWindow::Show() {
 void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     loadSeries->clear();
     maxSeries->clear();
-    ClearSeries(markers_);
-    ClearSeries(labels_);
+    pane->chartView->RemoveSeries(markers_);
+    pane->chartView->RemoveSeries(labels_);
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
-    chartView->hide();
-    messageLabel->setText(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
-    messageLabel->show();
+    pane->ShowMessage(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
 }
 
 void TResonanceWindow::ShowCurve() {
@@ -435,45 +236,26 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    axisX_->setRange(shown_.range.from, shown_.range.to);
+    pane->chartView->axisX->setRange(shown_.range.from, shown_.range.to);
     axisY_->setRange(yLow_, yHigh_);
     SetTicks();
 }
 
-// Ticks on round frequencies, 1, 2 or 5 times a power of ten, about one per 80 pixels of the plot
-// area, so that their labels never crowd.
+// Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never
+// crowd; over the span of the curve shown, not of one on its way.
 void TResonanceWindow::SetTicks() {
-    const double width = chartView->chart()->plotArea().width();
-    const double ticks = std::clamp(width / 80, 2.0, 10.0);
-    const double rough = (axisX_->max() - axisX_->min()) / ticks; // the curve shown, not one on its way
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
-    axisX_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(0);
-    axisX_->setTickInterval(step);
-}
-
-void TResonanceWindow::ClearSeries(std::vector<QAbstractSeries*>& series) {
-    for (QAbstractSeries* s : series) {
-        chartView->chart()->removeSeries(s);
-        delete s;
-    }
-    series.clear();
+    SetRoundTicks(pane->chartView->axisX, std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
 }
 
 void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {
-    QChart* chart = chartView->chart();
     series->replace(points);
-    chart->addSeries(series);
-    series->attachAxis(axisX_);
-    series->attachAxis(axisY_);
-    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    pane->chartView->AddSeries(series, axisY_, false);
     into.push_back(series);
 }
 
 void TResonanceWindow::DrawMarkers() {
-    ClearSeries(markers_);
-    ClearSeries(labels_);
+    pane->chartView->RemoveSeries(markers_);
+    pane->chartView->RemoveSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
     markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
@@ -495,11 +277,11 @@ void TResonanceWindow::DrawMarkers() {
 // the smallest k that keeps neighbouring labels (centred on their lines) apart.
 void TResonanceWindow::LabelMarkers() {
     if (markedModes_.empty()) return;
-    QChart* chart = chartView->chart();
+    QChart* chart = pane->chartView->chart();
     std::vector<double> x;
     for (int n : markedModes_)
         x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n), yHigh_), loadSeries).x());
-    const QFont font = chartView->font();
+    const QFont font = pane->chartView->font();
     const QFontMetrics metrics(font);
     const double room =
         metrics.horizontalAdvance(QString("n=%1").arg(markedModes_.back())) + metrics.averageCharWidth();
@@ -513,7 +295,7 @@ void TResonanceWindow::LabelMarkers() {
     for (std::size_t i = 0; i < markedModes_.size(); i += k) labelled.push_back(markedModes_[i]);
     if (labelled == labelledModes_) return;
 
-    ClearSeries(labels_);
+    pane->chartView->RemoveSeries(labels_);
     labelledModes_ = std::move(labelled);
     for (int n : labelledModes_) {
         auto* label = new QScatterSeries();
@@ -531,29 +313,20 @@ void TResonanceWindow::LabelMarkers() {
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     const QString none = QString::fromUtf8(shown_.stage == TCurveStage::Complete ? "—" : "…");
-    const std::vector<TResonance>& resonances = Resonances();
-    resonanceTable->setRowCount(static_cast<int>(resonances.size()));
-    for (int row = 0; row < static_cast<int>(resonances.size()); ++row) {
-        const TResonance& r = resonances[row];
-        const TModeComparison& m = Comparisons()[row];
-        const QString cells[] = {
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < Resonances().size(); ++i) {
+        const TResonance& r = Resonances()[i];
+        const TModeComparison& m = Comparisons()[i];
+        rows.append(QStringList{
             QString::number(m.n),
             Text(r.w, TNumberFormat::General),
             Text(r.amplitude, TNumberFormat::Exponent2),
             m.unstressed ? Text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
             Text(m.thinRing, TNumberFormat::Fixed2),
             m.unstressed ? Text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
-        };
-        for (int column = 0; column < resonanceTable->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            resonanceTable->setItem(row, column, item);
-        }
+        });
     }
-}
-
-double TResonanceWindow::PointerFrequency(double w) const {
-    return ParseNumber(FormatNumber(w, TNumberFormat::Fixed2, separator_), separator_);
+    resonanceTable->SetRows(rows);
 }
 
 // The pointer line: the frequency a click would pick and both amplitudes of the drawn curves there,
@@ -583,21 +356,12 @@ void TResonanceWindow::ShowHover(double pointer) {
                          QString::fromUtf8("max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
     // No-break spaces inside each quantity: a narrow window breaks the line only between them.
     for (QString& part : parts) part.replace(' ', QChar::Nbsp);
-    hoverLabel->setText(parts.join("     "));
-}
-
-QString TResonanceWindow::CurveText() const {
-    QString text = "w\tWb_load_abs\tWb_abs_max\n";
-    for (const TSweepPoint& p : Points()) {
-        text += Text(p.w, TNumberFormat::General) + '\t' + Text(Amplitude(p), TNumberFormat::General) + '\t' +
-                Text(p.maxDisp, TNumberFormat::General) + '\n';
-    }
-    return text;
+    pane->hoverLabel->setText(parts.join("     "));
 }
 
 bool TResonanceWindow::TypesIntoRangeBox(const QKeyEvent* event) const {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != eFrom && focus != eTo && focus != eCount && !pressureChart->IsRangeBox(focus)) return false;
+    if (!rangeRow->Holds(focus) && !pressureChart->rangeRow->Holds(focus)) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     return !event->text().isEmpty() && event->text().at(0).isPrint();
 }
@@ -610,7 +374,7 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        QGuiApplication::clipboard()->setText(CurveText());
+        QGuiApplication::clipboard()->setText(QString::fromStdString(CurveText(Points(), separator_)));
         return true;
     }
     if (event->matches(QKeySequence::Save)) {
@@ -618,10 +382,6 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
                                          QString::fromUtf8("Таблица CSV (*.csv);;Рисунок PNG (*.png);;"
                                                            "Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
         if (!name.isEmpty()) SaveCurve(name);
-        return true;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box) {
-        Recompute(true);
         return true;
     }
     return false;

@@ -2,56 +2,23 @@
 // bending frequencies of the unstressed thin ring for comparison and the refined resonances below.
 #pragma once
 
-#include <QChartView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTimer>
-#include <QValueAxis>
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #include "model/Range.h"
 #include "model/ResponseCurve.h"
+#include "ui/ChartPane.h"
 #include "ui/FileSaving.h"
+#include "ui/PickTable.h"
 #include "ui/PressureChart.h"
+#include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
-
-// Where the window's frame goes on `screen`: right of the main window's frame, or below it when the
-// screen has no room on the right, shrunk to the room there; with no room on either side, at the
-// right edge of the screen but never over `keepFree` (the main window's picture).
-QRect PlaceBeside(const QRect& mainFrame, const QRect& keepFree, QSize frame, const QRect& screen);
-
-// The chart view: reports the frequency under the pointer and a click into the plot area.
-class TResponseChartView : public QChartView {
-    Q_OBJECT
-
-public:
-    using QChartView::QChartView;
-    // The frequency at a position of the view, and whether it lies inside the plot area.
-    std::optional<double> FrequencyAt(QPoint viewPosition) const;
-    // The view position of a point of the chart's value space.
-    QPoint PositionOf(QPointF value) const;
-
-signals:
-    void hovered(double w);
-    void clicked(double w);
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 class TResonanceWindow : public QWidget {
     Q_OBJECT
@@ -62,7 +29,6 @@ public:
 
     // The window opens beside the window of `keepVisible` and never covers `keepVisible` itself.
     TResonanceWindow(std::string separator, const QWidget* keepVisible);
-    ~TResonanceWindow() override;
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -78,25 +44,14 @@ public:
     // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
     // Whether a computation is still running (its first stages may already be on the screen).
-    bool Busy() const { return busy_; }
-    // The curve's data as tab-separated text with a header line, in the window's number format.
-    QString CurveText() const;
+    bool Busy() const { return pane->job->Busy(); }
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
-    // The frequency the pointer line shows and a click picks for a pointer at w: rounded to 0.01 rad/s.
-    double PointerFrequency(double w) const;
 
-    QLineEdit *eFrom, *eTo, *eCount;
-    QPushButton* bApply;
-    TResponseChartView* chartView;
+    TRangeRow* rangeRow;
+    TChartPane* pane; // the chart, its computation, the pointer line and the status line
     QLineSeries *loadSeries, *maxSeries;
-    QLabel* messageLabel; // instead of the chart when the curve could not be computed
-    QWidget* progressRow;
-    QProgressBar* progressBar;
-    QPushButton* bCancel;
-    QLabel* hoverLabel;  // the pointer line
-    QLabel* statusLabel; // the range in use when the boxes hold a bad one, or a cancelled computation
-    QTableWidget* resonanceTable;
+    TPickTable* resonanceTable;
     TPressureChart* pressureChart; // the second tab
 
     const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
@@ -129,16 +84,10 @@ private:
     void CreateTable();
     bool HandleKey(QKeyEvent* event);
     QString Text(double value, TNumberFormat format) const;
-    std::optional<TRange> ReadRange(QString& problem) const;
-    void PlaceBesideMainWindow();
     // byUser: Enter or "Пересчитать" in this window; a bad range is then reported and nothing runs.
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void StopWorker();
-    void Cancel();
-    void ShowProgress();
-    void EndProgress();
-    void Deliver(unsigned generation, TShownCurve shown);
+    void Deliver(TShownCurve shown);
     void Show();
     void ShowFault(TFloatFaultKind fault);
     void ShowCurve();
@@ -148,7 +97,6 @@ private:
     void LabelMarkers();
     void FillTable();
     void ShowHover(double w);
-    void ClearSeries(std::vector<QAbstractSeries*>& series);
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 
     std::string separator_;
@@ -157,21 +105,11 @@ private:
     TFileAsker fileAsker_;
     TRingParams params_;
     bool rangeSet_ = false;
-    TRange range_{1, 600, 1000}; // the last good range: the one of the curve
-    TShownCurve shown_;          // on the screen
-    TShownCurve complete_;       // the last complete curve: a cancel returns to it
+    TShownCurve shown_;    // on the screen
+    TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
-    QValueAxis* axisX_;
     QLogValueAxis* axisY_;
     double yLow_ = 1e-12, yHigh_ = 1;
-
-    bool busy_ = false;
-    unsigned generation_ = 0;
-    std::size_t expectedSolves_ = 1;
-    std::shared_ptr<TSweepControl> control_;
-    std::thread worker_;
-    QTimer* progressDelay_;
-    QTimer* progressPoll_;
 };

@@ -9,17 +9,18 @@
 bool TResonanceWindow::SaveCurve(const QString& fileName) {
     QString reason;
     bool saved = false;
-    if (Points().empty() || !chartView->isVisible()) {
+    if (Points().empty() || !pane->chartView->isVisible()) {
         reason = QString::fromUtf8("кривой нет: она ещё не рассчитана или расчёт не удался");
     } else if (QFileInfo(fileName).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
         saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points())), reason);
     } else {
         // The chart as the window shows it; through the scene, so SVG and PDF stay vector.
-        const QSize size = chartView->viewport()->size();
+        const QSize size = pane->chartView->viewport()->size();
         saved = SavePaintedFile(
             fileName, PictureFormatOf(fileName), size,
             [&](QPainter& painter) {
-                chartView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), chartView->viewport()->rect());
+                pane->chartView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)),
+                                        pane->chartView->viewport()->rect());
             },
             PictureParameterText(shown_.params, separator_), reason);
     }

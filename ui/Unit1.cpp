@@ -111,13 +111,6 @@ QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int 
     return box;
 }
 
-// A negative So .. R: refused before the run starts.
-class TNegativeConstant : public std::runtime_error {
-public:
-    explicit TNegativeConstant(TBox box) : std::runtime_error("negative constant"), box(box) {}
-    TBox box;
-};
-
 } // namespace
 
 int MainKeyboardKey(const QKeyEvent* event) {
@@ -235,15 +228,14 @@ void Tww::CreateControls() {
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
     GB->setGeometry(649, 0, 224, 347);
-    const char* names[7] = {"So", "Jn", "E", "G", "d", "R", "Q"};
-    const char* units[7] = {"m°2", "m°4", "N/m°2", "N/m°2", "kg/m°3", "m", "N"};
     QLineEdit** edits[7] = {&e1, &e2, &e3, &e4, &e5, &e6, &e7};
     for (int n = 1; n <= 7; ++n) {
+        const TInput& input = Inputs[n - 1];
         const QByteArray row = QByteArray::number(n);
-        QLabel* name = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(names[n - 1]), kPurple, true);
+        QLabel* name = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(input.name), kPurple, true);
         name->move(24, 72 + 32 * (n - 1));
         *edits[n - 1] = MakeEdit(GB, ("e" + row).constData(), 64, 67 + 32 * (n - 1), 89, kPurple, false);
-        QLabel* unit = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(units[n - 1]), kPurple, true);
+        QLabel* unit = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
         unit->move(167, 72 + 32 * (n - 1));
     }
 
@@ -251,7 +243,7 @@ void Tww::CreateControls() {
     L2->move(665, 376);
     Ew = MakeEdit(this, "Ew", 755, 372, 65, kNavy, true);
     Ew->setText("0");
-    L4 = MakeLabel(this, "L4", "rad/s", kNavy, true);
+    L4 = MakeLabel(this, "L4", QString::fromUtf8(InputOf(TBox::Ew).windowUnit), kNavy, true);
     L4->move(829, 376);
     L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), palette().color(QPalette::WindowText),
                    false);
@@ -260,7 +252,7 @@ void Tww::CreateControls() {
     L3->move(665, 417);
     eT = MakeEdit(this, "eT", 752, 413, 68, kNavy, true);
     eT->setText("0");
-    L5 = MakeLabel(this, "L5", "N/m", kNavy, true);
+    L5 = MakeLabel(this, "L5", QString::fromUtf8(InputOf(TBox::eT).windowUnit), kNavy, true);
     L5->move(827, 417);
     L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), palette().color(QPalette::WindowText),
                    false);
@@ -357,9 +349,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
-        } catch (const TNegativeConstant& e) {
-            box = BoxWidget(e.box);
-            message = NegativeConstantMessage(e.box, box->text());
+        } catch (const TNegativeInput& e) {
+            box = BoxWidget(e.Box());
+            message = NegativeConstantMessage(e.Box(), box->text());
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
@@ -378,31 +370,18 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     if (RW->isVisible()) RW->Refresh(calc_.params);
 }
 
-void Tww::CheckConstants() {
-    if (const std::optional<TBox> box = calc_.FirstNegativeConstant(*this)) throw TNegativeConstant(*box);
-}
-
 void Tww::bSClick() {
-    Perform([this](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Run(*this, canvas, Im->image.width(), Im->image.height());
-    });
+    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
 }
 
 void Tww::StepUp(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1);
-    });
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
 }
 
 void Tww::StepDown(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) {
-        CheckConstants();
-        calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1);
-    });
+    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
 }
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }

@@ -122,8 +122,6 @@ private:
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
     void Perform(const std::function<void(TCanvas&)>& action);
-    // Refuses a run on a negative So .. R before anything changes.
-    void CheckConstants();
 
     // TRunHost
     std::string BoxText(TBox box) override;

@@ -138,8 +138,15 @@ bool Tww::OpenCase(const QString& fileName) {
     TCaseValues values{};
     try {
         values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+        // A value no run would take is a bad file like any other: the boxes stay as they are.
+        TRingParams params;
+        SetInputValues(params, values);
+        RefuseNegativeInputs(params);
     } catch (const TCaseError& e) {
         reporter_(windowTitle(), CaseErrorMessage(fileName, e));
+        return false;
+    } catch (const TNegativeInput& e) {
+        reporter_(windowTitle(), NegativeCaseValueMessage(fileName, e.Box(), values, calc_.separator));
         return false;
     }
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in

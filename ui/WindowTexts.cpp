@@ -6,17 +6,30 @@
 
 namespace {
 
-constexpr TQuantityText kInputTexts[9] = {
-    {"So", "площадь поперечного сечения", "м²"},
-    {"Jn", "момент инерции сечения", "м⁴"},
-    {"E", "модуль Юнга", "Н/м²"},
-    {"G", "модуль сдвига", "Н/м²"},
-    {"d", "плотность материала", "кг/м³"},
-    {"R", "радиус осевой линии кольца", "м"},
-    {"Q", "амплитуда гармонической сосредоточенной силы", "Н"},
-    {"w", "круговая частота силы", "рад/с"},
-    {"P", "давление (сила на метр осевой линии)", "Н/м"},
+// What each input is, in the words of the window.
+struct TInputText {
+    TBox box;
+    const char* quantity;
+    const char* unit;
 };
+constexpr std::array<TInputText, InputCount> kInputTexts{{
+    {TBox::e1, "площадь поперечного сечения", "м²"},
+    {TBox::e2, "момент инерции сечения", "м⁴"},
+    {TBox::e3, "модуль Юнга", "Н/м²"},
+    {TBox::e4, "модуль сдвига", "Н/м²"},
+    {TBox::e5, "плотность материала", "кг/м³"},
+    {TBox::e6, "радиус осевой линии кольца", "м"},
+    {TBox::e7, "амплитуда гармонической сосредоточенной силы", "Н"},
+    {TBox::Ew, "круговая частота силы", "рад/с"},
+    {TBox::eT, "давление (сила на метр осевой линии)", "Н/м"},
+}};
+constexpr bool InputTextsInBoxOrder() {
+    for (int i = 0; i < InputCount; ++i) {
+        if (kInputTexts[i].box != Inputs[i].box) return false;
+    }
+    return true;
+}
+static_assert(InputTextsInBoxOrder());
 
 constexpr std::array<TQuantityText, 6> kResultColumns = {{
     {"x", "координата узла x", "м"},
@@ -40,14 +53,17 @@ QString ShortText(const QString& text) {
 
 } // namespace
 
-const TQuantityText& InputText(TBox box) { return kInputTexts[Index(box)]; }
+TQuantityText InputText(TBox box) {
+    const TInputText& text = kInputTexts[Index(box)];
+    return {InputOf(box).name, text.quantity, text.unit};
+}
 
 const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
 
-std::array<QString, 9> DefaultBoxTexts(const std::string& separator) {
+std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
     THeadlessHost host;
     TCalcRun(separator).WriteDefaults(host);
-    std::array<QString, 9> texts;
+    std::array<QString, InputCount> texts;
     for (TBox box : AllBoxes) texts[Index(box)] = QString::fromStdString(host.BoxText(box));
     return texts;
 }
@@ -76,10 +92,18 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
                            QString::fromStdString(separator));
 }
 
+namespace {
+
+// "отрицательное значение «-1» недопустимо: радиус осевой линии кольца не может быть меньше нуля."
+QString NegativeValueText(TBox box, const QString& text) {
+    return U("отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
+        .arg(ShortText(text), U(InputText(box).quantity));
+}
+
+} // namespace
+
 QString NegativeConstantMessage(TBox box, const QString& text) {
-    const TQuantityText& q = InputText(box);
-    return U("%1: отрицательное значение «%2» недопустимо: %3 не может быть меньше нуля.\nРасчёт не выполнен.")
-        .arg(U(q.name), ShortText(text), U(q.quantity));
+    return U("%1: %2\nРасчёт не выполнен.").arg(U(InputOf(box).name), NegativeValueText(box, text));
 }
 
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
@@ -100,7 +124,7 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
     case TRunStage::Input:
         where = "при чтении исходных данных";
         break;
-    case TRunStage::StaticPreStress:
+    case TRunStage::StaticPreSolve:
         where = "при статическом расчёте преднапряжения от давления";
         break;
     case TRunStage::Model:
@@ -126,6 +150,15 @@ QString ResultListTitle() {
     for (const TQuantityText& c : kResultColumns) columns << U("%1 [%2]").arg(U(c.name), U(c.unit));
     return "Result: " + columns.join(", ");
 }
+
+namespace {
+
+// The frame of every refusal of a case file.
+QString CaseNotOpened(const QString& fileName, const QString& what) {
+    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+}
+
+} // namespace
 
 QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
     const QString field = QString::fromStdString(error.Field());
@@ -171,7 +204,13 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
     }
-    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+    return CaseNotOpened(fileName, what);
+}
+
+QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
+                                 const std::string& separator) {
+    const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], separator));
+    return CaseNotOpened(fileName, U("поле «%1»: %2").arg(U(InputOf(box).caseKey), NegativeValueText(box, value)));
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {

@@ -17,18 +17,15 @@ struct TQuantityText {
     const char* unit;     // its SI unit, in Russian
 };
 
-// The quantity of an input box.
-const TQuantityText& InputText(TBox box);
-
-// Every input box in the order e1..e7, Ew, eT.
-inline constexpr std::array<TBox, 9> AllBoxes = {TBox::e1, TBox::e2, TBox::e3, TBox::e4, TBox::e5,
-                                                 TBox::e6, TBox::e7, TBox::Ew, TBox::eT};
+// The quantity of an input box: its name from the input table (view/Inputs.h), its quantity and
+// unit in Russian.
+TQuantityText InputText(TBox box);
 
 // The columns of the result list after the node number, left to right.
 const std::array<TQuantityText, 6>& ResultColumnTexts();
 
-// The default of every box as it shows it at start, in the order of AllBoxes.
-std::array<QString, 9> DefaultBoxTexts(const std::string& separator);
+// The default of every box as it shows it at start, in the order of the input table.
+std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator);
 
 // Quantity, unit, default and what the keys do there.
 QString BoxToolTip(TBox box, const std::string& separator);
@@ -45,5 +42,9 @@ QString ResultListTitle();
 
 // A case file that cannot be opened: the file's name and what is wrong with it.
 QString CaseErrorMessage(const QString& fileName, const TCaseError& error);
+// A case file with a negative value where the input must not have one: the file, the field and its
+// value.
+QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
+                                 const std::string& separator);
 // A file that could not be written: its name, the system's reason and that nothing was left behind.
 QString SaveErrorMessage(const QString& fileName, const QString& reason);

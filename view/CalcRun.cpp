@@ -1,11 +1,5 @@
 #include "view/CalcRun.h"
 
-#include <bit>
-#include <cstdint>
-
-#include "view/Calculation.h"
-#include "view/FloatFault.h"
-
 namespace {
 
 // e1..e7: the seven parameters of the ring and its load, before the frequency and the pressure.
@@ -13,28 +7,21 @@ constexpr int kRingBoxes = 7;
 
 } // namespace
 
-TNumberFormat DisplayFormat(double TRingParams::*field) {
-    for (const TParameterBox& b : ParameterBoxes) {
-        if (b.field == field) return b.format;
-    }
-    return TNumberFormat::General;
-}
-
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
-    TRingParams defaults;
+    const TRingParams defaults;
     WriteParameters(host, defaults);
     // Then the frequency and the pressure.
-    for (int i = kRingBoxes; i < 9; ++i) {
-        const TParameterBox& b = ParameterBoxes[i];
+    for (int i = kRingBoxes; i < InputCount; ++i) {
+        const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
     }
 }
 
-void TCalcRun::WriteParameters(TRunHost& host, TRingParams& values) const {
+void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
     for (int i = 0; i < kRingBoxes; ++i) {
-        const TParameterBox& b = ParameterBoxes[i];
+        const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
     }
 }
@@ -48,80 +35,36 @@ double TCalcRun::Parse(TRunHost& host, TBox box) const {
     }
 }
 
-std::optional<TBox> TCalcRun::FirstNegativeConstant(TRunHost& host) const {
-    // Q is left out: its sign is the direction of the force.
-    for (int i = 0; i < 6; ++i) {
-        const TBox box = ParameterBoxes[i].box;
-        double value = 0;
+void TCalcRun::RefuseNegativeBoxes(TRunHost& host) const {
+    // The boxes not read keep values of the parameter set, which no run let a negative value into.
+    TRingParams typed = params;
+    for (const TInput& input : Inputs) {
         try {
-            value = ParseNumber(host.BoxText(box), separator);
+            typed.*input.field = ParseNumber(host.BoxText(input.box), separator);
         } catch (const TConvertError&) {
-            return std::nullopt; // the run stops at this box anyway, with what it parsed before
+            break;
         }
-        if (value < 0) return box;
     }
-    return std::nullopt;
-}
-
-TCalcRun::TStaticKey TCalcRun::CurrentStaticKey() const {
-    // Bit patterns: -0 and 0 are different inputs too, so equal keys mean identical static models.
-    const double inputs[7] = {params.So, params.Jn, params.E, params.G, params.d, params.R, params.P};
-    TStaticKey key;
-    for (int i = 0; i < 7; ++i) key[i] = std::bit_cast<std::uint64_t>(inputs[i]);
-    return key;
+    RefuseNegativeInputs(typed);
 }
 
 void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight) {
     stage = TRunStage::Input;
+    RefuseNegativeBoxes(host);
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
-    for (int i = 0; i < kRingBoxes; ++i) params.*ParameterBoxes[i].field = Parse(host, ParameterBoxes[i].box);
+    for (int i = 0; i < kRingBoxes; ++i) params.*Inputs[i].field = Parse(host, Inputs[i].box);
     // The boxes show, and the next run reads, the values rounded to their display formats.
     WriteParameters(host, params);
-
     params.w = Parse(host, TBox::Ew);
-    const double pressure = Parse(host, TBox::eT);
+    params.P = Parse(host, TBox::eT);
 
-    ClearPicture(canvas, pictureWidth, pictureHeight);
-
-    // The pre-stress belongs to the pressure and to the ring it acts on: it is solved again whenever
-    // any input of the static model differs from those of the last static solution, the first run
-    // included, and only then.
-    params.P = pressure;
-    if (!staticKey_ || *staticKey_ != CurrentStaticKey()) StaticPreSolve();
-
-    stage = TRunStage::Model;
-    BuildDynamicModel(solver, params);
-
-    stage = TRunStage::Scheme;
-    DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
-    CheckFloatFaults();
-
-    RunSolve(host);
-
-    stage = TRunStage::Diagrams;
-    DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, host.Legend(), separator);
-    CheckFloatFaults();
-}
-
-void TCalcRun::StaticPreSolve() {
-    // Until it has succeeded, no cached solution is valid: a fault leaves the cache empty, and the
-    // next run solves again from scratch.
-    staticKey_.reset();
-    ++staticSolveCount;
-    stage = TRunStage::StaticPreStress;
-    SolvePreStress(solver, params);
-    staticKey_ = CurrentStaticKey();
-}
-
-void TCalcRun::RunSolve(TRunHost& host) {
-    params.w = Parse(host, TBox::Ew);
-    if (params.w > SolveThreshold) stage = TRunStage::DynamicSolve;
-    SolveDynamic(solver, params);
+    TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }
 
 void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction) {
+    RefuseNegativeBoxes(host);
     double value = Parse(host, box);
     if (box == TBox::Ew) {
         value = value + direction;

@@ -1,6 +1,7 @@
 #include "view/Calculation.h"
 
 #include "view/FloatFault.h"
+#include "view/HeadlessHost.h"
 
 namespace {
 
@@ -21,54 +22,20 @@ protected:
 
 } // namespace
 
-void ClearPicture(TCanvas& canvas, int pictureWidth, int pictureHeight) {
-    canvas.SetBrushColor(Colors::Black);
-    canvas.FillRect(0, 0, pictureWidth, pictureHeight);
-}
-
-void SolvePreStress(TRingSolver& solver, TRingParams& params) {
-    ClearFloatFlags();
-    SolveStaticPreStress(solver, params);
-    CheckFloatFaults();
-}
-
-void BuildDynamicModel(TRingSolver& solver, const TRingParams& params) {
-    ClearFloatFlags();
-    BuildRingModel(solver.Nodes, params, params.w);
-    CheckFloatFaults();
-}
-
-void SolveDynamic(TRingSolver& solver, const TRingParams& params) {
-    if (params.w > SolveThreshold) {
-        ClearFloatFlags();
-        solver.SolveRing(params.N, params.w);
-        CheckFloatFaults();
-    }
-}
-
 TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown) {
+    TRunPipeline run;
+    run.params = params;
+    // A legend nobody sees, ticked as chosen.
+    THeadlessHost legend;
+    for (int i = 0; i < DiagramCount; ++i) legend.boxes[i].checked = shown[i];
     TCalculation result;
-    TRingParams p = params;
-    TRingSolver solver;
-    TRunStage stage = TRunStage::StaticPreStress;
     try {
-        ClearPicture(canvas, PictureWidth, PictureHeight);
-        SolvePreStress(solver, p);
-        stage = TRunStage::Model;
-        BuildDynamicModel(solver, p);
-        stage = TRunStage::Scheme;
-        DrawScheme(canvas, PictureWidth, PictureHeight, p, solver.Nodes);
-        CheckFloatFaults();
-        stage = TRunStage::DynamicSolve;
-        SolveDynamic(solver, p);
-        stage = TRunStage::Diagrams;
-        result.maxima = LegendMaxima(solver.Nodes, p.N);
-        DrawDiagrams(canvas, PictureWidth, PictureHeight, p, solver.Nodes, result.maxima, shown);
-        CheckFloatFaults();
+        run.Run(canvas, PictureWidth, PictureHeight, legend, ".");
     } catch (const TFloatFault& fault) {
-        result.fault = TRunFault{fault.Kind(), stage};
+        result.fault = TRunFault{fault.Kind(), run.stage};
     }
-    result.nodes = std::move(solver.Nodes);
+    result.nodes = std::move(run.solver.Nodes);
+    result.maxima = run.maxima;
     return result;
 }
 

@@ -1,10 +1,13 @@
 #include "view/CaseFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -92,236 +95,213 @@ struct TJsonValue {
     bool inRange = true; // a number within the range of a double
 };
 
-// A strict reader of one flat JSON object; nested values are skipped (they are never a valid field).
-class TFlatJsonReader {
+// Line and column (1-based, columns in characters) of a byte of the text.
+std::pair<int, int> TextPlace(std::string_view text, std::size_t at) {
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What a number or a word (true, false, null) is made of.
+bool IsWordCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '+' ||
+           c == '-';
+}
+
+// Hands the text to the parser byte by byte and keeps how far it has read, so that a handler that
+// stops the parse itself (a value nested too deeply) knows where.
+class TReadingIterator {
 public:
-    explicit TFlatJsonReader(std::string_view text) : text_(text) {}
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TReadingIterator(const char* at, const char** read) : at_(at), read_(read) {}
+    reference operator*() const { return *at_; }
+    TReadingIterator& operator++() {
+        *read_ = ++at_;
+        return *this;
+    }
+    TReadingIterator operator++(int) {
+        TReadingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const TReadingIterator& a, const TReadingIterator& b) { return a.at_ == b.at_; }
+
+private:
+    const char* at_;
+    const char** read_;
+};
+
+// The fields of one flat JSON object, read with the library's SAX parser as strictly as a case
+// wants: every field kept in file order (a repeated one too), numbers read from their own text to
+// the bit, nested values skipped, and the place of a syntax error. Read throws TCaseError (NotJson or
+// NotFinite).
+class TFlatJsonReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit TFlatJsonReader(std::string_view text) : text_(text), read_(text.data()) {}
 
     std::vector<std::pair<std::string, TJsonValue>> Read() {
-        std::vector<std::pair<std::string, TJsonValue>> fields;
-        SkipBlanks();
-        if (!Take('{')) Fail("expected '{' at the start");
-        SkipBlanks();
-        if (!Take('}')) {
-            for (;;) {
-                SkipBlanks();
-                if (Peek() != '"') Fail("expected a field name in double quotes");
-                std::string key = ReadString();
-                SkipBlanks();
-                if (!Take(':')) Fail("expected ':' after a field name");
-                SkipBlanks();
-                fields.emplace_back(std::move(key), ReadValue(0));
-                SkipBlanks();
-                if (Take(',')) continue;
-                if (Take('}')) break;
-                Fail("expected ',' or '}'");
-            }
+        const TReadingIterator first(text_.data(), &read_), last(text_.data() + text_.size(), &read_);
+        if (!nlohmann::json::sax_parse(first, last, this)) {
+            if (outOfRange_) throw TCaseError(TCaseFault::NotFinite, key_, "");
+            const auto [line, column] = TextPlace(text_, failedAt_);
+            throw TCaseError(TCaseFault::NotJson, "", failure_, line, column);
         }
-        SkipBlanks();
-        if (pos_ != text_.size()) Fail("text after the closing '}'");
-        return fields;
+        return std::move(fields_);
+    }
+
+    bool null() override { return Value(TJsonValue{}); }
+    bool boolean(bool) override { return Value(TJsonValue{}); }
+    // An integer that fits 64 bits comes without its text, but it is exact: the double nearest to it
+    // is the double nearest to its text. Only "-0" is a negative integer of value 0.
+    bool number_integer(number_integer_t value) override {
+        return Number(value == 0 ? -0.0 : static_cast<double>(value), true);
+    }
+    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value), true); }
+    bool number_float(number_float_t, const string_t& text) override {
+        // The number again from its own text, to the bit. The library writes the C locale's decimal
+        // point into that text; anything but a digit, a sign or an exponent mark there is that point.
+        std::string number = text;
+        for (char& c : number) {
+            if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E')) c = '.';
+        }
+        double value = 0;
+        const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+        // Out of range covers both overflow and an underflow to zero: neither is the written value.
+        return Number(value, r.ec == std::errc() && r.ptr == number.data() + number.size() && std::isfinite(value));
+    }
+    bool string(string_t& text) override {
+        TJsonValue value;
+        value.kind = TJsonValue::Kind::String;
+        value.text = text;
+        return Value(std::move(value));
+    }
+    bool binary(binary_t&) override { return Value(TJsonValue{}); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t& name) override {
+        if (open_.size() == 1) key_ = name;
+        afterKey_ = true;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+        // A number beyond the range of a double stops the library at once: the field holding it is refused.
+        if (error.id == 406 && !open_.empty()) {
+            outOfRange_ = true;
+            return false;
+        }
+        if (open_.empty() && !closed_) return NotAtTheStart();
+        // The position counts the bytes read, the end of the text counted as one more.
+        std::size_t at = std::min(position, text_.size() + 1) - 1;
+        if (const std::optional<std::string> words = LexerError(error.what())) return Fail(at, *words);
+        if (at == text_.size()) return Fail(at, Expected(at));
+        // A whole token where another was expected: its place is its first byte.
+        if (text_[at] == '"') {
+            // Back to the opening quote: the first quote before it that is not escaped.
+            while (at > 0) {
+                --at;
+                if (text_[at] == '"' && !Escaped(at)) break;
+            }
+        } else {
+            while (at > 0 && IsWordCharacter(text_[at - 1]) && IsWordCharacter(text_[at])) --at;
+        }
+        return Fail(at, Expected(at));
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        int line = 1, column = 1;
-        for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
-        throw TCaseError(TCaseFault::NotJson, "", what, line, column);
-    }
-    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-    bool Take(char c) {
-        if (Peek() != c || pos_ >= text_.size()) return false;
-        ++pos_;
+    // Deep nesting is never a case.
+    static constexpr std::size_t kMaxDepth = 34;
+
+    bool Value(TJsonValue value) {
+        if (open_.empty()) return NotAtTheStart();
+        if (open_.size() == 1) fields_.emplace_back(key_, std::move(value));
+        afterKey_ = false;
         return true;
     }
-    void SkipBlanks() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
-            ++pos_;
-    }
-
-    unsigned ReadHex4() {
-        unsigned code = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = Peek();
-            unsigned digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                Fail("bad \\u escape");
-            code = code * 16 + digit;
-            ++pos_;
-        }
-        return code;
-    }
-
-    static void AppendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    std::string ReadString() {
-        ++pos_; // the opening quote
-        std::string out;
-        for (;;) {
-            if (pos_ >= text_.size()) Fail("a string is not closed");
-            const char c = text_[pos_++];
-            if (c == '"') return out;
-            if (static_cast<unsigned char>(c) < 0x20) Fail("a control character inside a string");
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= text_.size()) Fail("a string is not closed");
-            const char e = text_[pos_++];
-            switch (e) {
-            case '"':
-            case '\\':
-            case '/':
-                out += e;
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                unsigned code = ReadHex4();
-                if (code >= 0xD800 && code <= 0xDBFF) {
-                    if (!Take('\\') || !Take('u')) Fail("a lone surrogate in a \\u escape");
-                    const unsigned low = ReadHex4();
-                    if (low < 0xDC00 || low > 0xDFFF) Fail("a lone surrogate in a \\u escape");
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                    Fail("a lone surrogate in a \\u escape");
-                }
-                AppendUtf8(out, code);
-                break;
-            }
-            default:
-                Fail("bad escape in a string");
-            }
-        }
-    }
-
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    TJsonValue ReadNumber() {
-        const std::size_t start = pos_;
-        Take('-');
-        if (Take('0')) {
-        } else if (IsDigit(Peek())) {
-            while (IsDigit(Peek())) ++pos_;
-        } else {
-            Fail("bad number");
-        }
-        if (Take('.')) {
-            if (!IsDigit(Peek())) Fail("bad number: digits must follow '.'");
-            while (IsDigit(Peek())) ++pos_;
-        }
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++pos_;
-            if (!Take('+')) Take('-');
-            if (!IsDigit(Peek())) Fail("bad number: digits must follow the exponent");
-            while (IsDigit(Peek())) ++pos_;
-        }
+    bool Number(double number, bool inRange) {
         TJsonValue value;
         value.kind = TJsonValue::Kind::Number;
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        const auto r = std::from_chars(first, last, value.number);
-        // Out of range covers both overflow and an underflow to zero: neither is the written value.
-        value.inRange = r.ec == std::errc() && r.ptr == last && std::isfinite(value.number);
-        return value;
+        value.number = number;
+        value.inRange = inRange;
+        return Value(std::move(value));
+    }
+    bool Open(bool array) {
+        if (open_.empty() && (array || closed_)) return NotAtTheStart();
+        if (open_.size() >= kMaxDepth)
+            return Fail(static_cast<std::size_t>(read_ - text_.data()) - 1, "nested too deeply");
+        // A container as a field's value is not a number: kept as "other".
+        if (open_.size() == 1) fields_.emplace_back(key_, TJsonValue{});
+        open_.push_back(array);
+        afterKey_ = false;
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        closed_ = open_.empty();
+        afterKey_ = false;
+        return true;
     }
 
-    void ReadLiteral(std::string_view word) {
-        if (text_.substr(pos_, word.size()) != word) Fail("unknown word");
-        pos_ += word.size();
+    // What the parser wanted where it found something else (or the end of the text) at byte `at`.
+    std::string Expected(std::size_t at) const {
+        if (closed_) return "text after the closing '}'";
+        std::size_t before = at;
+        while (before > 0 && IsBlank(text_[before - 1])) --before;
+        const char previous = before > 0 ? text_[before - 1] : '\0';
+        if (open_.back()) return previous == '[' || previous == ',' ? "expected a value" : "expected ',' or ']'";
+        if (afterKey_) return previous == ':' ? "expected a value" : "expected ':' after a field name";
+        return previous == '{' || previous == ',' ? "expected a field name in double quotes" : "expected ',' or '}'";
     }
-
-    TJsonValue ReadValue(int depth) {
-        // Deep nesting is never a case; the limit keeps the recursion small.
-        if (depth > 32) Fail("nested too deeply");
-        const char c = Peek();
-        if (c == '"') {
-            TJsonValue value;
-            value.kind = TJsonValue::Kind::String;
-            value.text = ReadString();
-            return value;
-        }
-        if (c == '-' || IsDigit(c)) return ReadNumber();
-        if (c == 't')
-            ReadLiteral("true");
-        else if (c == 'f')
-            ReadLiteral("false");
-        else if (c == 'n')
-            ReadLiteral("null");
-        else if (c == '{' || c == '[')
-            SkipContainer(depth);
-        else
-            Fail("expected a value");
-        return TJsonValue{};
+    // The library's words for bytes that make no token ("invalid string: missing closing quote"): in
+    // its message they stand between " - " and "; last read: ".
+    static std::optional<std::string> LexerError(std::string_view message) {
+        const std::size_t end = message.find("; last read: ");
+        const std::size_t start = message.rfind(" - ", end);
+        if (end == std::string_view::npos || start == std::string_view::npos) return std::nullopt;
+        return std::string(message.substr(start + 3, end - start - 3));
     }
-
-    void SkipContainer(int depth) {
-        const char close = Peek() == '{' ? '}' : ']';
-        ++pos_;
-        SkipBlanks();
-        if (Take(close)) return;
-        for (;;) {
-            SkipBlanks();
-            if (close == '}') {
-                if (Peek() != '"') Fail("expected a field name in double quotes");
-                ReadString();
-                SkipBlanks();
-                if (!Take(':')) Fail("expected ':' after a field name");
-                SkipBlanks();
-            }
-            ReadValue(depth + 1);
-            SkipBlanks();
-            if (Take(',')) continue;
-            if (Take(close)) return;
-            Fail(std::string("expected ',' or '") + close + "'");
-        }
+    bool Escaped(std::size_t at) const {
+        std::size_t backslashes = 0;
+        while (at > backslashes && text_[at - backslashes - 1] == '\\') ++backslashes;
+        return backslashes % 2 == 1;
+    }
+    bool NotAtTheStart() {
+        std::size_t first = 0;
+        while (first < text_.size() && IsBlank(text_[first])) ++first;
+        return Fail(first, "expected '{' at the start");
+    }
+    bool Fail(std::size_t at, std::string what) {
+        failedAt_ = at;
+        failure_ = std::move(what);
+        return false;
     }
 
     std::string_view text_;
-    std::size_t pos_ = 0;
+    const char* read_;
+    // The open containers, innermost last: true for an array.
+    std::vector<bool> open_;
+    bool closed_ = false;
+    bool afterKey_ = false;
+    std::string key_; // the field being read
+    std::vector<std::pair<std::string, TJsonValue>> fields_;
+    bool outOfRange_ = false;
+    std::size_t failedAt_ = 0;
+    std::string failure_;
 };
 
 } // namespace
@@ -333,10 +313,10 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
 std::string WriteCase(const TCaseValues& values) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
-    for (std::size_t i = 0; i < CaseFields.size(); ++i) {
+    for (int i = 0; i < InputCount; ++i) {
         if (!std::isfinite(values[i]))
-            throw std::invalid_argument(std::string(CaseFields[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(CaseFields[i].key) + "\": " + ExactNumber(values[i]);
+            throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
+        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(values[i]);
     }
     return text + "\n}\n";
 }
@@ -374,13 +354,13 @@ TCaseValues ReadCase(std::string_view text) {
 
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
-        for (const TCaseField& field : CaseFields) known = known || name == field.key;
+        for (const TInput& input : Inputs) known = known || name == input.caseKey;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
     TCaseValues values{};
-    for (std::size_t i = 0; i < CaseFields.size(); ++i) {
-        const char* key = CaseFields[i].key;
+    for (int i = 0; i < InputCount; ++i) {
+        const char* key = Inputs[i].caseKey;
         const TJsonValue* value = find(key);
         if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");

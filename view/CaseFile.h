@@ -13,38 +13,21 @@
 // holds its values to the bit.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "view/Inputs.h"
+
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
 inline constexpr int CaseFormatVersion = 1;
 // A case is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 
-struct TCaseField {
-    const char* key;  // the name in the file: quantity and unit
-    const char* name; // the box's label: "So"
-    const char* unit; // for the command line's messages
-};
-
-// The nine inputs in the order of the boxes e1..e7, Ew, eT.
-inline constexpr std::array<TCaseField, 9> CaseFields{{
-    {"So_m2", "So", "m^2"},
-    {"Jn_m4", "Jn", "m^4"},
-    {"E_N_per_m2", "E", "N/m^2"},
-    {"G_N_per_m2", "G", "N/m^2"},
-    {"d_kg_per_m3", "d", "kg/m^3"},
-    {"R_m", "R", "m"},
-    {"Q_N", "Q", "N"},
-    {"w_rad_per_s", "w", "rad/s"},
-    {"P_N_per_m", "P", "N/m"},
-}};
-
-using TCaseValues = std::array<double, 9>;
+// The nine inputs in the order of the input table; each is stored under its case key (view/Inputs.h).
+using TCaseValues = TInputValues;
 
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)

@@ -48,8 +48,8 @@ void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TR
     }
 }
 
-void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
+TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
     const TDiagramMaxima M = LegendMaxima(Nodes, params.N);
     TDiagramChoice shown;
     for (int i = 0; i < DiagramCount; ++i) {
@@ -58,4 +58,5 @@ void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TR
     }
     legend.ShowPanel();
     DrawDiagrams(canvas, pictureWidth, pictureHeight, params, Nodes, M, shown);
+    return M;
 }

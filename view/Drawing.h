@@ -59,6 +59,6 @@ void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TR
                   const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown);
 
 // The legend of the window: every caption from the maxima of the node table, the panel shown, then
-// the diagrams of the checked boxes.
-void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);
+// the diagrams of the checked boxes. Returns the maxima.
+TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
+                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);

@@ -1,0 +1,319 @@
+#include "cli/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "model/PressureTrace.h"
+#include "view/CaseFile.h"
+#include "view/Inputs.h"
+#include "view/NumberFormat.h"
+#include "view/RunPipeline.h"
+
+namespace {
+
+constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
+
+enum class TAction { Parameter, Case, Output, PressureSweep, Threads, Help, Version };
+
+// One option of the command line: how it is parsed and how --help shows it.
+struct TOption {
+    std::string name;
+    const char* value; // what follows the option in --help; nullptr: it takes no value
+    TAction action;
+    // Parameter: the input it sets (its default in --help in the window's display format).
+    const TInput* input;
+    // Output: the one it selects.
+    TOutput output;
+    // Lines after the first are indented under the first.
+    const char* help;
+    const char* alias;
+};
+
+TOption Output(const char* name, const char* value, TOutput output, const char* help) {
+    return {name, value, TAction::Output, nullptr, output, help, nullptr};
+}
+
+std::vector<TOption> MakeOptions() {
+    std::vector<TOption> options;
+    // The parameters first, as the input table lists them.
+    for (const TInput& input : Inputs)
+        options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
+                           input.help, nullptr});
+    const TOption rest[] = {
+        {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
+         "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
+         "parameters given after it override its values",
+         nullptr},
+        Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
+        Output("--csv", nullptr, TOutput::Csv,
+               "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
+        Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
+        Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
+               "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
+               "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
+        Output("--resonances", "FROM:TO", TOutput::Resonances,
+               "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
+        {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr,
+         TOutput::PressureSweep,
+         "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
+         "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
+         "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
+         "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
+         nullptr},
+        {"--threads", "N", TAction::Threads, nullptr, TOutput::List, "threads of a sweep (default: one per core)",
+         nullptr},
+        {"--help", nullptr, TAction::Help, nullptr, TOutput::List, "", "-h"},
+        {"--version", nullptr, TAction::Version, nullptr, TOutput::List, "", nullptr},
+    };
+    options.insert(options.end(), std::begin(rest), std::end(rest));
+    return options;
+}
+
+const std::vector<TOption>& Options() {
+    static const std::vector<TOption> options = MakeOptions();
+    return options;
+}
+
+const char* const kUsageHead = R"(Usage: ringvib-cli [PARAMETERS] [OUTPUT]
+
+Forced harmonic oscillations of a closed elastic ring under uniform pressure, as the ringvib window
+computes them. Numbers are written as in the window's boxes, with "." as decimal separator.
+
+Parameters (defaults of the window):
+)";
+
+const char* const kUsageTail = R"(
+Component order: 0..2 forces (displacements) along k (the ring), n (its normal), b (radial),
+3..5 moments (rotations) about k, n, b. Exit status: 0 done, 2 bad argument, 3 floating-point fault.
+)";
+
+constexpr std::size_t kOptionColumn = 17; // the option and its value, after two blanks
+constexpr std::size_t kHelpColumn = 38;   // a parameter's help and unit, before its default
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+double ParseValue(const std::string& option, const std::string& text) {
+    try {
+        return ParseNumber(text, CliSeparator);
+    } catch (const TConvertError& e) {
+        throw TUsageError(option + ": " + e.what());
+    }
+}
+
+int ParseCount(const std::string& option, const std::string& text) {
+    int count = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        throw TUsageError(option + ": '" + ShortenForMessage(text) + "' is not a whole number");
+    return count;
+}
+
+std::vector<std::string> SplitRange(const std::string& option, const std::string& text, std::size_t parts) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = text.find(':', start);
+        fields.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (fields.size() != parts)
+        throw TUsageError(option + ": '" + ShortenForMessage(text) + "' is not " +
+                          (parts == 3 ? "FROM:TO:COUNT" : "FROM:TO"));
+    return fields;
+}
+
+void CheckRange(const std::string& option, double from, double to) {
+    if (from < 0 || to < 0) throw TUsageError(option + ": the range must not be negative");
+    if (from > to) throw TUsageError(option + ": the range is reversed (FROM is above TO)");
+}
+
+// The numbers of "FROM:TO:COUNT", or of "FROM:TO" (count 0) without a count; a bad one is named
+// "<option> FROM" (or by the names given).
+TRange ReadRange(const std::string& option, const std::string& text, bool withCount, const char* from = "FROM",
+                 const char* to = "TO") {
+    const std::vector<std::string> fields = SplitRange(option, text, withCount ? 3 : 2);
+    TRange range{ParseValue(option + " " + from, fields[0]), ParseValue(option + " " + to, fields[1]), 0};
+    if (withCount) range.count = ParseCount(option + " COUNT", fields[2]);
+    return range;
+}
+
+// --sweep FROM:TO:COUNT.
+TRange SweepRange(const std::string& text) {
+    const TRange range = ReadRange("--sweep", text, true);
+    CheckRange("--sweep", range.from, range.to);
+    if (range.count < 1) throw TUsageError("--sweep: COUNT must be at least 1");
+    if (range.count > CliMaxSweepCount)
+        throw TUsageError("--sweep: COUNT must be at most " + std::to_string(CliMaxSweepCount));
+    if (range.count > 1 && range.from == range.to)
+        throw TUsageError("--sweep: an empty range holds one frequency (COUNT 1)");
+    return range;
+}
+
+// --resonances FROM:TO, with the grid its search starts from.
+TRange ResonanceGrid(const std::string& text) {
+    TRange range = ReadRange("--resonances", text, false);
+    CheckRange("--resonances", range.from, range.to);
+    const double steps = std::ceil((range.to - range.from) / kResonanceGridStep);
+    if (!(steps + 1 <= CliMaxSweepCount))
+        throw TUsageError("--resonances: the range is wider than " +
+                          ExactNumber(kResonanceGridStep * (CliMaxSweepCount - 1)) + " rad/s");
+    range.count = std::max(3, static_cast<int>(steps) + 1);
+    return range;
+}
+
+// --pressure-sweep FROM:TO:COUNT; a suction (below zero) too.
+TRange PressureRange(const std::string& text) {
+    const TRange range = ReadRange("--pressure-sweep", text, true);
+    if (range.from > range.to) throw TUsageError("--pressure-sweep: the range is reversed (FROM is above TO)");
+    if (range.count < 1 || range.count > MaxTracePressures)
+        throw TUsageError("--pressure-sweep: COUNT must be 1 to " + std::to_string(MaxTracePressures));
+    if (range.count > 1 && range.from == range.to)
+        throw TUsageError("--pressure-sweep: an empty range holds one pressure (COUNT 1)");
+    return range;
+}
+
+// --resonances WFROM:WTO beside --pressure-sweep: the window the resonances are looked for in.
+TRange ResonanceWindow(const std::string& text) {
+    const TRange range = ReadRange("--resonances", text, false, "WFROM", "WTO");
+    CheckRange("--resonances", range.from, range.to);
+    return range;
+}
+
+// "must not be negative (radius of the centre line, m)"
+std::string NegativeNote(TBox box) {
+    const TInput& input = InputOf(box);
+    return std::string("must not be negative (") + input.help + ", " + input.unit + ")";
+}
+
+const TOption* FindOption(const std::string& name) {
+    for (const TOption& o : Options()) {
+        if (name == o.name || (o.alias && name == o.alias)) return &o;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string Usage() {
+    const TRingParams defaults;
+    const std::string indent(2 + kOptionColumn, ' ');
+    std::string text = kUsageHead;
+    std::string bare; // the options without help, listed together at the end
+    for (const TOption& o : Options()) {
+        const std::string head = o.name + (o.value ? std::string(" ") + o.value : "");
+        if (o.action == TAction::Parameter) {
+            text += "  " + Padded(head, kOptionColumn) +
+                    Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) + "(" +
+                    FormatNumber(defaults.*o.input->field, o.input->format, CliSeparator) + ")\n";
+            continue;
+        }
+        // The outputs, the first of them --list, follow the parameters.
+        if (o.action == TAction::Output && o.output == TOutput::List) text += "\nOutput (one of):\n";
+        if (!*o.help) {
+            bare += (bare.empty() ? "" : ", ") + o.name;
+            continue;
+        }
+        text += "  " + (head.size() < kOptionColumn ? Padded(head, kOptionColumn) : head + "\n" + indent);
+        for (const char* c = o.help; *c; ++c) text += *c == '\n' ? "\n" + indent : std::string(1, *c);
+        text += '\n';
+    }
+    return text + "  " + bare + "\n" + kUsageTail;
+}
+
+TCommand ParseArgs(const std::vector<std::string>& args) {
+    TCommand command;
+    // The output option given and the range texts, read into ranges once every option is known.
+    std::string outputOption;
+    std::string rangeText;
+    std::optional<std::string> pressureText;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        const std::size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        auto takeValue = [&]() -> std::string {
+            if (value) return *value;
+            if (i + 1 >= args.size()) throw TUsageError(name + ": a value is missing");
+            return args[++i];
+        };
+
+        const TOption* option = FindOption(name);
+        if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
+        switch (option->action) {
+        case TAction::Parameter:
+            command.params.*option->input->field = ParseValue(name, takeValue());
+            try {
+                RefuseNegativeInputs(command.params);
+            } catch (const TNegativeInput& e) {
+                throw TUsageError(name + ": " + NegativeNote(e.Box()));
+            }
+            break;
+        case TAction::Case: {
+            // The file's values in place of what came before; options after it override them.
+            const std::string file = takeValue();
+            try {
+                SetInputValues(command.params, ReadCaseFile(file));
+                RefuseNegativeInputs(command.params);
+            } catch (const TCaseError& e) {
+                throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
+            } catch (const TNegativeInput& e) {
+                throw TUsageError("--case " + ShortenForMessage(file) + ": the field \"" + InputOf(e.Box()).caseKey +
+                                  "\" " + NegativeNote(e.Box()));
+            }
+            break;
+        }
+        case TAction::Output:
+            if (!outputOption.empty() && outputOption != name)
+                throw TUsageError(name + ": only one output at a time (" + outputOption + " was given)");
+            command.output = option->output;
+            outputOption = name;
+            if (option->value) rangeText = takeValue();
+            break;
+        case TAction::PressureSweep:
+            pressureText = takeValue();
+            break;
+        case TAction::Threads:
+            command.threads = ParseCount(name, takeValue());
+            if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
+            break;
+        case TAction::Help:
+            command.kind = TCommand::Kind::Help;
+            return command;
+        case TAction::Version:
+            command.kind = TCommand::Kind::Version;
+            return command;
+        }
+        if (value && !option->value) throw TUsageError(name + ": takes no value");
+    }
+    if (pressureText) {
+        if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
+        if (outputOption != "--resonances")
+            throw TUsageError("--pressure-sweep: only one output at a time (" + outputOption + " was given)");
+        command.output = TOutput::PressureSweep;
+    }
+    switch (command.output) {
+    case TOutput::Sweep:
+        command.frequencies = SweepRange(rangeText);
+        break;
+    case TOutput::Resonances:
+        command.frequencies = ResonanceGrid(rangeText);
+        break;
+    case TOutput::PressureSweep:
+        command.pressures = PressureRange(*pressureText);
+        command.frequencies = ResonanceWindow(rangeText);
+        break;
+    default:
+        break;
+    }
+    return command;
+}

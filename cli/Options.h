@@ -1,0 +1,44 @@
+// The command line of ringvib-cli read into a command: one option table drives the parsing and
+// --help; the parameters, the output and its ranges come out as typed values, every argument
+// checked here before anything is computed.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/Range.h"
+#include "model/RingModel.h"
+
+// Numbers are read and written with "." whatever the locale.
+inline constexpr const char* CliSeparator = ".";
+
+// The largest COUNT of --sweep, and of the grid behind --resonances.
+inline constexpr int CliMaxSweepCount = 100000;
+
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep };
+
+struct TCommand {
+    enum class Kind { Output, Help, Version };
+    Kind kind = Kind::Output;
+    TOutput output = TOutput::List;
+    TRingParams params;
+    // Sweep: the frequencies. Resonances: the grid the search starts from, every 0.5 rad/s at most.
+    // PressureSweep: the window of the resonances (its count unused).
+    TRange frequencies{0, 0, 0};
+    // PressureSweep: the pressures.
+    TRange pressures{0, 0, 0};
+    // Threads of a sweep; 0: one per core.
+    int threads = 0;
+};
+
+// A bad argument; the message names it.
+class TUsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The command of the arguments (without the program's name); throws TUsageError.
+TCommand ParseArgs(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string Usage();

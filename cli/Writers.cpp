@@ -1,0 +1,142 @@
+#include "cli/Writers.h"
+
+#include <cmath>
+#include <optional>
+
+#include "model/FrequencySweep.h"
+#include "model/PressureTrace.h"
+#include "view/Calculation.h"
+#include "view/FloatFault.h"
+#include "view/NumberFormat.h"
+#include "view/ResultList.h"
+
+namespace {
+
+void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
+    if (fault) throw TFloatFault(*fault);
+}
+
+void WriteRun(const TCommand& command, std::ostream& out) {
+    const TCalculation run = Calculate(command.params);
+    if (run.fault) throw TFloatFault(run.fault->kind);
+    const std::vector<TNodeRec>& nodes = run.nodes;
+    const int N = command.params.N;
+
+    if (command.output == TOutput::List) {
+        for (const std::string& line : ResultListLines(nodes, N, CliSeparator)) out << line << '\n';
+    } else if (command.output == TOutput::Legend) {
+        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
+    } else {
+        out << "n,x,y";
+        for (const char* array : {"Force", "Disp"}) {
+            for (int q = 0; q < 6; ++q) out << ',' << array << q << "_re," << array << q << "_im";
+        }
+        out << '\n';
+        for (int i = 0; i <= N; ++i) {
+            const TNodeRec& node = nodes[i];
+            out << i << ',' << ExactNumber(node.Pos[0]) << ',' << ExactNumber(node.Pos[1]);
+            for (const TComplex* array : {node.Force, node.Disp}) {
+                for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
+            }
+            out << '\n';
+        }
+    }
+}
+
+// The sweep over the command's frequencies; a fault of the static pre-solve or of any point throws.
+std::vector<TSweepPoint> Sweep(const TFrequencyResponse& response, const TCommand& command) {
+    ThrowIfFaulted(response.StaticFault());
+    const TRange& range = command.frequencies;
+    std::vector<TSweepPoint> points =
+        response.Sweep(EvenFrequencies(range.from, range.to, range.count), command.threads);
+    for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
+    return points;
+}
+
+void WriteSweep(const TCommand& command, std::ostream& out) {
+    const std::vector<TSweepPoint> points = Sweep(TFrequencyResponse(command.params), command);
+
+    const std::string wb = Quantity(TQuantity::Wb).label;
+    out << 'w';
+    for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
+    out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
+    for (const TSweepPoint& p : points) {
+        out << ExactNumber(p.w);
+        for (double m : p.maxima) out << '\t' << ExactNumber(m);
+        out << '\t' << ExactNumber(CAbs(p.loadDisp)) << '\t' << ExactNumber(std::atan2(p.loadDisp.im, p.loadDisp.re))
+            << '\t' << ExactNumber(p.maxDisp) << '\n';
+    }
+}
+
+void WriteResonances(const TCommand& command, std::ostream& out) {
+    const TFrequencyResponse response(command.params);
+    const std::vector<TResonance> resonances = response.Resonances(Sweep(response, command), command.threads);
+
+    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
+    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
+}
+
+const char* StopNote(TTraceStop stop) {
+    switch (stop) {
+    case TTraceStop::Critical:
+        return "the pressure reaches the critical P2, the ring buckles";
+    case TTraceStop::Lost:
+        return "the resonance is lost";
+    case TTraceStop::Fault:
+        return "floating-point fault";
+    default:
+        return "stopped";
+    }
+}
+
+void WritePressureSweep(const TCommand& command, std::ostream& out) {
+    const TRange& pressures = command.pressures;
+    const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
+    const TRingParams& params = command.params;
+    const TPressureTrace trace = TracePressure(
+        params, wFrom, wTo, EvenFrequencies(pressures.from, pressures.to, pressures.count), command.threads);
+    ThrowIfFaulted(trace.fault);
+
+    out << "P";
+    for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n;
+    out << '\n';
+    for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
+        out << ExactNumber(trace.pressures[k]);
+        for (const TTracedMode& mode : trace.modes)
+            out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
+        out << '\n';
+    }
+    out << "# critical pressure P2 = 4 E Jn / R^3 = " << ExactNumber(trace.criticalPressure)
+        << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
+        << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+    if (trace.modes.empty())
+        out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
+            << " rad/s at P = " << ExactNumber(pressures.from) << '\n';
+    for (const TTracedMode& mode : trace.modes) {
+        if (mode.stop == TTraceStop::Complete) continue;
+        out << "# w" << mode.n << " stops at P = " << ExactNumber(mode.stopPressure) << ": " << StopNote(mode.stop);
+        if (mode.fault) out << " (" << FloatFaultMessage(*mode.fault) << ')';
+        out << '\n';
+    }
+    for (const TPressureCrossing& c : Crossings(trace, params.w))
+        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << ExactNumber(c.P) << ", n = " << c.n
+            << '\n';
+}
+
+} // namespace
+
+void WriteOutput(const TCommand& command, std::ostream& out) {
+    switch (command.output) {
+    case TOutput::Sweep:
+        WriteSweep(command, out);
+        break;
+    case TOutput::Resonances:
+        WriteResonances(command, out);
+        break;
+    case TOutput::PressureSweep:
+        WritePressureSweep(command, out);
+        break;
+    default:
+        WriteRun(command, out);
+    }
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/ValueChartView.h"
+
+namespace {
+
+class ValueChartViewTest : public ::testing::Test {
+protected:
+    TValueChartView view{QString::fromUtf8("P, Н/м"), nullptr};
+    QValueAxis* axisY = new QValueAxis();
+
+    // The chart maps positions through the axes of a series: a chart without one has no values.
+    QLineSeries* curve = new QLineSeries();
+
+    void SetUp() override {
+        view.chart()->addAxis(axisY, Qt::AlignLeft);
+        curve->append({{-100, 1}, {300, 9}});
+        view.AddSeries(curve, axisY, true);
+        view.axisX->setRange(-100, 300);
+        axisY->setRange(0, 10);
+        view.resize(600, 400);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+};
+
+TEST_F(ValueChartViewTest, TheXValueUnderAPointInsideThePlotArea) {
+    EXPECT_EQ(view.axisX->titleText().toStdString(), "P, Н/м");
+    for (double x : {-50.0, 0.0, 125.0, 280.0}) {
+        const QPoint at = view.PositionOf(QPointF(x, 5));
+        const std::optional<double> back = view.ValueAt(at);
+        ASSERT_TRUE(back) << x;
+        EXPECT_NEAR(*back, x, 1.0) << x; // a pixel is 400 / (plot width) of x
+    }
+    EXPECT_FALSE(view.ValueAt(QPoint(1, 1)));                      // the margin
+    EXPECT_FALSE(view.ValueAt(view.PositionOf(QPointF(125, 20)))); // above the plot area
+    EXPECT_FALSE(view.ValueAt(view.PositionOf(QPointF(400, 5))));  // right of it
+}
+
+// The pointer over the plot area reports its x; a left click there picks it; elsewhere nothing.
+TEST_F(ValueChartViewTest, HoverAndClickReportTheXValue) {
+    QSignalSpy hovered(&view, &TValueChartView::hovered);
+    QSignalSpy clicked(&view, &TValueChartView::clicked);
+    const QPoint inside = view.PositionOf(QPointF(125, 5));
+    Send(QEvent::MouseMove, inside, Qt::NoButton);
+    ASSERT_EQ(hovered.count(), 1);
+    EXPECT_NEAR(hovered.at(0).at(0).toDouble(), 125, 1.0);
+    Send(QEvent::MouseMove, QPoint(1, 1), Qt::NoButton);
+    EXPECT_EQ(hovered.count(), 1);
+
+    Send(QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, inside, Qt::LeftButton);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_NEAR(clicked.at(0).at(0).toDouble(), 125, 1.0);
+    Send(QEvent::MouseButtonPress, inside, Qt::RightButton);
+    Send(QEvent::MouseButtonRelease, inside, Qt::RightButton);
+    Send(QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(ValueChartViewTest, SeriesJoinBothAxesListedOrNotAndGoWhenRemoved) {
+    auto* listed = new QLineSeries();
+    listed->setName("n=2");
+    auto* marker = new QLineSeries();
+    view.AddSeries(listed, axisY, true);
+    view.AddSeries(marker, axisY, false);
+    QApplication::processEvents(); // the legend lays out its markers
+    for (QLineSeries* s : {listed, marker}) {
+        EXPECT_TRUE(s->attachedAxes().contains(view.axisX));
+        EXPECT_TRUE(s->attachedAxes().contains(axisY));
+    }
+    EXPECT_TRUE(view.chart()->legend()->markers(listed).at(0)->isVisible());
+    EXPECT_FALSE(view.chart()->legend()->markers(marker).at(0)->isVisible());
+
+    QPointer<QLineSeries> watched(marker);
+    std::vector<QLineSeries*> series{listed, marker};
+    view.RemoveSeries(series);
+    EXPECT_TRUE(series.empty());
+    EXPECT_EQ(view.chart()->series(), QList<QAbstractSeries*>{curve});
+    EXPECT_TRUE(watched.isNull()); // deleted
+}
+
+TEST_F(ValueChartViewTest, RoundTicksAnchoredAtZero) {
+    SetRoundTicks(view.axisX, 5); // 400 / 5 = 80: a step of 100
+    EXPECT_EQ(view.axisX->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(view.axisX->tickAnchor(), 0);
+    EXPECT_EQ(view.axisX->tickInterval(), 100);
+    SetRoundTicks(axisY, 2.5); // 10 / 2.5 = 4: a step of 5
+    EXPECT_EQ(axisY->tickInterval(), 5);
+}
+
+} // namespace

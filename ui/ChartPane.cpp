@@ -1,0 +1,58 @@
+#include "ui/ChartPane.h"
+
+#include <QVBoxLayout>
+
+TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(owner), texts_(texts) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chartView = new TValueChartView(QString::fromUtf8(texts.xTitle), this);
+    layout->addWidget(chartView, 1);
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName("messageLabel");
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
+    messageLabel->hide();
+    layout->addWidget(messageLabel, 1);
+
+    job = new TBackgroundJob(QString::fromUtf8(texts.working), owner);
+    layout->addWidget(job);
+    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupt("Расчёт прерван"); });
+    connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
+        Interrupt("Расчёт не удался");
+        emit failed(what);
+    });
+
+    hoverLabel = new QLabel(QString::fromUtf8(texts.hint), this);
+    hoverLabel->setObjectName("hoverLabel");
+    hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
+    layout->addWidget(hoverLabel);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName("statusLabel");
+    statusLabel->setStyleSheet("color: maroon;");
+    statusLabel->setWordWrap(true);
+    statusLabel->hide();
+    layout->addWidget(statusLabel);
+}
+
+void TChartPane::ShowChart() {
+    messageLabel->hide();
+    chartView->show();
+}
+
+void TChartPane::ShowMessage(const QString& message) {
+    chartView->hide();
+    messageLabel->setText(message);
+    messageLabel->show();
+}
+
+void TChartPane::SetStatus(const QString& text) {
+    statusLabel->setText(text);
+    statusLabel->setVisible(!text.isEmpty());
+}
+
+void TChartPane::ResetPointer() { hoverLabel->setText(QString::fromUtf8(texts_.hint)); }
+
+void TChartPane::Interrupt(const char* why) {
+    SetStatus(QString::fromUtf8("%1: %2.").arg(QString::fromUtf8(why), QString::fromUtf8(texts_.keptWhat)));
+    emit interrupted();
+}

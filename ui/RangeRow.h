@@ -1,0 +1,72 @@
+// The range of a chart typed into a row of boxes: its start ("от"), its end ("до") and a whole number
+// of points or steps, with the button that computes again; read into one TRange, with the messages
+// the user reads when the boxes do not hold one.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/Range.h"
+
+// What a row is for: its captions, the bounds of its count and the words of its status line.
+struct TRangeSpec {
+    const char* fromCaption;  // the caption of the start box, with the unit ("w от, рад/с")
+    const char* unit;         // the unit of the range in the status line ("рад/с")
+    const char* countCaption; // the caption of the count box ("точек", "шагов"), which names it in messages
+    int countLow, countHigh;  // the count the box may hold
+    bool countsSteps;         // the box holds the steps between the values: one value more than steps
+    const char* drawn;        // what was drawn with the last good range ("Кривая построена")
+};
+
+// What a computation is to use after a request.
+struct TRangeChoice {
+    std::optional<TRange> range; // the boxes' range, or else the last good one; none before any was good
+    QString problem;             // why the boxes hold no range, without a final full stop; empty if they do
+    QString status;              // what the status line is to say; empty when the boxes hold a range
+};
+
+class TRangeRow : public QWidget {
+    Q_OBJECT
+
+public:
+    // lastGood: the range to fall back on before the boxes ever held one.
+    TRangeRow(const TRangeSpec& spec, std::string separator, QWidget* parent,
+              std::optional<TRange> lastGood = std::nullopt);
+
+    // The range in the boxes, or none and the problem (without a final full stop).
+    std::optional<TRange> Read(QString& problem) const;
+    // The range into the boxes, the count as the box counts it.
+    void Write(const TRange& range);
+    // The boxes' range, which becomes the last good one; when they hold none, the last good range and
+    // the status line's text naming the problem and the range drawn instead.
+    TRangeChoice Choose();
+    // A range as the status line names it: "от 1 до 600 рад/с, 1000 точек".
+    QString Describe(const TRange& range) const;
+
+    bool Holds(const QWidget* widget) const;
+    std::array<QLineEdit*, 3> Boxes() const { return {eFrom, eTo, eCount}; }
+
+    QLineEdit *eFrom, *eTo, *eCount;
+    QPushButton* bApply;
+
+signals:
+    // Enter in a box or "Пересчитать": the user asks for the range in the boxes.
+    void applied();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString Text(double value) const;
+    // The values of a range less its count as the box holds it.
+    int StepOffset() const { return spec_.countsSteps ? 1 : 0; }
+
+    TRangeSpec spec_;
+    std::string separator_;
+    std::optional<TRange> lastGood_;
+};

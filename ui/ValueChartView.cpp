@@ -1,0 +1,62 @@
+#include "ui/ValueChartView.h"
+
+#include <QLegendMarker>
+#include <QLocale>
+#include <QMouseEvent>
+
+#include "view/ChartAxis.h"
+
+TValueChartView::TValueChartView(const QString& xTitle, QWidget* parent) : QChartView(new QChart(), parent) {
+    // Axis numbers in the user's decimal separator, without group separators that a comma locale
+    // could not tell from it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(locale);
+    chart()->setLocalizeNumbers(true);
+    axisX = new QValueAxis();
+    axisX->setTitleText(xTitle);
+    axisX->setLabelFormat("%.6g"); // localized numbers need an explicit precision
+    chart()->addAxis(axisX, Qt::AlignBottom);
+    chart()->legend()->setAlignment(Qt::AlignTop);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+}
+
+std::optional<double> TValueChartView::ValueAt(QPoint viewPosition) const {
+    const QPointF scene = mapToScene(viewPosition);
+    const QPointF inChart = chart()->mapFromScene(scene);
+    if (!chart()->plotArea().contains(inChart)) return std::nullopt;
+    return chart()->mapToValue(inChart).x();
+}
+
+QPoint TValueChartView::PositionOf(QPointF value) const {
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value)));
+}
+
+void TValueChartView::AddSeries(QAbstractSeries* series, QAbstractAxis* axisY, bool listed) {
+    chart()->addSeries(series);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    if (!listed) {
+        for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(false);
+    }
+}
+
+void TValueChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (const auto x = ValueAt(event->position().toPoint())) emit hovered(*x);
+    QChartView::mouseMoveEvent(event);
+}
+
+void TValueChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (const auto x = ValueAt(event->position().toPoint())) emit clicked(*x);
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void SetRoundTicks(QValueAxis* axis, double ticks) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(TickStep(axis->max() - axis->min(), ticks));
+}

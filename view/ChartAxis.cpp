@@ -1,0 +1,22 @@
+#include "view/ChartAxis.h"
+
+#include <cmath>
+
+#include "view/NumberFormat.h"
+
+double TickStep(double span, double ticks) {
+    const double rough = span / ticks;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    return rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
+}
+
+// Written and read back, the value is the double nearest to the text the user sees, without the
+// binary tail of the rounding arithmetic. The separator does not change the value.
+double PointerFrequency(double w) { return ParseNumber(FormatNumber(w, TNumberFormat::Fixed2)); }
+
+double PointerPressure(double P, double from, double to) {
+    const double width = to - from;
+    if (!(width > 0) || !std::isfinite(width)) return P;
+    const double unit = std::pow(10.0, std::floor(std::log10(width)) - 3);
+    return ParseNumber(FormatNumber(std::round(P / unit) * unit, TNumberFormat::General));
+}

@@ -1,0 +1,71 @@
+#include "view/RunPipeline.h"
+
+#include <bit>
+#include <string>
+
+#include "view/FloatFault.h"
+
+TNegativeInput::TNegativeInput(TBox box)
+    : std::invalid_argument(std::string(InputOf(box).name) + " must not be negative"), box_(box) {}
+
+void RefuseNegativeInputs(const TRingParams& params) {
+    for (const TInput& input : Inputs) {
+        if (!SignAllowed(input, params.*input.field)) throw TNegativeInput(input.box);
+    }
+}
+
+TRunPipeline::TStaticKey TRunPipeline::StaticKey() const {
+    // Bit patterns: -0 and 0 are different inputs too, so equal keys mean identical static models.
+    const double inputs[7] = {params.So, params.Jn, params.E, params.G, params.d, params.R, params.P};
+    TStaticKey key;
+    for (int i = 0; i < 7; ++i) key[i] = std::bit_cast<std::uint64_t>(inputs[i]);
+    return key;
+}
+
+void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend,
+                       std::string_view separator) {
+    stage = TRunStage::Input;
+    RefuseNegativeInputs(params);
+
+    canvas.SetBrushColor(Colors::Black);
+    canvas.FillRect(0, 0, pictureWidth, pictureHeight);
+
+    // Each stage clears the fault flags where its own arithmetic begins and checks them before any of
+    // its results is used.
+
+    // The pre-stress belongs to the pressure and to the ring it acts on: it is solved again whenever
+    // any input of the static model differs from those of the last static solution, the first run
+    // included, and only then.
+    if (!staticKey_ || *staticKey_ != StaticKey()) {
+        // Until it has succeeded, no cached solution is valid: a fault leaves the cache empty, and the
+        // next run solves again from scratch.
+        staticKey_.reset();
+        ++staticSolveCount;
+        stage = TRunStage::StaticPreSolve;
+        ClearFloatFlags();
+        StaticPreSolve(solver, params);
+        CheckFloatFaults();
+        staticKey_ = StaticKey();
+    }
+
+    stage = TRunStage::Model;
+    ClearFloatFlags();
+    BuildRingModel(solver.Nodes, params, params.w);
+    CheckFloatFaults();
+
+    stage = TRunStage::Scheme;
+    DrawScheme(canvas, pictureWidth, pictureHeight, params, solver.Nodes);
+    CheckFloatFaults();
+
+    // At or below the threshold the node results stay zero, as the builder left them.
+    if (params.w > SolveThreshold) {
+        stage = TRunStage::DynamicSolve;
+        ClearFloatFlags();
+        solver.SolveRing(params.N, params.w);
+        CheckFloatFaults();
+    }
+
+    stage = TRunStage::Diagrams;
+    maxima = DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, legend, separator);
+    CheckFloatFaults();
+}
