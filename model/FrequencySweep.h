@@ -73,5 +73,9 @@ private:
     std::optional<TFloatFaultKind> staticFault_;
 };
 
+// The solves that refining one resonance of a sweep takes, about: Brent's search, the climb and the
+// look at its top. For a progress estimate.
+inline constexpr std::size_t SolvesPerRefinement = 15;
+
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);
