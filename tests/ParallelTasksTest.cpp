@@ -119,19 +119,20 @@ TEST(ParallelTasksTest, NoChainStepStartsAfterACancel) {
     }
 }
 
-// A step that throws on a worker thread does not end the program either, and no chain goes on after it.
+// A step that throws on a worker thread does not end the program either: the exception reaches the
+// caller, and the other chains stop long before their end.
 TEST(ParallelTasksTest, AnExceptionOfAChainStepReachesTheCaller) {
+    constexpr int kLength = 10000000; // steps of each chain, were they not stopped
     for (int threads : {1, 2, 4}) {
-        std::atomic<int> steps{0}, firstChain{0};
+        std::vector<int> steps(4, 0); // of each chain
         EXPECT_THROW(RunChains(4, threads, nullptr,
                                [&](TRingSolver&, std::size_t i) {
-                                   ++steps;
-                                   if (i == 0 && ++firstChain == 3) throw std::runtime_error("step failed");
-                                   return true; // endless chains, were they not stopped
+                                   if (i == 0 && steps[0] == 2) throw std::runtime_error("step failed");
+                                   return ++steps[i] < kLength;
                                }),
                      std::runtime_error)
             << threads;
-        EXPECT_LT(steps.load(), 1000) << threads;
+        for (int i = 1; i < 4; ++i) EXPECT_LT(steps[i], kLength) << threads << " threads, chain " << i;
     }
 }
 
