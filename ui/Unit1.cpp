@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ui/QtCanvas.h"
+#include "ui/StepKeys.h"
 #include "ui/WindowTexts.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
@@ -112,38 +113,6 @@ QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int 
 }
 
 } // namespace
-
-int MainKeyboardKey(const QKeyEvent* event) {
-    if (event->modifiers() & Qt::KeypadModifier) return 0;
-    switch (event->key()) {
-    case Qt::Key_Equal:
-    case Qt::Key_Plus: // Shift + "=" on common layouts
-        return 187;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore: // Shift + "-"
-        return 189;
-    default:
-        break;
-    }
-    // Layouts on which the two keys produce other characters: X11 and Wayland report the physical
-    // key as its evdev code + 8, Windows as its virtual key.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb" || platform.startsWith("wayland")) {
-        if (event->nativeScanCode() == 21) return 187;
-        if (event->nativeScanCode() == 20) return 189;
-    } else if (platform == "windows") {
-        if (event->nativeVirtualKey() == 187 || event->nativeVirtualKey() == 189)
-            return static_cast<int>(event->nativeVirtualKey());
-    }
-    return 0;
-}
-
-int StepKey(const QKeyEvent* event) {
-    if (!(event->modifiers() & Qt::KeypadModifier)) return MainKeyboardKey(event);
-    if (event->key() == Qt::Key_Plus) return 187;
-    if (event->key() == Qt::Key_Minus) return 189;
-    return 0;
-}
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -411,25 +380,24 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
         ToggleAnimation();
         return true;
     }
-    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int key = StepKey(event);
-    if (key == 0) return false;
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    // Qt types a keypad character whenever the modifiers are not exactly Ctrl: with Ctrl held it
-    // would only corrupt the box it lands in.
-    if (keypad && (held & Qt::ControlModifier) && held != Qt::ControlModifier) return true;
-    if (held == Qt::ControlModifier) {
-        key == 187 ? StepUp(Ew) : StepDown(Ew);
-        return true;
+    const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
+    switch (key.step) {
+    case TStep::FrequencyUp:
+        StepUp(Ew);
+        break;
+    case TStep::FrequencyDown:
+        StepDown(Ew);
+        break;
+    case TStep::PressureUp:
+        StepUp(eT);
+        break;
+    case TStep::PressureDown:
+        StepDown(eT);
+        break;
+    case TStep::None:
+        break;
     }
-    if (held == Qt::ShiftModifier) {
-        // Shift + "=" is how "+" is typed: in a parameter box it is the sign of an exponent. The
-        // keypad's "+" still steps there.
-        if (key == 187 && !keypad && IsParameterBox(receiver)) return false;
-        key == 187 ? StepUp(eT) : StepDown(eT);
-        return true;
-    }
-    return false;
+    return key.used;
 }
 
 bool Tww::eTKeyDown(QKeyEvent* event) {

@@ -166,14 +166,6 @@ private:
     std::vector<TPixel> framePoints_;
 };
 
-// The virtual key of the main keyboard's "=" (187) and "-" (189) keys, whatever character they
-// produce with the modifiers held; 0 for any other key, the numeric keypad included.
-int MainKeyboardKey(const QKeyEvent* event);
-
-// The step key of an event: the main keyboard's "=" or the keypad's "+" gives 187, the main
-// keyboard's "-" or the keypad's "-" gives 189; 0 for any other key.
-int StepKey(const QKeyEvent* event);
-
 // The run's picture copied into frame (reusing its memory) with the moving ring at phase theta drawn
 // over it.
 void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
