@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <cstring>
 
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
 #include "ui/WindowTexts.h"
@@ -73,43 +74,6 @@ QIcon RingIcon() {
     painter.setPen(QPen(QColor(255, 255, 0), 2));
     painter.drawLine(QPointF(16, 1), QPointF(16, 8));
     return QIcon(pixmap);
-}
-
-// A legend check box as the diagrams see it.
-class TCheckLegendBox : public TLegendBox {
-public:
-    explicit TCheckLegendBox(QCheckBox* box) : box_(box) {}
-    void SetCaption(const std::string& caption) override {
-        TFloatFlagsKeeper keep; // Qt's text layout is not part of the run's arithmetic
-        box_->setText(QString::fromStdString(caption));
-    }
-    bool Checked() const override { return box_->isChecked(); }
-
-private:
-    QCheckBox* box_;
-};
-
-// The check box of diagram i, captioned and coloured as its quantity.
-QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int top, int width, bool checked) {
-    const TResultQuantity& quantity = ResultQuantities[i];
-    const TColor color = quantity.color;
-    auto* box = new QCheckBox(QString::fromUtf8(quantity.legendHint), panel);
-    box->setObjectName(name);
-    box->setGeometry(left, top, width, 18);
-    box->setChecked(checked);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPixelSize(13);
-    box->setFont(font);
-    // Black ground, text and box frame in the colour of the diagram; a ticked box is filled.
-    const QString rgb = QString("rgb(%1, %2, %3)").arg(color.r).arg(color.g).arg(color.b);
-    box->setStyleSheet(QString("QCheckBox { background-color: black; color: %1; }"
-                               "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid %1; "
-                               "background-color: black; }"
-                               "QCheckBox::indicator:checked { background-color: %1; }")
-                           .arg(rgb));
-    return box;
 }
 
 } // namespace
@@ -181,18 +145,11 @@ void Tww::CreateControls() {
     Im = new TPicture(Pa);
     Im->setObjectName("Im");
 
-    cR = new QWidget(Pa);
-    cR->setObjectName("cR");
-    cR->setGeometry(1, 432, 176, 81);
-    cR->setAutoFillBackground(true);
-    QPalette black = cR->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    cR->setPalette(black);
-    cR->hide();
-    cR0 = MakeLegendBox(cR, "cR0", 0, 24, 2, 147, true);
-    cRk = MakeLegendBox(cR, "cRk", 1, 23, 21, 145, false);
-    cRb = MakeLegendBox(cR, "cRb", 3, 23, 40, 145, false);
-    cRn = MakeLegendBox(cR, "cRn", 2, 23, 59, 145, false);
+    cR = new TLegendPanel(Pa);
+    cR0 = cR->cR0;
+    cRk = cR->cRk;
+    cRn = cR->cRn;
+    cRb = cR->cRb;
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
@@ -269,9 +226,8 @@ void Tww::FormCreate() {
     L7->move(L7->x(), eT->y() + 22);
     L6->move(Ew->x() - 3, L6->y());
     L7->move(eT->x() - 3, L7->y());
-    cR->move(cR->x(), clientHeight - cR->height() - 1);
-    DiagramBoxes = {cR0, cRk, cRn, cRb};
-    for (int i = 0; i < 4; ++i) legendBoxes_[i] = std::make_unique<TCheckLegendBox>(DiagramBoxes[i]);
+    cR->move(1, clientHeight - cR->height() - 1);
+    DiagramBoxes = cR->Boxes();
     Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
     GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
     Im->setGeometry(Pa->contentsRect());
@@ -469,14 +425,6 @@ void Tww::FocusStart() {
     // change by keyboard, which a focus set by the program is not.
     setAttribute(Qt::WA_KeyboardFocusChange);
     bS->update();
-}
-
-TLegendBox& Tww::Box(int i) { return *legendBoxes_[i]; }
-
-void Tww::ShowPanel() {
-    TFloatFlagsKeeper keep;
-    cR->show();
-    cR->raise();
 }
 
 // The moving ring: a shape, not real time. One period takes about two seconds whatever w is, drawn

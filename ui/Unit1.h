@@ -19,6 +19,7 @@
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
+#include "ui/LegendPanel.h"
 #include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
@@ -41,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class Tww : public QWidget, private TRunHost, private TLegend {
+class Tww : public QWidget, private TRunHost {
     Q_OBJECT
 
 public:
@@ -60,7 +61,7 @@ public:
     // Controls, named as in the design.
     QFrame* Pa;
     TPicture* Im;
-    QWidget* cR;
+    TLegendPanel* cR;
     QCheckBox *cR0, *cRk, *cRn, *cRb;
     QGroupBox* GB;
     QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
@@ -68,7 +69,7 @@ public:
     QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
     QLabel* L9; // the hint for the moving ring (F6)
     QPushButton* bS;
-    std::array<QCheckBox*, 4> DiagramBoxes;
+    std::array<TLegendCheckBox*, DiagramCount> DiagramBoxes;
 
     // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
     // false; a file is replaced only when completely written.
@@ -127,10 +128,7 @@ private:
     std::string BoxText(TBox box) override;
     void SetBoxText(TBox box, const std::string& text) override;
     void FocusStart() override;
-    TLegend& Legend() override { return *this; }
-    // TLegend
-    TLegendBox& Box(int i) override;
-    void ShowPanel() override;
+    TLegend& Legend() override { return *cR; }
 
     QLineEdit* BoxWidget(TBox box) const;
 
@@ -154,7 +152,6 @@ private:
     THelpWindow* HW;
     TReporter reporter_;
     bool shownOnce_ = false;
-    std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
 
     bool lastRunSucceeded_ = false;
     bool animationOn_ = false;
