@@ -20,14 +20,7 @@ namespace {
 
 class MainWindowTest : public TWindowTest {
 protected:
-    TCalcRun& Calc() { return ww->Calc(); }
-    const std::vector<TNodeRec>& Nodes() { return ww->Calc().solver.Nodes; }
     void Type(QLineEdit* box, const QString& text) { box->setText(text); }
-    // A key as the keyboard delivers it: to the widget that has the focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ww.get();
-        QTest::keyClick(target, key, modifiers);
-    }
     QLineEdit* Widget(TBox box) {
         QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
         return boxes[static_cast<int>(box)];
@@ -563,97 +556,6 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     QTest::keyClick(help->Text, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-}
-
-// F6 shows the ring moving over the picture of the last run; the run's picture itself stays as the
-// run drew it, and F6 again shows exactly that picture.
-TEST_F(MainWindowTest, F6TogglesTheMovingRingOverAnUnchangedPicture) {
-    const QImage picture = ww->Im->image.copy();
-    const QImage shownBefore = ww->Im->grab().toImage();
-    ASSERT_FALSE(ww->Animating());
-
-    Key(Qt::Key_F6, Qt::NoModifier);
-    ASSERT_TRUE(ww->Animating());
-    EXPECT_TRUE(ww->AnimationTimerActive());
-    EXPECT_TRUE(ww->Im->showFrame);
-    EXPECT_EQ(ww->Im->image, picture);
-    // The first frame is phase 0 of the last run's shape.
-    const TDeformedShape expected = PrepareDeformedShape(picture.width(), picture.height(), Calc().params, Nodes());
-    EXPECT_EQ(ww->AnimationShape().magnification, expected.magnification);
-    QImage frame;
-    std::vector<TPixel> points;
-    PaintAnimationFrame(picture, frame, expected, 0, Calc().separator, points);
-    EXPECT_EQ(ww->Im->frame, frame);
-    EXPECT_NE(ww->Im->frame, picture);
-    // Another phase, another frame over the same picture.
-    ww->DrawAnimationFrame(Pi / 2);
-    EXPECT_NE(ww->Im->frame, frame);
-    EXPECT_EQ(ww->Im->image, picture);
-
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_FALSE(ww->Im->showFrame);
-    EXPECT_EQ(ww->Im->grab().toImage(), shownBefore);
-    EXPECT_TRUE(messages.isEmpty());
-}
-
-// Every run restarts the motion with its own results; a failed run stops it, and F6 after a failed
-// run says that there is nothing to move until a run succeeds.
-TEST_F(MainWindowTest, RunsRestartTheMovingRingAndAFailedRunStopsIt) {
-    Key(Qt::Key_F6, Qt::NoModifier);
-    const double magnificationAt354 = ww->AnimationShape().magnification;
-
-    ww->Ew->setText(Loc("38.1"));
-    Start();
-    ASSERT_TRUE(ww->Animating());
-    EXPECT_TRUE(ww->AnimationTimerActive());
-    EXPECT_NE(ww->AnimationShape().magnification, magnificationAt354);
-    EXPECT_EQ(
-        ww->AnimationShape().magnification,
-        PrepareDeformedShape(ww->Im->image.width(), ww->Im->image.height(), Calc().params, Nodes()).magnification);
-
-    ww->e6->setText("0");
-    Start();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_FALSE(ww->Im->showFrame);
-
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::NoResults);
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_TRUE(ww->Im->showFrame);
-
-    ww->e6->setText(Loc("1.00"));
-    Start();
-    EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::None);
-    EXPECT_TRUE(ww->AnimationTimerActive());
-}
-
-// At or below 0.99 rad/s nothing is solved: the frame says so, once, and no timer runs.
-TEST_F(MainWindowTest, NothingToMoveIsSaidOnce) {
-    ww->Ew->setText(Loc("0.99"));
-    Start();
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::NotSolved);
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    ASSERT_TRUE(ww->Im->showFrame);
-    // Only the text at the top left differs from the picture.
-    const QImage& frame = ww->Im->frame;
-    const QImage& picture = ww->Im->image;
-    QRect changed;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (frame.pixel(x, y) != picture.pixel(x, y)) changed |= QRect(x, y, 1, 1);
-        }
-    }
-    EXPECT_FALSE(changed.isEmpty());
-    EXPECT_LT(changed.bottom(), 40);
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.

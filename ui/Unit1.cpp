@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,7 +7,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <cstring>
 
 #include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
@@ -78,27 +76,13 @@ QIcon RingIcon() {
 
 } // namespace
 
-TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void TPicture::Empty() {
-    image = QImage(size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    update();
-}
-
-void TPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, showFrame ? frame : image);
-}
-
 Tww::Tww(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       calc_(QLocale().decimalPoint().toStdString()) {
     CreateControls();
     FormCreate();
-    CreateAnimation();
+    animation_ = new TRingAnimation(Im, calc_, this);
     SSS = new TSSS();
     HW = new THelpWindow(calc_.separator);
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
@@ -193,6 +177,10 @@ void Tww::CreateControls() {
     L1->move(658, 499);
     // The hint of the resonance curve, in the free strip between "Start" and the F4 hint.
     L8 = MakeLabel(this, "L8", QString::fromUtf8("F5 - Резонансная кривая"), kMaroon, true);
+    // The hint of the moving ring, beside "Start"; on two lines where the font is too wide for one.
+    L9 = MakeLabel(this, "L9", QString::fromUtf8("F6 - Анимация"), kMaroon, true);
+    L9->setWordWrap(true);
+    L9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     setTabOrder(bS, Ew);
     setTabOrder(Ew, eT);
@@ -231,6 +219,9 @@ void Tww::FormCreate() {
     Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
     GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
     Im->setGeometry(Pa->contentsRect());
+    // In the free strip between the picture and "Start", on the button's row.
+    const int left = Pa->width() + 4, right = bS->x() - 6;
+    L9->setGeometry(left, bS->y() - 6, right - left, bS->height() + 12);
     Im->Empty();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -284,7 +275,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         }
     }
     Im->update();
-    AnimationAfterRun(message.isEmpty());
+    animation_->AfterRun(message.isEmpty());
     if (!message.isEmpty()) reporter_(windowTitle(), message);
     // The user goes on where the fault is: the box, its text ready to be typed over.
     if (box) {
@@ -333,7 +324,7 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
         return true;
     }
     if (event->key() == Qt::Key_F6) {
-        ToggleAnimation();
+        animation_->Toggle();
         return true;
     }
     const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
@@ -425,102 +416,4 @@ void Tww::FocusStart() {
     // change by keyboard, which a focus set by the program is not.
     setAttribute(Qt::WA_KeyboardFocusChange);
     bS->update();
-}
-
-// The moving ring: a shape, not real time. One period takes about two seconds whatever w is, drawn
-// at about 30 frames per second over a copy of the run's picture, which itself stays as the run
-// left it.
-namespace {
-
-constexpr int kFrameInterval = 33; // ms
-constexpr qint64 kPeriod = 2000;   // ms
-
-} // namespace
-
-void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
-                         std::string_view separator, std::vector<TPixel>& points) {
-    {
-        TFloatFlagsKeeper keep;
-        if (frame.size() != picture.size() || frame.format() != picture.format())
-            frame = QImage(picture.size(), picture.format());
-        if (!picture.isNull()) std::memcpy(frame.bits(), picture.constBits(), picture.sizeInBytes());
-    }
-    // The flags left by the window system between runs are not the frame's own.
-    ClearFloatFlags();
-    TQtCanvas canvas(frame);
-    DrawDeformedShape(canvas, shape, theta, separator, points);
-}
-
-void Tww::CreateAnimation() {
-    // In the free strip between the picture and "Start", on the button's row; on two lines where
-    // the font is too wide for one.
-    L9 = MakeLabel(this, "L9", QString::fromUtf8("F6 - Анимация"), kMaroon, true);
-    L9->setWordWrap(true);
-    L9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int left = Pa->width() + 4, right = bS->x() - 6;
-    L9->setGeometry(left, bS->y() - 6, right - left, bS->height() + 12);
-    animationTimer_ = new QTimer(this);
-    animationTimer_->setInterval(kFrameInterval);
-    connect(animationTimer_, &QTimer::timeout, this, &Tww::AnimationTick);
-}
-
-void Tww::ToggleAnimation() {
-    if (animationOn_) {
-        StopAnimation();
-        return;
-    }
-    animationOn_ = true;
-    if (animationAction_) animationAction_->setChecked(true);
-    StartAnimation();
-}
-
-void Tww::StartAnimation() {
-    animationTimer_->stop();
-    try {
-        ClearFloatFlags();
-        if (lastRunSucceeded_) {
-            shape_ = PrepareDeformedShape(Im->image.width(), Im->image.height(), calc_.params, calc_.solver.Nodes);
-        } else {
-            shape_ = TDeformedShape{};
-            shape_.still = TStillReason::NoResults;
-        }
-        animationClock_.start();
-        DrawAnimationFrame(0);
-    } catch (const TFloatFault&) {
-        StopAnimation();
-        return;
-    }
-    // A still shape is drawn once: its text does not change.
-    if (animationOn_ && shape_.still == TStillReason::None) animationTimer_->start();
-}
-
-void Tww::StopAnimation() {
-    animationOn_ = false;
-    if (animationAction_) animationAction_->setChecked(false);
-    animationTimer_->stop();
-    Im->showFrame = false;
-    Im->update();
-}
-
-void Tww::AnimationAfterRun(bool succeeded) {
-    lastRunSucceeded_ = succeeded;
-    if (!animationOn_) return;
-    succeeded ? StartAnimation() : StopAnimation();
-}
-
-void Tww::AnimationTick() {
-    // Nobody sees a minimised window: its frames would only cost time.
-    if (isMinimized() || !isVisible()) return;
-    const double theta = 2 * Pi * static_cast<double>(animationClock_.elapsed() % kPeriod) / kPeriod;
-    try {
-        DrawAnimationFrame(theta);
-    } catch (const TFloatFault&) {
-        StopAnimation();
-    }
-}
-
-void Tww::DrawAnimationFrame(double theta) {
-    PaintAnimationFrame(Im->image, Im->frame, shape_, theta, calc_.separator, framePoints_);
-    Im->showFrame = true;
-    Im->update();
 }

@@ -3,14 +3,11 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -20,27 +17,11 @@
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/LegendPanel.h"
+#include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
-#include "view/DeformedShape.h"
-
-// The picture: an image the drawings paint on, shown as it is.
-class TPicture : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TPicture(QWidget* parent);
-    QImage image;
-    // The run's picture with the moving ring over it, shown instead of image while showFrame is set.
-    QImage frame;
-    bool showFrame = false;
-    // A fresh surface of the widget's current size.
-    void Empty();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class Tww : public QWidget, private TRunHost {
     Q_OBJECT
@@ -85,14 +66,8 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
-    // The moving ring over the picture (F6): on or off; while on, each run restarts it and a failed
-    // run turns it off.
-    bool Animating() const { return animationOn_; }
-    void ToggleAnimation();
-    // The frame at phase theta (rad) over the picture of the last run.
-    void DrawAnimationFrame(double theta);
-    bool AnimationTimerActive() const { return animationTimer_->isActive(); }
-    const TDeformedShape& AnimationShape() const { return shape_; }
+    // The moving ring over the picture (F6).
+    TRingAnimation& Animation() { return *animation_; }
 
 public slots:
     // The calculation run.
@@ -138,12 +113,6 @@ private:
     void KeepShownPicture();
     TFileAsker fileAsker_;
     TPictureContent shown_;
-    void CreateAnimation();
-    // The shape of the last run, its first frame, and the timer when it moves.
-    void StartAnimation();
-    void StopAnimation();
-    void AnimationAfterRun(bool succeeded);
-    void AnimationTick();
     bool IsParameterBox(const QObject* object) const;
 
     TCalcRun calc_;
@@ -153,17 +122,5 @@ private:
     TReporter reporter_;
     bool shownOnce_ = false;
 
-    bool lastRunSucceeded_ = false;
-    bool animationOn_ = false;
-    QTimer* animationTimer_ = nullptr;
-    // The picture menu's entry of F6, ticked while the ring moves.
-    QAction* animationAction_ = nullptr;
-    QElapsedTimer animationClock_;
-    TDeformedShape shape_;
-    std::vector<TPixel> framePoints_;
+    TRingAnimation* animation_;
 };
-
-// The run's picture copied into frame (reusing its memory) with the moving ring at phase theta drawn
-// over it.
-void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
-                         std::string_view separator, std::vector<TPixel>& points);
