@@ -76,6 +76,32 @@ TEST_F(MainWindowTest, LayoutFollowsTheClientArea) {
     EXPECT_EQ(ww->e3->geometry(), QRect(64, 67 + 64, 89, 21));
 }
 
+// Row n of the group box: the name, the box and the unit of input n, each at its place; Tab goes
+// from "Start" to the frequency, the pressure and then e1..e7.
+TEST_F(MainWindowTest, RowsAndTabOrderFollowTheInputTable) {
+    QLineEdit* boxes[7] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7};
+    for (int i = 0; i < 7; ++i) {
+        const std::string row = std::to_string(i + 1);
+        QLabel* name = ww->GB->findChild<QLabel*>(QString::fromStdString("eL" + row));
+        QLabel* unit = ww->GB->findChild<QLabel*>(QString::fromStdString("mL" + row));
+        ASSERT_TRUE(name && unit) << row;
+        EXPECT_EQ(name->text(), QString::fromUtf8(Inputs[i].name)) << row;
+        EXPECT_EQ(unit->text(), QString::fromUtf8(Inputs[i].windowUnit)) << row;
+        EXPECT_EQ(name->pos(), QPoint(24, 72 + 32 * i)) << row;
+        EXPECT_EQ(unit->pos(), QPoint(167, 72 + 32 * i)) << row;
+        EXPECT_EQ(boxes[i]->objectName().toStdString(), "e" + row);
+        EXPECT_EQ(boxes[i]->parentWidget(), ww->GB) << row;
+        EXPECT_EQ(boxes[i]->geometry(), QRect(64, 67 + 32 * i, 89, 21)) << row;
+    }
+    const std::vector<QWidget*> order = {ww->bS, ww->Ew, ww->eT, ww->e1, ww->e2,
+                                         ww->e3, ww->e4, ww->e5, ww->e6, ww->e7};
+    ww->bS->setFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        Key(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab " << i << " from Start";
+    }
+}
+
 TEST_F(MainWindowTest, ParametersAreRoundedToTheirDisplayFormats) {
     Type(ww->e2, Loc("4.567e-8"));
     Start();

@@ -7,12 +7,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
-#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
 #include "ui/WindowTexts.h"
-#include "view/Calculation.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
@@ -48,10 +47,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width, const QColor& color, bool bold) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int width, const QColor& color, bool bold) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setGeometry(left, top, width, 21);
+    edit->resize(width, 21);
     SetTextColor(edit, color);
     if (bold) {
         QFont font = edit->font();
@@ -134,47 +133,36 @@ void Tww::CreateControls() {
     cRk = cR->cRk;
     cRn = cR->cRn;
     cRb = cR->cRb;
+    DiagramBoxes = cR->Boxes();
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
-    GB->setGeometry(649, 0, 224, 347);
-    QLineEdit** edits[7] = {&e1, &e2, &e3, &e4, &e5, &e6, &e7};
-    for (int n = 1; n <= 7; ++n) {
-        const TInput& input = Inputs[n - 1];
-        const QByteArray row = QByteArray::number(n);
-        QLabel* name = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(input.name), kPurple, true);
-        name->move(24, 72 + 32 * (n - 1));
-        *edits[n - 1] = MakeEdit(GB, ("e" + row).constData(), 64, 67 + 32 * (n - 1), 89, kPurple, false);
-        QLabel* unit = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
-        unit->move(167, 72 + 32 * (n - 1));
+    for (int i = 0; i < RingInputCount; ++i) {
+        const TInput& input = Inputs[i];
+        const QByteArray row = QByteArray::number(i + 1);
+        eL[i] = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(input.name), kPurple, true);
+        boxes_[i] = MakeEdit(GB, ("e" + row).constData(), 89, kPurple, false);
+        mL[i] = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
     }
 
+    const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", QString::fromUtf8("Частота   w"), kNavy, true);
-    L2->move(665, 376);
-    Ew = MakeEdit(this, "Ew", 755, 372, 65, kNavy, true);
+    boxes_[static_cast<int>(TBox::Ew)] = MakeEdit(this, "Ew", 65, kNavy, true);
     Ew->setText("0");
     L4 = MakeLabel(this, "L4", QString::fromUtf8(InputOf(TBox::Ew).windowUnit), kNavy, true);
-    L4->move(829, 376);
-    L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), palette().color(QPalette::WindowText),
-                   false);
-    L6->move(748, 394);
+    L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), plain, false);
     L3 = MakeLabel(this, "L3", QString::fromUtf8("Давление Р"), kNavy, true);
-    L3->move(665, 417);
-    eT = MakeEdit(this, "eT", 752, 413, 68, kNavy, true);
+    boxes_[static_cast<int>(TBox::eT)] = MakeEdit(this, "eT", 68, kNavy, true);
     eT->setText("0");
     L5 = MakeLabel(this, "L5", QString::fromUtf8(InputOf(TBox::eT).windowUnit), kNavy, true);
-    L5->move(827, 417);
-    L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), palette().color(QPalette::WindowText),
-                   false);
-    L7->move(749, 433);
+    L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), plain, false);
 
     bS = new QPushButton("Start", this);
     bS->setObjectName("bS");
-    bS->setGeometry(718, 457, 75, 24);
+    bS->resize(75, 24);
     connect(bS, &QPushButton::clicked, this, &Tww::bSClick);
 
     L1 = MakeLabel(this, "L1", QString::fromUtf8("F4 - Числовой вывод результатов"), kMaroon, true);
-    L1->move(658, 499);
     // The hint of the resonance curve, in the free strip between "Start" and the F4 hint.
     L8 = MakeLabel(this, "L8", QString::fromUtf8("F5 - Резонансная кривая"), kMaroon, true);
     // The hint of the moving ring, beside "Start"; on two lines where the font is too wide for one.
@@ -182,10 +170,14 @@ void Tww::CreateControls() {
     L9->setWordWrap(true);
     L9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // Tab: "Start", the frequency and the pressure, then e1..e7.
     setTabOrder(bS, Ew);
     setTabOrder(Ew, eT);
-    setTabOrder(eT, e1);
-    for (int n = 0; n < 6; ++n) setTabOrder(*edits[n], *edits[n + 1]);
+    QWidget* previous = eT;
+    for (int i = 0; i < RingInputCount; ++i) {
+        setTabOrder(previous, boxes_[i]);
+        previous = boxes_[i];
+    }
 
     for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
     bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
@@ -194,42 +186,49 @@ void Tww::CreateControls() {
 void Tww::FormCreate() {
     // The outer height of 550 pixels leaves this client area inside frame and title bar.
     setFixedSize(kClientWidth, kClientHeight);
-    const int clientWidth = width(), clientHeight = height();
-
-    bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
-    L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
-    L8->move(clientWidth - L8->width() - 10, clientHeight - 35);
-    Ew->move(clientWidth - 120, 368);
-    eT->move(Ew->x(), Ew->y() + 40);
-    eT->setText("0");
-    L2->move(Ew->x() - 90, L2->y());
-    L3->move(L2->x(), L3->y());
-    L2->move(L2->x(), Ew->y() + 3);
-    L3->move(L3->x(), eT->y() + 3);
-    L4->move(L4->x(), L2->y());
-    L5->move(L5->x(), L3->y());
-    L4->move(Ew->x() + Ew->width() + 5, L4->y());
-    L5->move(L4->x(), L5->y());
-    L6->move(L6->x(), Ew->y() + 22);
-    L7->move(L7->x(), eT->y() + 22);
-    L6->move(Ew->x() - 3, L6->y());
-    L7->move(eT->x() - 3, L7->y());
-    cR->move(1, clientHeight - cR->height() - 1);
-    DiagramBoxes = cR->Boxes();
-    Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
-    GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
-    Im->setGeometry(Pa->contentsRect());
-    // In the free strip between the picture and "Start", on the button's row.
-    const int left = Pa->width() + 4, right = bS->x() - 6;
-    L9->setGeometry(left, bS->y() - 6, right - left, bS->height() + 12);
+    PlaceControls(width(), height());
     Im->Empty();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(clientWidth / 2, clientHeight / 2));
+        move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
     calc_.WriteDefaults(*this);
+}
+
+void Tww::PlaceControls(int clientWidth, int clientHeight) {
+    // Every place follows from sizes fixed at creation (the labels sized themselves to their texts
+    // in the window's font then) and from places set above it, so each control is placed once.
+    Pa->setGeometry(0, 0, kPictureWidth, clientHeight);
+    Im->setGeometry(Pa->contentsRect());
+    // The legend sits at the bottom of the picture.
+    cR->move(1, clientHeight - cR->height() - 1);
+
+    bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
+    L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
+    L8->move(clientWidth - L8->width() - 10, clientHeight - 35);
+    // In the free strip between the picture and "Start", on the button's row.
+    const int hintLeft = Pa->width() + 4;
+    L9->setGeometry(hintLeft, bS->y() - 6, bS->x() - 6 - hintLeft, bS->height() + 12);
+
+    // The frequency and the pressure, each with its name, unit and step keys.
+    Ew->move(clientWidth - 120, 368);
+    eT->move(Ew->x(), Ew->y() + 40);
+    L2->move(Ew->x() - 90, Ew->y() + 3);
+    L3->move(L2->x(), eT->y() + 3);
+    L4->move(Ew->x() + Ew->width() + 5, L2->y());
+    L5->move(L4->x(), L3->y());
+    L6->move(Ew->x() - 3, Ew->y() + 22);
+    L7->move(eT->x() - 3, eT->y() + 22);
+
+    // The constants of the ring and its load, one row each, above the frequency.
+    GB->setGeometry(Pa->width() + 1, Pa->y(), clientWidth - Pa->width() - 1, Ew->y() - 25);
+    for (int i = 0; i < RingInputCount; ++i) {
+        eL[i]->move(24, 72 + 32 * i);
+        boxes_[i]->move(64, 67 + 32 * i);
+        mL[i]->move(167, 72 + 32 * i);
+    }
 }
 
 void Tww::showEvent(QShowEvent* event) {
@@ -361,10 +360,8 @@ bool Tww::bSKeyDown(QKeyEvent* event) {
 }
 
 bool Tww::IsParameterBox(const QObject* object) const {
-    for (const QLineEdit* box : {e1, e2, e3, e4, e5, e6, e7}) {
-        if (object == box) return true;
-    }
-    return false;
+    const auto ringEnd = boxes_.begin() + RingInputCount;
+    return std::find(boxes_.begin(), ringEnd, object) != ringEnd;
 }
 
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
@@ -380,30 +377,6 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QLineEdit* Tww::BoxWidget(TBox box) const {
-    switch (box) {
-    case TBox::e1:
-        return e1;
-    case TBox::e2:
-        return e2;
-    case TBox::e3:
-        return e3;
-    case TBox::e4:
-        return e4;
-    case TBox::e5:
-        return e5;
-    case TBox::e6:
-        return e6;
-    case TBox::e7:
-        return e7;
-    case TBox::Ew:
-        return Ew;
-    case TBox::eT:
-        break;
-    }
-    return eT;
 }
 
 std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }

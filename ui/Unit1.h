@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
@@ -25,6 +24,9 @@
 
 class Tww : public QWidget, private TRunHost {
     Q_OBJECT
+
+    // The nine input boxes in the order of the input table (view/Inputs.h).
+    std::array<QLineEdit*, InputCount> boxes_{};
 
 public:
     // Reports a failed run (title, message); replaceable so that tests never block on a dialog.
@@ -45,8 +47,18 @@ public:
     TLegendPanel* cR;
     QCheckBox *cR0, *cRk, *cRn, *cRb;
     QGroupBox* GB;
-    QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
-    QLineEdit *Ew, *eT;
+    // The rows of GB: a name label, a box and a unit label for each of So, Jn, E, G, d, R, Q.
+    std::array<QLabel*, RingInputCount> eL{}, mL{};
+    QLineEdit* const& e1 = boxes_[0];
+    QLineEdit* const& e2 = boxes_[1];
+    QLineEdit* const& e3 = boxes_[2];
+    QLineEdit* const& e4 = boxes_[3];
+    QLineEdit* const& e5 = boxes_[4];
+    QLineEdit* const& e6 = boxes_[5];
+    QLineEdit* const& e7 = boxes_[6];
+    // The frequency w and the pressure P.
+    QLineEdit* const& Ew = boxes_[7];
+    QLineEdit* const& eT = boxes_[8];
     QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
     QLabel* L9; // the hint for the moving ring (F6)
     QPushButton* bS;
@@ -83,6 +95,8 @@ protected:
 private:
     void CreateControls();
     void FormCreate();
+    // The layout: every control placed once, in a client area of the given size.
+    void PlaceControls(int clientWidth, int clientHeight);
     void FormShow();
     // Key preview: sees every key of the window before the focused control (the receiver). True
     // when used.
@@ -105,7 +119,7 @@ private:
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 
-    QLineEdit* BoxWidget(TBox box) const;
+    QLineEdit* BoxWidget(TBox box) const { return boxes_[static_cast<int>(box)]; }
 
     // The picture's context menu and the keys of saving, copying, printing and the case files.
     void CreateFileActions();
