@@ -253,7 +253,23 @@ TEST_F(DeformedShapeTest, NothingToAnimateIsSaid) {
         EXPECT_EQ(canvas.texts[0].text, c.text) << c.name;
         EXPECT_NO_THROW(CheckFloatFaults()) << c.name;
     }
-    EXPECT_EQ(StillText(TStillReason::NotSolved, ","), "Движения нет: при w ≤ 0,99 кольцо не рассчитывается");
+    EXPECT_EQ(StillText(TStillReason::NotSolved, ",", TRecordingCanvas{}),
+              "Движения нет: при w ≤ 0,99 кольцо не рассчитывается");
+}
+
+// The picture's texts come in the canvas's language, the number put into the translated sentence.
+TEST_F(DeformedShapeTest, TextsAreTranslatedByTheCanvas) {
+    struct TEnglishCanvas : TRecordingCanvas {
+        std::string Translate(const char* context, const char* source) const override {
+            const std::string text = source;
+            if (std::string(context) != "Picture") return "wrong context";
+            if (text == "перемещения × %1") return "displacements × %1";
+            if (text == "Движения нет: при w ≤ %1 кольцо не рассчитывается") return "No motion: w ≤ %1 is not solved";
+            return "?";
+        }
+    } canvas;
+    EXPECT_EQ(MagnificationText(344.0, ".", canvas), "displacements × 3.44e+02");
+    EXPECT_EQ(StillText(TStillReason::NotSolved, ",", canvas), "No motion: w ≤ 0,99 is not solved");
 }
 
 // Displacements so small that a fifth of the radius over them overflows are shown as none.

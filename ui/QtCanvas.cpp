@@ -1,5 +1,6 @@
 #include "ui/QtCanvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
@@ -141,4 +142,8 @@ std::int64_t TQtCanvas::DrawText(TPixel topLeft, const std::string& text) {
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
     painter_.restore();
     return width;
+}
+
+std::string TQtCanvas::Translate(const char* context, const char* source) const {
+    return QCoreApplication::translate(context, source).toStdString();
 }

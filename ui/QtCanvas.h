@@ -26,6 +26,8 @@ public:
     void SetPenWidth(int width) override;
     void SetBrushColor(TColor color) override;
     void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
+    // The picture's texts through the application's translators, like every text of the windows.
+    std::string Translate(const char* context, const char* source) const override;
 
 protected:
     void DrawLine(TPixel from, TPixel to) override;

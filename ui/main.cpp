@@ -1,17 +1,15 @@
 // ringvib: forced harmonic oscillations of a closed elastic ring under uniform pressure.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The windows speak Russian whatever the locale: Qt's own texts too (dialog buttons, the menu of
-    // an input box) when its translation is installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    // Russian, the windows' own language, unless the user's languages ask for another: then English.
+    // Without Qt's Russian texts installed, Qt's dialogs stay English; the program's texts do not.
+    const std::unique_ptr<QTranslator> texts = TranslatorFor(SystemLanguage());
+    if (texts) QApplication::installTranslator(texts.get());
     // The main window creates the hidden result list; its first showing performs the first run.
     Tww ww;
     ww.show();

@@ -36,6 +36,12 @@ public:
     virtual void SetBrushColor(TColor color) = 0;
     // Fills the rectangle [left, right) x [top, bottom) with the brush colour.
     virtual void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) = 0;
+    // A text of the picture (marked with VIEW_TRANSLATE_NOOP) in the language of the windows. The
+    // Russian source unless the canvas knows a translation.
+    virtual std::string Translate(const char* context, const char* source) const {
+        (void)context;
+        return source;
+    }
 
     void MoveTo(std::int64_t x, std::int64_t y) { penPos_ = {x, y}; }
     // A line from the current point to (x, y), which becomes the current point.

@@ -6,6 +6,7 @@
 
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
+#include "view/Translate.h"
 
 TPlaneAmplitude PlaneAmplitude(const TNodeRec& node, double phi) {
     const double c = std::cos(phi), s = std::sin(phi);
@@ -81,21 +82,25 @@ void DeformedPoints(const TDeformedShape& shape, double theta, std::vector<TPixe
     }
 }
 
-std::string MagnificationText(double magnification, std::string_view separator) {
-    return "перемещения × " + FormatNumber(magnification, TNumberFormat::Exponent2, separator);
+std::string MagnificationText(double magnification, std::string_view separator, const TCanvas& canvas) {
+    return WithArg(canvas.Translate("Picture", VIEW_TRANSLATE_NOOP("Picture", "перемещения × %1")),
+                   FormatNumber(magnification, TNumberFormat::Exponent2, separator));
 }
 
-std::string StillText(TStillReason reason, std::string_view separator) {
+std::string StillText(TStillReason reason, std::string_view separator, const TCanvas& canvas) {
     switch (reason) {
     case TStillReason::NotSolved:
-        return "Движения нет: при w ≤ " + FormatNumber(SolveThreshold, TNumberFormat::Fixed2, separator) +
-               " кольцо не рассчитывается";
+        return WithArg(canvas.Translate("Picture", VIEW_TRANSLATE_NOOP(
+                                                       "Picture", "Движения нет: при w ≤ %1 кольцо не рассчитывается")),
+                       FormatNumber(SolveThreshold, TNumberFormat::Fixed2, separator));
     case TStillReason::AtRest:
-        return "Движения нет: все перемещения равны нулю";
+        return canvas.Translate("Picture", VIEW_TRANSLATE_NOOP("Picture", "Движения нет: все перемещения равны нулю"));
     case TStillReason::TooSmall:
-        return "Движения нет: перемещения слишком малы для показа";
+        return canvas.Translate("Picture",
+                                VIEW_TRANSLATE_NOOP("Picture", "Движения нет: перемещения слишком малы для показа"));
     case TStillReason::NoResults:
-        return "Движения нет: последний расчёт не завершён";
+        return canvas.Translate("Picture",
+                                VIEW_TRANSLATE_NOOP("Picture", "Движения нет: последний расчёт не завершён"));
     case TStillReason::None:
         break;
     }
@@ -107,7 +112,7 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
     canvas.SetFont("Courier new", 10, DeformedShapeColor);
     canvas.SetBrushColor(Colors::Black);
     if (shape.still != TStillReason::None) {
-        canvas.TextOut(8, 8, StillText(shape.still, separator));
+        canvas.TextOut(8, 8, StillText(shape.still, separator, canvas));
         return;
     }
     DeformedPoints(shape, theta, points);
@@ -123,7 +128,7 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
     canvas.FillRect(PixelAdd(load.x, -3), PixelAdd(load.y, -3), PixelAdd(load.x, 4), PixelAdd(load.y, 4));
 
     canvas.SetBrushColor(Colors::Black);
-    canvas.TextOut(8, 8, MagnificationText(shape.magnification, separator));
+    canvas.TextOut(8, 8, MagnificationText(shape.magnification, separator, canvas));
 }
 
 double FramePhase(std::int64_t elapsedMs) {

@@ -71,8 +71,8 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
                        std::vector<TPixel>& points);
 
 // The texts at the top left of the picture.
-std::string MagnificationText(double magnification, std::string_view separator);
-std::string StillText(TStillReason reason, std::string_view separator);
+std::string MagnificationText(double magnification, std::string_view separator, const TCanvas& canvas);
+std::string StillText(TStillReason reason, std::string_view separator, const TCanvas& canvas);
 
 // The motion shows a shape, not real time: one period takes two seconds whatever w is.
 inline constexpr std::int64_t FramePeriodMs = 2000;

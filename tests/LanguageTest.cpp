@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "tests/WindowFixture.h"
+#include "ui/Language.h"
+
+namespace {
+
+TEST(LanguageTest, TheFirstUserInterfaceLanguageDecides) {
+    const struct {
+        QStringList languages;
+        TLanguage expected;
+    } cases[] = {
+        {{"C"}, TLanguage::Russian},
+        {{"POSIX"}, TLanguage::Russian},
+        {{}, TLanguage::Russian},
+        {{"ru-RU", "ru-Cyrl-RU", "ru"}, TLanguage::Russian},
+        {{"ru", "en-US"}, TLanguage::Russian},
+        {{"en-US", "en-Latn-US", "en"}, TLanguage::English},
+        {{"en", "ru"}, TLanguage::English},
+        {{"de-DE", "de"}, TLanguage::English},
+        {{"uk-UA", "ru-RU"}, TLanguage::English},
+        {{"rw-RW"}, TLanguage::English}, // Kinyarwanda starts with "r" but is not Russian
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageFor(c.languages), c.expected) << c.languages.join(",").toStdString();
+}
+
+// The main window laid out in a language: every caption fits its widget, no two controls overlap.
+class WindowLanguageTest : public TWindowTest, public ::testing::WithParamInterface<TLanguage> {
+protected:
+    std::unique_ptr<QTranslator> translator;
+
+    void SetUp() override {
+        if (GetParam() == TLanguage::English) {
+            translator = TranslatorFor(TLanguage::English);
+            ASSERT_NE(translator, nullptr) << "the embedded English translation did not load";
+            QApplication::installTranslator(translator.get());
+        }
+        TWindowTest::SetUp();
+    }
+    void TearDown() override {
+        TWindowTest::TearDown();
+        if (translator) QApplication::removeTranslator(translator.get());
+    }
+
+    // The window's own controls: labels, buttons, check boxes and input boxes that are shown.
+    std::vector<QWidget*> Controls() {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : ww->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != ww.get()) continue;
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w))
+                controls.push_back(w);
+        }
+        return controls;
+    }
+};
+
+TEST_P(WindowLanguageTest, EveryCaptionFitsAndNoControlsOverlap) {
+    const std::vector<QWidget*> controls = Controls();
+    ASSERT_GT(controls.size(), 20u);
+    for (QWidget* w : controls) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (text.isEmpty()) continue;
+        const std::string name = w->objectName().toStdString() + " «" + text.toStdString() + "»";
+        // A caption is cut when its widget is narrower or lower than its text asks for: a label that
+        // wraps its lines by the height its width gives it, a push button by the text itself (its
+        // style's least width is no cut), a check box with its indicator.
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+            continue;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width()) << name;
+            continue;
+        }
+        EXPECT_LE(w->sizeHint().width(), w->width()) << name;
+        EXPECT_LE(w->sizeHint().height(), w->height()) << name;
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const QRect a(controls[i]->mapTo(ww.get(), QPoint(0, 0)), controls[i]->size());
+            const QRect b(controls[j]->mapTo(ww.get(), QPoint(0, 0)), controls[j]->size());
+            if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
+            EXPECT_FALSE(a.intersects(b))
+                << controls[i]->objectName().toStdString() << " overlaps " << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguageTest, ::testing::Values(TLanguage::Russian, TLanguage::English),
+                         [](const auto& info) { return info.param == TLanguage::Russian ? "Russian" : "English"; });
+
+} // namespace
