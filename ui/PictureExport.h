@@ -49,5 +49,6 @@ QByteArray PictureSvg(const TPictureContent& content);
 // replaces the file only when complete. False with the reason when it fails.
 bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason);
 
-// The parameter set as written on the picture: name = value unit, in two lines.
+// The parameter set as written on the picture: name = value unit, in two lines, the pressure with its
+// kind.
 QString PictureParameterText(const TRingParams& params, const std::string& separator);
