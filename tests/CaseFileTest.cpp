@@ -187,9 +187,10 @@ TEST(CaseFileTest, RefusesAnUnknownKindOfPressure) {
         } catch (const TCaseError& e) {
             EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
             EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
-            if (row.fault == TCaseFault::BadValue)
+            if (row.fault == TCaseFault::BadValue) {
                 EXPECT_STREQ(e.what(), "the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"")
                     << row.name;
+            }
         }
     }
 }
