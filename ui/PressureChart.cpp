@@ -168,9 +168,8 @@ void TPressureChart::Deliver(TPressureTrace trace) {
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
-    pane->chartView->axisX->setRange(range_.from, range_.to);
-    axisY_->setRange(wFrom_, wTo_);
-    for (QValueAxis* axis : {pane->chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
+    SetRoundRange(pane->chartView->axisX, range_.from, range_.to, 5);
+    SetRoundRange(axisY_, wFrom_, wTo_, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();

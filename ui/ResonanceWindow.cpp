@@ -236,15 +236,16 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    pane->chartView->axisX->setRange(shown_.range.from, shown_.range.to);
+    SetRoundRange(pane->chartView->axisX, shown_.range.from, shown_.range.to, XTicks());
     axisY_->setRange(yLow_, yHigh_);
-    SetTicks();
 }
 
 // Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never
 // crowd; over the span of the curve shown, not of one on its way.
-void TResonanceWindow::SetTicks() {
-    SetRoundTicks(pane->chartView->axisX, std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
+void TResonanceWindow::SetTicks() { SetRoundTicks(pane->chartView->axisX, XTicks()); }
+
+double TResonanceWindow::XTicks() const {
+    return std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0);
 }
 
 void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {

@@ -93,6 +93,8 @@ private:
     void ShowCurve();
     void SetAxes();
     void SetTicks();
+    // About one tick per 80 pixels of the plot area.
+    double XTicks() const;
     void DrawMarkers();
     void LabelMarkers();
     void FillTable();
