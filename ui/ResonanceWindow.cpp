@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/PictureExport.h"
 #include "ui/WindowPlacement.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
@@ -380,8 +381,7 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Save)) {
         const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить кривую"),
-                                         QString::fromUtf8("Таблица CSV (*.csv);;Рисунок PNG (*.png);;"
-                                                           "Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
+                                         QString::fromUtf8("Таблица CSV (*.csv);;") + PictureFilter());
         if (!name.isEmpty()) SaveCurve(name);
         return true;
     }

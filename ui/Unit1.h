@@ -22,6 +22,7 @@
 #include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
+#include "view/CaseFile.h"
 #include "view/DeformedShape.h"
 
 // The picture: an image the drawings paint on, shown as it is.
@@ -74,12 +75,15 @@ public:
     // false; a file is replaced only when completely written.
     // Replaces the file dialogs of this window and of the result list and the resonance window.
     void SetFileAsker(TFileAsker asker);
-    // The values the next run would read from the nine boxes, as a case file.
+    // The values the next run would read from the nine boxes, as a case file; a box the run would
+    // refuse is reported instead.
     bool SaveCase(const QString& fileName);
     // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
     bool OpenCase(const QString& fileName);
-    // The picture of the last completed run; PNG, SVG or PDF by the name's suffix.
+    // The picture of the last completed run, in the format of the name's ending (PictureFormats).
     bool SavePicture(const QString& fileName);
+    // The colours of saved, copied and printed pictures, as chosen in the picture's menu.
+    TPictureColours PictureColours() const { return pictureColours_; }
     // What the last completed run showed (empty width before the first one).
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
@@ -138,8 +142,14 @@ private:
     void CreateFileActions();
     // The state of a run that has just completed, for drawing its picture again.
     void KeepShownPicture();
+    // The submenu of the picture's colours.
+    void CreateColoursMenu();
+    // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
+    std::optional<TCaseValues> CaseFromBoxes();
+    bool WriteCaseFile(const QString& fileName, const TCaseValues& values);
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    TPictureColours pictureColours_ = TPictureColours::ByUse;
     void CreateAnimation();
     // The shape of the last run, its first frame, and the timer when it moves.
     void StartAnimation();

@@ -216,3 +216,9 @@ QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseV
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {
     return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
 }
+
+QString UnknownEndingMessage(const QString& fileName, const QString& formats) {
+    return U("Файл «%1» не сохранён: окончание имени не называет формат, который пишет программа.\n"
+             "Допустимые окончания: %2.")
+        .arg(fileName, formats);
+}
