@@ -362,7 +362,9 @@ TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
         ASSERT_TRUE(saved) << c.name << messages.join("\n").toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
-        if (c.start != "%PDF" && c.start != "<?xml") EXPECT_EQ(QImage(path).size(), ww->Im->image.size()) << c.name;
+        if (c.start != "%PDF" && c.start != "<?xml") {
+            EXPECT_EQ(QImage(path).size(), ww->Im->image.size()) << c.name;
+        }
     }
 }
 

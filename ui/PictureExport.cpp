@@ -2,12 +2,14 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "solver/FloatFlags.h"
+#include "ui/FileSaving.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
@@ -220,25 +222,21 @@ bool SavePaintedFile(const QString& fileName, TPictureFormat format, QSize size,
         reason = file.errorString();
         return false;
     }
-    bool written = true;
-    if (const char* raster = RowOf(format).imageFormat)
-        written = PaintedImage(size, paint).save(&file, raster);
-    else if (format == TPictureFormat::Svg)
+    if (const char* raster = RowOf(format).imageFormat) {
+        QImageWriter writer(&file, raster);
+        if (!writer.write(PaintedImage(size, paint))) {
+            reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+            file.cancelWriting();
+            return false;
+        }
+    } else if (format == TPictureFormat::Svg) {
         PaintSvg(file, size, paint, description);
-    else
+    } else {
         PaintPdf(file, size, paint, description);
+    }
     // A write that failed on the way (a full disk) leaves the file's error set; then nothing replaces
     // the old file and the temporary one goes.
-    if (!written || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return CommitWholeFile(file, reason);
 }
 
 bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content,
