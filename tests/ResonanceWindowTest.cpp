@@ -518,8 +518,37 @@ TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote
     EXPECT_EQ(two.stop, TTraceStop::Critical);
     EXPECT_EQ(two.points.size(), 4u); // 0, 10000, 20000, 30000
     EXPECT_TRUE(PC()->notesLabel->isVisible());
-    EXPECT_TRUE(PC()->notesLabel->text().contains(QString::fromUtf8("n=2: кривая обрывается при P = 40000 Н/м")))
-        << PC()->notesLabel->text().toStdString();
+    // Nothing beyond P2 is a point of a stable ring: n = 3 stops there too, in the same note.
+    EXPECT_TRUE(PC()->notesLabel->FullText().startsWith(
+        QString::fromUtf8("n=2, n=3: кривые обрываются при P = 40000 Н/м — давление достигло критического P₂")))
+        << PC()->notesLabel->FullText().toStdString();
+}
+
+// However many curves stop, their notes take one line (all of it in the tooltip), and the chart keeps
+// its least height, in a window made as small as it goes and with the status line shown.
+TEST_F(PressureChartTest, NotesTakeOneLineAndTheChartKeepsItsHeight) {
+    OpenPressureTab("4");
+    PC()->rangeRow->eFrom->setText("0");
+    PC()->rangeRow->eCount->setText("100");
+    Enter(PC()->rangeRow->eTo, "50000");
+    WaitForTrace();
+    ASSERT_EQ(PC()->Trace().modes.size(), 2u);
+    for (const TTracedMode& mode : PC()->Trace().modes) EXPECT_EQ(mode.stop, TTraceStop::Critical) << mode.n;
+    ASSERT_TRUE(PC()->notesLabel->isVisible());
+    // Both stop at the same pressure for the same reason: one note names both.
+    EXPECT_TRUE(PC()->notesLabel->FullText().startsWith(QString::fromUtf8("n=2, n=3: кривые обрываются при P = ")))
+        << PC()->notesLabel->FullText().toStdString();
+    EXPECT_EQ(PC()->notesLabel->toolTip(), PC()->notesLabel->FullText());
+
+    PC()->pane->SetStatus(QString::fromUtf8("Расчёт прерван: показаны прежние кривые.")); // as after a cancel
+    RW()->resize(200, 200);
+    QApplication::processEvents();
+    const int line = PC()->notesLabel->fontMetrics().height();
+    EXPECT_LE(PC()->notesLabel->height(), line + 4);
+    EXPECT_LT(PC()->notesLabel->fontMetrics().horizontalAdvance(PC()->notesLabel->text()),
+              PC()->notesLabel->width() + 1);
+    EXPECT_TRUE(PC()->notesLabel->text().endsWith(QString::fromUtf8("…"))) << PC()->notesLabel->text().toStdString();
+    EXPECT_GE(PC()->pane->chartView->height(), 260);
 }
 
 // A failed trace is the tab's own message; the curves there were stay, and the next showing of the

@@ -60,9 +60,8 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
         reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
     });
 
-    notesLabel = new QLabel(this);
+    notesLabel = new TElidedLabel(this);
     notesLabel->setObjectName("notesLabel");
-    notesLabel->setWordWrap(true);
     layout->addWidget(notesLabel);
 
     crossingTable = new TPickTable(
@@ -238,6 +237,9 @@ void TPressureChart::ShowNotes() {
                      .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
                           Text(wTo_, TNumberFormat::General));
     }
+    // The curves that stop at the same pressure for the same reason share one note: at the critical
+    // pressure they all do.
+    std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
     for (const TTracedMode& mode : trace_.modes) {
         QString why;
         switch (mode.stop) {
@@ -256,10 +258,18 @@ void TPressureChart::ShowNotes() {
             why = QString::fromUtf8("расчёт прерван");
             break;
         }
-        notes << QString::fromUtf8("n=%1: кривая обрывается при P = %2 Н/м — %3.")
-                     .arg(QString::number(mode.n), Text(mode.stopPressure, TNumberFormat::General), why);
+        const QString end =
+            QString::fromUtf8("при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
+        auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.first == end; });
+        if (same == stops.end()) same = stops.insert(stops.end(), {end, {}});
+        same->second << QString("n=%1").arg(mode.n);
     }
-    notesLabel->setText(notes.join('\n'));
+    for (const auto& [end, modes] : stops)
+        notes << QString::fromUtf8(modes.size() == 1 ? "%1: кривая обрывается %2" : "%1: кривые обрываются %2")
+                     .arg(modes.join(", "), end);
+    // One line, so that the chart keeps its room however many notes there are; all of them in the
+    // tooltip.
+    notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
 }
 

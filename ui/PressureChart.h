@@ -12,6 +12,7 @@
 
 #include "model/PressureTrace.h"
 #include "ui/ChartPane.h"
+#include "ui/ElidedLabel.h"
 #include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
@@ -41,8 +42,8 @@ public:
 
     TRangeRow* rangeRow;
     QLabel* criticalLabel;
-    TChartPane* pane;   // the chart, its computation, the pointer line and the status line
-    QLabel* notesLabel; // why curves stop, or why there are none
+    TChartPane* pane;         // the chart, its computation, the pointer line and the status line
+    TElidedLabel* notesLabel; // why curves stop, or why there are none: one line, all of it in its tooltip
     TPickTable* crossingTable;
 
 signals:
