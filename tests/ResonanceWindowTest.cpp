@@ -11,6 +11,7 @@
 #include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
     QStringList CopiedLines() { return QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
 };
 
-TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
+TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingNeverOverTheBoxes) {
     ww->eT->setText("0");
     Start();
     OpenWithF5();
@@ -68,8 +69,12 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
     EXPECT_FALSE(RW()->pane->job->isVisible());
-    const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
-    EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
+    // The offscreen screen is too small for both windows side by side: the curve may cover the
+    // picture, never the boxes and "Start".
+    const QRect boxes = ControlsOf(ww->Im);
+    EXPECT_TRUE(boxes.contains(ww->GB->geometry().translated(ww->mapToGlobal(QPoint(0, 0)))));
+    EXPECT_TRUE(boxes.contains(QRect(ww->bS->mapToGlobal(QPoint(0, 0)), ww->bS->size())));
+    EXPECT_FALSE(RW()->frameGeometry().intersects(boxes));
 
     // Pressure 0: the resonances are the bending frequencies of the thin ring, n = 2..6, and each is
     // its own resonance without pressure.

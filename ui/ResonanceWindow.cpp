@@ -30,8 +30,8 @@ double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
 } // namespace
 
-TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVisible)
-    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), keepVisible_(keepVisible),
+TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture)
+    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), picture_(picture),
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
           QMessageBox::warning(parent, title, message);
       }) {
@@ -140,7 +140,9 @@ void TResonanceWindow::Open(const TRingParams& params) {
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
         rangeRow->Write(TRange{1, to, 1000});
     }
-    if (!isVisible()) PlaceBesideWindowOf(this, keepVisible_);
+    // Only the first opening may move the main window over: later the user has placed it.
+    if (!isVisible()) PlaceBesideWindowOf(this, picture_, !placedOnce_);
+    placedOnce_ = true;
     show();
     raise();
     activateWindow();

@@ -27,8 +27,9 @@ public:
     // Shows a message of this window; replaceable so that tests never block on a dialog.
     using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
 
-    // The window opens beside the window of `keepVisible` and never covers `keepVisible` itself.
-    TResonanceWindow(std::string separator, const QWidget* keepVisible);
+    // The window opens beside the main window of `picture` and never over its boxes (the part right of
+    // the picture); at the first opening the main window moves over when that makes room.
+    TResonanceWindow(std::string separator, const QWidget* picture);
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -102,11 +103,12 @@ private:
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 
     std::string separator_;
-    const QWidget* keepVisible_;
+    const QWidget* picture_;
     TReporter reporter_;
     TFileAsker fileAsker_;
     TRingParams params_;
     bool rangeSet_ = false;
+    bool placedOnce_ = false;
     TShownCurve shown_;    // on the screen
     TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
     std::vector<int> markedModes_, labelledModes_;
