@@ -373,7 +373,7 @@ TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
 TEST_F(ExportTest, PictureColoursFollowTheMenu) {
     QMenu* menu = nullptr;
     for (QAction* a : ww->Im->actions())
-        if (a->text() == QString::fromUtf8(PictureColoursMenuText)) menu = a->menu();
+        if (a->menu()) menu = a->menu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), static_cast<int>(PictureColoursEntries.size()));
     EXPECT_EQ(ww->PictureColours(), TPictureColours::ByUse);

@@ -97,7 +97,6 @@ QString PictureFormatList() {
     return names.join(", ");
 }
 
-const char* const PictureColoursMenuText = "Цвета рисунка";
 const std::array<TPictureColoursEntry, 3> PictureColoursEntries{{
     {TPictureColours::ByUse, "Печать и PDF — на белом фоне, PNG, JPEG, BMP, SVG и копия — как на экране"},
     {TPictureColours::Screen, "Всегда как на экране (чёрный фон)"},

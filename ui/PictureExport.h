@@ -59,7 +59,6 @@ struct TPictureColoursEntry {
     TPictureColours colours;
     const char* text;
 };
-extern const char* const PictureColoursMenuText;
 extern const std::array<TPictureColoursEntry, 3> PictureColoursEntries;
 
 // The picture on an active painter whose device measures width by height at 96 dots per inch.

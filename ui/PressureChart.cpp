@@ -11,17 +11,15 @@
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
 
+const TRangeSpec PressureRange{"P от, Н/м", "Н/м", "шагов", 1, MaxTracePressures - 1, true, "Кривые построены"};
+const TChartPaneTexts PressurePane{"P, Н/м", "Расчёт кривых:", "Щелчок по графику задаёт давление P и запускает расчёт",
+                                   "показаны прежние кривые"};
+const char* const CrossingPickTip = "Двойной щелчок по строке задаёт это давление P и запускает расчёт";
+
 namespace {
 
-// The most steps of the pressure range.
-constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
-
-const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
-
-const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
-const TChartPaneTexts kPressurePane{"P, Н/м", "Расчёт кривых:", kPointerHint, "показаны прежние кривые"};
 
 QColor ModeColour(int n) {
     static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
@@ -43,7 +41,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
           QMessageBox::warning(parent, title, message);
       }) {
     auto* layout = new QVBoxLayout(this);
-    rangeRow = new TRangeRow(kPressureRange, separator_, this);
+    rangeRow = new TRangeRow(PressureRange, separator_, this);
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
@@ -52,7 +50,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     criticalLabel->setWordWrap(true);
     layout->addWidget(criticalLabel);
 
-    pane = new TChartPane(kPressurePane, this);
+    pane = new TChartPane(PressurePane, this);
     layout->addWidget(pane, 1);
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
@@ -64,9 +62,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     notesLabel->setObjectName("notesLabel");
     layout->addWidget(notesLabel);
 
-    crossingTable = new TPickTable(
-        {QString::fromUtf8("P, Н/м"), "n"},
-        QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"), 130, this);
+    crossingTable = new TPickTable({QString::fromUtf8("P, Н/м"), "n"}, QString::fromUtf8(CrossingPickTip), 130, this);
     crossingTable->setObjectName("crossingTable");
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -287,5 +283,5 @@ void TPressureChart::ShowHover(double P) {
     QString text =
         QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
+    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(PressurePane.hint));
 }

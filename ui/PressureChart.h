@@ -17,6 +17,12 @@
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
+// The tab's texts that the help repeats: the range row, the chart pane and what a double click on a
+// crossing does.
+extern const TRangeSpec PressureRange;
+extern const TChartPaneTexts PressurePane;
+extern const char* const CrossingPickTip;
+
 class TPressureChart : public QWidget {
     Q_OBJECT
 

@@ -19,12 +19,23 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
+const TRangeSpec CurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
+
+const TChartPaneTexts CurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
+                                "показана прежняя кривая"};
+
+const std::array<TColumnText, 6> ResonanceColumns{{
+    {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
+    {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
+    {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
+    {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
+    {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
+    {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
+}};
+
+const char* const ResonancePickTip = "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт";
+
 namespace {
-
-const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
-
-const TChartPaneTexts kCurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
-                                 "показана прежняя кривая"};
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
@@ -49,12 +60,12 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
     tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
 
     auto* layout = new QVBoxLayout(curvePage);
-    rangeRow = new TRangeRow(kCurveRange, separator_, this, TRange{1, 600, 1000});
+    rangeRow = new TRangeRow(CurveRange, separator_, this, TRange{1, 600, 1000});
     for (QLineEdit* box : rangeRow->Boxes()) box->installEventFilter(this);
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
-    pane = new TChartPane(kCurvePane, this);
+    pane = new TChartPane(CurvePane, this);
     layout->addWidget(pane, 1);
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] {
@@ -102,24 +113,12 @@ void TResonanceWindow::CreateChart() {
 }
 
 void TResonanceWindow::CreateTable() {
-    struct THeader {
-        const char *text, *tip;
-    };
-    const THeader headers[] = {
-        {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
-        {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
-        {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
-        {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
-        {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
-        {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
-    };
     QStringList captions;
-    for (const THeader& h : headers) captions << QString::fromUtf8(h.text);
-    resonanceTable = new TPickTable(
-        captions, QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"), 170, this);
+    for (const TColumnText& c : ResonanceColumns) captions << QString::fromUtf8(c.text);
+    resonanceTable = new TPickTable(captions, QString::fromUtf8(ResonancePickTip), 170, this);
     resonanceTable->setObjectName("resonanceTable");
     for (int column = 0; column < resonanceTable->columnCount(); ++column)
-        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(headers[column].tip));
+        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(ResonanceColumns[column].tip));
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->installEventFilter(this);

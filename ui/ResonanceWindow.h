@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,17 @@
 
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
+
+// The window's texts that the help repeats: the range row, the chart pane, the table's columns with
+// their tooltips, and what a double click on a row does.
+extern const TRangeSpec CurveRange;
+extern const TChartPaneTexts CurvePane;
+struct TColumnText {
+    const char* text;
+    const char* tip;
+};
+extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const char* const ResonancePickTip;
 
 class TResonanceWindow : public QWidget {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/PictureExport.h"
+#include "ui/PictureMenu.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
 #include "view/CaseFile.h"
@@ -142,8 +143,9 @@ private:
     void CreateFileActions();
     // The state of a run that has just completed, for drawing its picture again.
     void KeepShownPicture();
-    // The submenu of the picture's colours.
-    void CreateColoursMenu();
+    // The submenu of the picture's colours, and what the other entries of the picture's menu do.
+    void CreateColoursMenu(const QString& text);
+    void PictureMenuAction(TPictureAction action);
     // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
     std::optional<TCaseValues> CaseFromBoxes();
     bool WriteCaseFile(const QString& fileName, const TCaseValues& values);

@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 
 #include "ui/FileSaving.h"
+#include "ui/PictureMenu.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
@@ -36,46 +37,69 @@ QString DroppedFile(const QMimeData* mime) {
 } // namespace
 
 void Tww::CreateFileActions() {
-    auto add = [this](const char* text, QKeySequence keys, auto handler) {
-        auto* action = new QAction(U(text), Im);
-        action->setShortcut(keys);
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        if (entry.separatorBefore) {
+            auto* separator = new QAction(Im);
+            separator->setSeparator(true);
+            Im->addAction(separator);
+        }
+        if (entry.action == TPictureAction::Colours) {
+            CreateColoursMenu(U(entry.text));
+            continue;
+        }
+        auto* action = new QAction(U(entry.text), Im);
+        action->setShortcut(QKeySequence(entry.keys));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, which = entry.action] { PictureMenuAction(which); });
         Im->addAction(action);
-        return action;
-    };
-    add("Сохранить рисунок…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), PictureFilter());
-        if (!name.isEmpty()) SavePicture(name);
-    });
-    add("Копировать рисунок", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
-    add("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
-    CreateColoursMenu();
-    // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
-    // window the shortcut answers first, so the key toggles once either way.
-    animationAction_ = add("Анимация", QKeySequence(Qt::Key_F6), [this] { ToggleAnimation(); });
-    animationAction_->setCheckable(true);
-    animationAction_->setChecked(animationOn_);
-    auto* separator = new QAction(Im);
-    separator->setSeparator(true);
-    Im->addAction(separator);
-    add("Сохранить расчёт…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-        // A case the next run would refuse is reported before the dialog asks for a name.
-        const std::optional<TCaseValues> values = CaseFromBoxes();
-        if (!values) return;
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) WriteCaseFile(name, *values);
-    });
-    add("Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) OpenCase(name);
-    });
+        if (entry.action == TPictureAction::Animation) {
+            // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the
+            // main window the shortcut answers first, so the key toggles once either way.
+            animationAction_ = action;
+            animationAction_->setCheckable(true);
+            animationAction_->setChecked(animationOn_);
+        }
+    }
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
     SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
     setAcceptDrops(true);
 }
 
-void Tww::CreateColoursMenu() {
+void Tww::PictureMenuAction(TPictureAction action) {
+    switch (action) {
+    case TPictureAction::SavePicture: {
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), PictureFilter());
+        if (!name.isEmpty()) SavePicture(name);
+        break;
+    }
+    case TPictureAction::CopyPicture:
+        CopyPicture();
+        break;
+    case TPictureAction::Print:
+        PrintPicture();
+        break;
+    case TPictureAction::Colours:
+        break; // a submenu
+    case TPictureAction::Animation:
+        ToggleAnimation();
+        break;
+    case TPictureAction::SaveCase: {
+        // A case the next run would refuse is reported before the dialog asks for a name.
+        const std::optional<TCaseValues> values = CaseFromBoxes();
+        if (!values) return;
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) WriteCaseFile(name, *values);
+        break;
+    }
+    case TPictureAction::OpenCase: {
+        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) OpenCase(name);
+        break;
+    }
+    }
+}
+
+void Tww::CreateColoursMenu(const QString& text) {
     auto* menu = new QMenu(this);
     auto* group = new QActionGroup(menu);
     for (const TPictureColoursEntry& entry : PictureColoursEntries) {
@@ -85,7 +109,7 @@ void Tww::CreateColoursMenu() {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, colours = entry.colours] { pictureColours_ = colours; });
     }
-    auto* submenu = new QAction(U(PictureColoursMenuText), Im);
+    auto* submenu = new QAction(text, Im);
     submenu->setMenu(menu);
     Im->addAction(submenu);
 }
