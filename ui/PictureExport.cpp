@@ -10,6 +10,7 @@
 
 #include "solver/FloatFlags.h"
 #include "ui/FileSaving.h"
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
@@ -21,17 +22,11 @@ namespace {
 // The dots per inch of the window's image: fonts given in points come out the same size.
 constexpr int kDpi = 96;
 
-QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
-
 void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadlessHost& host,
                  const TPalette& palette) {
     const QColor ground = ToQColor(palette.background);
     painter.fillRect(content.legend, ground);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
+    painter.setFont(LegendFont());
     for (int i = 0; i < 4; ++i) {
         const QRect box = content.legendBoxes[i].translated(content.legend.topLeft());
         const QColor color = ToQColor(palette.diagrams[i]);

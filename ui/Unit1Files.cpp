@@ -52,13 +52,9 @@ void Tww::CreateFileActions() {
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, which = entry.action] { PictureMenuAction(which); });
         Im->addAction(action);
-        if (entry.action == TPictureAction::Animation) {
-            // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the
-            // main window the shortcut answers first, so the key toggles once either way.
-            animationAction_ = action;
-            animationAction_->setCheckable(true);
-            animationAction_->setChecked(animationOn_);
-        }
+        // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
+        // window the shortcut answers first, so the key toggles once either way.
+        if (entry.action == TPictureAction::Animation) animation_->ShowStateIn(action);
     }
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
     SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
@@ -81,7 +77,7 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Colours:
         break; // a submenu
     case TPictureAction::Animation:
-        ToggleAnimation();
+        animation_->Toggle();
         break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
