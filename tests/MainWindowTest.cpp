@@ -12,6 +12,7 @@
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
@@ -323,12 +324,19 @@ TEST_F(MainWindowTest, EnterRunsOnlyInTheFrequencyAndPressureBoxes) {
 
 TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     TSSS* list = ww->ResultWindow();
+    // Filling the list gives it its width; the placement below may narrow it into the room there is.
+    list->FillList(Nodes(), Calc().params.N, Calc().separator);
+    EXPECT_EQ(list->width(), 675);
     ww->e5->setFocus();
     Key(Qt::Key_F4, Qt::NoModifier);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Result: x [м], Nb [Н], Mn [Н·м], Vn [рад], Wb [м], Nk [Н]"));
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->width(), 675);
+    // Its specified place (top right of the screen) lies over the boxes of the main window, which is
+    // wider than the offscreen screen: the list goes where it covers neither them nor "Start".
+    const QRect boxes = ControlsOf(ww->Im);
+    EXPECT_TRUE(boxes.contains(QRect(ww->bS->mapToGlobal(QPoint(0, 0)), ww->bS->size())));
+    EXPECT_FALSE(list->frameGeometry().intersects(boxes));
 
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
     Type(ww->Ew, Loc("0.5"));

@@ -11,6 +11,7 @@
 
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
@@ -304,6 +305,8 @@ void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
     SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
+    // Never over the boxes or "Start": the list would take the clicks meant for them.
+    PlaceClearOfWindowOf(SSS, Im, RW);
     SSS->show();
     SSS->raise();
     SSS->activateWindow();

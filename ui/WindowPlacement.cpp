@@ -131,3 +131,18 @@ void PlaceBesideWindowOf(QWidget* window, const QWidget* picture, bool mayMoveMa
     window->move(placed.frame.topLeft());
     window->resize(placed.frame.size() - decoration);
 }
+
+void PlaceClearOfWindowOf(QWidget* window, const QWidget* picture, const QWidget* avoid) {
+    if (!picture) return;
+    QWidget* main = picture->window();
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
+    // A window's position is that of its frame, also before it was first shown.
+    const QRect specified(window->pos(), window->size() + decoration);
+    const QRect avoidFrame = avoid && avoid->isVisible() ? avoid->frameGeometry() : QRect();
+    const QRect placed =
+        PlaceClearOf(specified, main->frameGeometry(), ControlsOf(picture), screen->availableGeometry(), avoidFrame);
+    window->move(placed.topLeft());
+    window->resize(placed.size() - decoration);
+}

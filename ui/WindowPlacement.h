@@ -34,3 +34,8 @@ QRect ControlsOf(const QWidget* picture);
 // Moves and sizes `window` by PlaceBeside, beside the main window of `picture`, the window manager's
 // frame included; moves the main window too when mayMoveMain and that makes room.
 void PlaceBesideWindowOf(QWidget* window, const QWidget* picture, bool mayMoveMain);
+
+// Moves and sizes `window` by PlaceClearOf: where it is when it covers none of the boxes of the main
+// window of `picture`, else beside that window, off `avoid` (another window of the program) while
+// that is shown.
+void PlaceClearOfWindowOf(QWidget* window, const QWidget* picture, const QWidget* avoid);
