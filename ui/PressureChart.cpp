@@ -126,6 +126,7 @@ void TPressureChart::Recompute(bool byUser) {
     pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, window()->windowTitle(), choice.problem + '.');
+        TRangeRow::FocusProblem(choice);
         return;
     }
     if (!choice.range) return; // the boxes never held a range

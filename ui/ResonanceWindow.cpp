@@ -159,6 +159,7 @@ void TResonanceWindow::Recompute(bool byUser) {
     // The message comes once, for the user's own request; later runs say it in the status line.
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, windowTitle(), choice.problem + '.');
+        TRangeRow::FocusProblem(choice);
         return;
     }
     // The row started with a good range, so there is always one to compute with.

@@ -140,6 +140,9 @@ private:
     TPictureContent shown_;
     TPictureColours pictureColours_ = TPictureColours::ByUse;
     bool IsParameterBox(const QObject* object) const;
+    // The keypad's decimal key in a number box of this window or the resonance window: the locale's
+    // separator typed in its place. True when it did.
+    bool TypesKeypadSeparator(QObject* watched, const QKeyEvent* key);
 
     TCalcRun calc_;
     TSSS* SSS;
