@@ -19,6 +19,9 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
+const char* const CurveTabText = "Резонансная кривая";
+const char* const PressureTabText = "Частоты от давления";
+
 const TRangeSpec CurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
 
 const TChartPaneTexts CurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
@@ -55,9 +58,9 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
     tabs->setObjectName("tabs");
     (new QVBoxLayout(this))->addWidget(tabs);
     auto* curvePage = new QWidget(tabs);
-    tabs->addTab(curvePage, QString::fromUtf8("Резонансная кривая"));
+    tabs->addTab(curvePage, QString::fromUtf8(CurveTabText));
     pressureChart = new TPressureChart(separator_, tabs);
-    tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
+    tabs->addTab(pressureChart, QString::fromUtf8(PressureTabText));
 
     auto* layout = new QVBoxLayout(curvePage);
     rangeRow = new TRangeRow(CurveRange, separator_, this, TRange{1, 600, 1000});

@@ -21,8 +21,10 @@
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
 
-// The window's texts that the help repeats: the range row, the chart pane, the table's columns with
-// their tooltips, and what a double click on a row does.
+// The window's texts that the help repeats: the titles of its two tabs, the range row, the chart pane, the table's
+// columns with their tooltips, and what a double click on a row does.
+extern const char* const CurveTabText;
+extern const char* const PressureTabText;
 extern const TRangeSpec CurveRange;
 extern const TChartPaneTexts CurvePane;
 struct TColumnText {

@@ -11,6 +11,7 @@
 
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
+#include "ui/WindowKeys.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
@@ -313,20 +314,21 @@ void Tww::ShowResultList() {
 }
 
 bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
-    if (event->key() == Qt::Key_F1) {
-        HW->Open();
-        return true;
-    }
-    if (event->key() == Qt::Key_F4) {
-        ShowResultList();
-        return true;
-    }
-    if (event->key() == Qt::Key_F5) {
-        ShowResonanceWindow();
-        return true;
-    }
-    if (event->key() == Qt::Key_F6) {
-        animation_->Toggle();
+    if (const std::optional<TWindowAction> action = FunctionKeyAction(*event)) {
+        switch (*action) {
+        case TWindowAction::Help:
+            HW->Open();
+            break;
+        case TWindowAction::ResultList:
+            ShowResultList();
+            break;
+        case TWindowAction::ResonanceCurve:
+            ShowResonanceWindow();
+            break;
+        case TWindowAction::Animation:
+            animation_->Toggle();
+            break;
+        }
         return true;
     }
     const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
