@@ -17,6 +17,7 @@
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/PictureMenu.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
@@ -372,7 +373,8 @@ TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
 TEST_F(ExportTest, PictureColoursFollowTheMenu) {
     QMenu* menu = nullptr;
     for (QAction* a : ww->Im->actions())
-        if (a->menu()) menu = a->menu();
+        if (a->text() == QString::fromUtf8(PictureMenu[3].text)) menu = a->menu();
+    ASSERT_EQ(PictureMenu[3].action, TPictureAction::Colours);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), static_cast<int>(PictureColoursEntries.size()));
     EXPECT_EQ(ww->PictureColours(), TPictureColours::ByUse);
