@@ -142,13 +142,15 @@ void TResonanceWindow::Open(const TRingParams& params) {
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
         rangeRow->Write(TRange{1, to, 1000});
     }
+    // The curve is computed while the window is shown: its first showing takes the GUI thread for a
+    // while, which the workers need not wait for.
+    Recompute(false);
     // Only the first opening may move the main window over: later the user has placed it.
     if (!isVisible()) PlaceBesideWindowOf(this, picture_, !placedOnce_);
     placedOnce_ = true;
     show();
     raise();
     activateWindow();
-    Recompute(false);
 }
 
 void TResonanceWindow::Refresh(const TRingParams& params) {
