@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 
@@ -19,6 +21,9 @@ public:
     bool drawn = false;
     qint64 nanoseconds = 0;
     QElapsedTimer clock;
+    // Ends when the awaited paint is done; the GUI thread sleeps in it between events, leaving the
+    // cores to the computation as a user's idle window does.
+    QEventLoop loop;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -28,6 +33,7 @@ protected:
             watched->event(event);
             nanoseconds = clock.nsecsElapsed();
             drawn = true;
+            loop.quit();
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -55,8 +61,8 @@ void BM_FirstF5InWindow(benchmark::State& state) {
         watch.clock.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
         QApplication::sendEvent(ww.bS, &press);
-        while (!watch.drawn && watch.clock.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QTimer::singleShot(60000, &watch.loop, &QEventLoop::quit);
+        if (!watch.drawn) watch.loop.exec();
         state.SetIterationTime(static_cast<double>(watch.nanoseconds) * 1e-9);
         if (!watch.drawn) state.SkipWithError("the curve was not drawn within a minute");
         rw->pane->chartView->viewport()->removeEventFilter(&watch);
