@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
-#include <QListWidget>
 #include <QTextBrowser>
 #include <cmath>
 
