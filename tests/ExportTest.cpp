@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -16,6 +17,7 @@
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/PictureMenu.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
@@ -380,6 +382,130 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files).size(), 3);
 }
 
+// The picture's format is the one its name's ending names, whatever the case of its letters; any
+// other ending, or none, is refused with a message that lists the ones there are, and nothing is
+// written.
+TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
+    struct Case {
+        const char* name;
+        QByteArray start; // how a file of the format begins; empty: refused
+    };
+    const Case cases[] = {
+        {"рисунок.png", "\x89PNG"},      {"рисунок.PNG", "\x89PNG"},
+        {"рисунок.jpg", "\xFF\xD8\xFF"}, {"рисунок.JPEG", "\xFF\xD8\xFF"},
+        {"рисунок.bmp", "BM"},           {"рисунок.svg", "<?xml"},
+        {"рисунок.pdf", "%PDF"},         {"рисунок.gif", ""},
+        {"рисунок.png.txt", ""},         {"рисунок", ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = PathOf(c.name);
+        messages.clear();
+        const bool saved = ww->SavePicture(path);
+        QFile file(path);
+        if (c.start.isEmpty()) {
+            EXPECT_FALSE(saved) << c.name;
+            EXPECT_FALSE(file.exists()) << c.name;
+            ASSERT_EQ(messages.size(), 1) << c.name;
+            for (const char* listed : {"PNG (.png)", "JPEG (.jpg, .jpeg)", "BMP (.bmp)", "SVG (.svg)", "PDF (.pdf)"})
+                EXPECT_TRUE(messages[0].contains(listed)) << c.name << ": " << messages[0].toStdString();
+            continue;
+        }
+        ASSERT_TRUE(saved) << c.name << messages.join("\n").toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
+        if (c.start != "%PDF" && c.start != "<?xml") {
+            EXPECT_EQ(QImage(path).size(), ww->Im->image.size()) << c.name;
+        }
+    }
+}
+
+// The picture's menu chooses its colours: by use (paper for PDF and printing, the screen's for the
+// rest) at start, or the screen's or paper's for every use.
+TEST_F(ExportTest, PictureColoursFollowTheMenu) {
+    QMenu* menu = nullptr;
+    for (QAction* a : ww->Im->actions())
+        if (a->text() == QString::fromUtf8(PictureMenu[3].text)) menu = a->menu();
+    ASSERT_EQ(PictureMenu[3].action, TPictureAction::Colours);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), static_cast<int>(PictureColoursEntries.size()));
+    EXPECT_EQ(ww->PictureColours(), TPictureColours::ByUse);
+
+    const QImage& shown = ww->Im->image;
+    const int cx = qRound(shown.width() / 2.0), cy = qRound(shown.height() / 2.0) - 20;
+    const QPoint top(cx, cy - int(std::min(2 * cx / 3.0, 2 * cy / 3.0))); // the ring's top node
+    const QPoint ground(shown.width() - 5, 60);
+    struct Case {
+        TPictureColours colours;
+        bool paperPicture, paperPage; // for the pictures, for PDF and printing
+    };
+    for (const Case& c : {Case{TPictureColours::Screen, false, false}, Case{TPictureColours::Paper, true, true},
+                          Case{TPictureColours::ByUse, false, true}}) {
+        const int i = static_cast<int>(c.colours);
+        menu->actions()[i]->trigger();
+        EXPECT_EQ(ww->PictureColours(), c.colours) << i;
+        EXPECT_TRUE(menu->actions()[i]->isChecked()) << i;
+        const QString png = PathOf(("colours " + std::to_string(i) + ".png").c_str());
+        ASSERT_TRUE(ww->SavePicture(png)) << i;
+        const QImage read(png);
+        EXPECT_EQ(read.pixelColor(ground), c.paperPicture ? QColor(Qt::white) : QColor(Qt::black)) << i;
+        EXPECT_EQ(read.pixelColor(top), c.paperPicture ? QColor(Qt::black) : QColor(Qt::white)) << i;
+        EXPECT_EQ(&PicturePalette(c.colours, true), c.paperPage ? &PaperPalette : &ScreenPalette) << i;
+    }
+
+    // What a page gets: the vector picture in paper's colours, legend and parameter lines included.
+    QSvgRenderer renderer(PictureSvg(ww->ShownPicture(), PaperPalette));
+    ASSERT_TRUE(renderer.isValid());
+    QImage page(shown.size(), QImage::Format_RGB32);
+    page.fill(Qt::red);
+    {
+        QPainter painter(&page);
+        renderer.render(&painter);
+    }
+    EXPECT_EQ(page.pixelColor(ground), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(top), QColor(Qt::black));
+    const QRect legend = ww->ShownPicture().legend;
+    int dark = 0;
+    for (int y = legend.top(); y <= legend.bottom(); ++y)
+        for (int x = legend.left(); x <= legend.right(); ++x) dark += page.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_LT(dark, legend.width() * legend.height() / 10) << "the legend on paper is not a black panel";
+}
+
+// Saving a case reads the boxes first: one the next run would refuse is reported, with the focus on
+// it and its text selected, before any dialog asks for a file name.
+TEST_F(ExportTest, ACaseIsCheckedBeforeTheDialogAsksForAName) {
+    int asked = 0;
+    const QString path = PathOf("проверка.json");
+    ww->SetFileAsker([&](bool, const QString&, const QString&) {
+        ++asked;
+        return path;
+    });
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* said;
+    };
+    for (const Case& c : {Case{ww->e3, "abc", "не является числом"}, Case{ww->e6, "-1", "недопустимо"},
+                          Case{ww->eT, "", "поле пусто"}}) {
+        const QString before = c.box->text();
+        c.box->setText(Loc(c.text));
+        ww->bS->setFocus();
+        messages.clear();
+        QTest::keyClick(ww->bS, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(asked, 0) << c.text;
+        ASSERT_EQ(messages.size(), 1) << c.text;
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.said))) << messages[0].toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << c.text;
+        EXPECT_EQ(c.box->selectedText(), c.box->text()) << c.text;
+        c.box->setText(before);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    messages.clear();
+    QTest::keyClick(ww->bS, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
     QStringList asked;
     const QString path = PathOf("таблица, узлы.csv");
@@ -411,8 +537,15 @@ TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), CurveCsv(rw->Points()));
-    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
+    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf", "кривая.jpg", "кривая.bmp"})
         ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
+    EXPECT_TRUE(QImage(PathOf("кривая.jpg")).format() != QImage::Format_Invalid);
+    QStringList refused;
+    rw->SetReporter([&](QWidget*, const QString&, const QString& message) { refused << message; });
+    EXPECT_FALSE(rw->SaveCurve(PathOf("кривая.gif")));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains("CSV (.csv), PNG (.png)")) << refused[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf("кривая.gif")));
     const QImage png(PathOf("кривая.png"));
     EXPECT_EQ(png.size(), rw->pane->chartView->viewport()->size());
     QSvgRenderer svg(PathOf("кривая.svg"));

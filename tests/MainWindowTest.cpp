@@ -11,7 +11,11 @@
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/PictureMenu.h"
+#include "ui/PressureChart.h"
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
@@ -323,12 +327,19 @@ TEST_F(MainWindowTest, EnterRunsOnlyInTheFrequencyAndPressureBoxes) {
 
 TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     TSSS* list = ww->ResultWindow();
+    // Filling the list gives it its width; the placement below may narrow it into the room there is.
+    list->FillList(Nodes(), Calc().params.N, Calc().separator);
+    EXPECT_EQ(list->width(), 675);
     ww->e5->setFocus();
     Key(Qt::Key_F4, Qt::NoModifier);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Result: x [м], Nb [Н], Mn [Н·м], Vn [рад], Wb [м], Nk [Н]"));
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->width(), 675);
+    // Its specified place (top right of the screen) lies over the boxes of the main window, which is
+    // wider than the offscreen screen: the list goes where it covers neither them nor "Start".
+    const QRect boxes = ControlsOf(ww->Im);
+    EXPECT_TRUE(boxes.contains(QRect(ww->bS->mapToGlobal(QPoint(0, 0)), ww->bS->size())));
+    EXPECT_FALSE(list->frameGeometry().intersects(boxes));
 
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
     Type(ww->Ew, Loc("0.5"));
@@ -629,6 +640,44 @@ TEST_F(MainWindowTest, TheKindOfPressureIsChosenUnderTheRowsAndReachesTheRun) {
         EXPECT_TRUE(listed.endsWith(QString::fromUtf8(" (%1)").arg(QString::fromUtf8(kKindTexts[i]))))
             << listed.toStdString();
     }
+}
+
+// The help covers every key, menu entry, mouse action and window, made from the tables the windows
+// act by, so that none can be missing from it.
+TEST_F(MainWindowTest, TheHelpCoversEveryKeyMenuMouseActionAndWindow) {
+    const QString text = ww->HelpWindow()->Text->toPlainText();
+    auto has = [&](const QString& part, const std::string& what) {
+        EXPECT_TRUE(text.contains(part)) << what << ": " << part.toStdString();
+    };
+    // Each function key in the row of what it does.
+    const QString html = HelpHtml(Calc().separator);
+    for (const TFunctionKey& key : FunctionKeys) {
+        const QString row = "<td>" + QKeySequence(key.key).toString() + "</td><td>" + QString::fromUtf8(key.help);
+        EXPECT_TRUE(html.contains(row)) << row.toStdString();
+    }
+    for (const TStepKeyText& step : StepKeyTexts) has(QString::fromUtf8(step.keys), step.keys);
+    has(QString::fromUtf8("на 1 рад/с выше"), "frequency step");
+    has(QString::fromUtf8("на 100 Н/м больше"), "pressure step");
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        has(QString::fromUtf8(entry.text), entry.text);
+        has(QString::fromUtf8(entry.help), entry.text);
+        if (entry.keys != QKeyCombination())
+            has(QKeySequence(entry.keys).toString(QKeySequence::NativeText), entry.text);
+    }
+    for (const TPictureColoursEntry& colours : PictureColoursEntries)
+        has(QString::fromUtf8(colours.text), colours.text);
+    for (const char* keys : {"Ctrl+S", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+O"}) has(keys, keys);
+    for (TBox box : AllBoxes) has(QString::fromUtf8(InputOf(box).caseKey), InputOf(box).caseKey);
+    for (const TColumnText& column : ResonanceColumns) {
+        has(QString::fromUtf8(column.text), column.text);
+        has(QString::fromUtf8(column.tip), column.text);
+    }
+    for (const char* title : {CurveTabText, PressureTabText, CurveRange.fromCaption, PressureRange.fromCaption})
+        has(QString::fromUtf8(title), title);
+    for (const char* part :
+         {"перетащ", "правой кнопкой", "следующего расчёта", "двойной щелчок", "Ctrl + C", "Esc", "цифровой клавиатуры",
+          "Список результатов (F4)", "Резонансная кривая (F5)", "Файлы расчёта", "PNG (.png)", "PDF (.pdf)"})
+        has(QString::fromUtf8(part), part);
 }
 
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.

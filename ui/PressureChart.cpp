@@ -12,17 +12,15 @@
 #include "view/FloatFault.h"
 #include "view/Inputs.h"
 
+const TRangeSpec PressureRange{"P от, Н/м", "Н/м", "шагов", 1, MaxTracePressures - 1, true, "Кривые построены"};
+const TChartPaneTexts PressurePane{"P, Н/м", "Расчёт кривых:", "Щелчок по графику задаёт давление P и запускает расчёт",
+                                   "показаны прежние кривые"};
+const char* const CrossingPickTip = "Двойной щелчок по строке задаёт это давление P и запускает расчёт";
+
 namespace {
 
-// The most steps of the pressure range.
-constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
-
-const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
-
-const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
-const TChartPaneTexts kPressurePane{"P, Н/м", "Расчёт кривых:", kPointerHint, "показаны прежние кривые"};
 
 QColor ModeColour(int n) {
     static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
@@ -63,7 +61,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
           QMessageBox::warning(parent, title, message);
       }) {
     auto* layout = new QVBoxLayout(this);
-    rangeRow = new TRangeRow(kPressureRange, separator_, this);
+    rangeRow = new TRangeRow(PressureRange, separator_, this);
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
@@ -72,7 +70,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     criticalLabel->setWordWrap(true);
     layout->addWidget(criticalLabel);
 
-    pane = new TChartPane(kPressurePane, this);
+    pane = new TChartPane(PressurePane, this);
     layout->addWidget(pane, 1);
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
@@ -80,14 +78,11 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
         reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
     });
 
-    notesLabel = new QLabel(this);
+    notesLabel = new TElidedLabel(this);
     notesLabel->setObjectName("notesLabel");
-    notesLabel->setWordWrap(true);
     layout->addWidget(notesLabel);
 
-    crossingTable = new TPickTable(
-        {QString::fromUtf8("P, Н/м"), "n"},
-        QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"), 130, this);
+    crossingTable = new TPickTable({QString::fromUtf8("P, Н/м"), "n"}, QString::fromUtf8(CrossingPickTip), 130, this);
     crossingTable->setObjectName("crossingTable");
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -151,6 +146,7 @@ void TPressureChart::Recompute(bool byUser) {
     pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, window()->windowTitle(), choice.problem + '.');
+        TRangeRow::FocusProblem(choice);
         return;
     }
     if (!choice.range) return; // the boxes never held a range
@@ -189,9 +185,8 @@ void TPressureChart::Deliver(TPressureTrace trace) {
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
-    pane->chartView->axisX->setRange(range_.from, range_.to);
-    axisY_->setRange(wFrom_, wTo_);
-    for (QValueAxis* axis : {pane->chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
+    SetRoundRange(pane->chartView->axisX, range_.from, range_.to, 5);
+    SetRoundRange(axisY_, wFrom_, wTo_, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
@@ -273,6 +268,9 @@ void TPressureChart::ShowNotes() {
         trace_.pressures.front() < trace_.criticalPressure)
         notes << QString::fromUtf8("При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
                                    "нет, штриховые кривые начинаются с P = 0.");
+    // The curves that stop at the same pressure for the same reason share one note: at the critical
+    // pressure they all do.
+    std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
     for (const TTracedMode& mode : trace_.modes) {
         QString why;
         switch (mode.stop) {
@@ -291,10 +289,18 @@ void TPressureChart::ShowNotes() {
             why = QString::fromUtf8("расчёт прерван");
             break;
         }
-        notes << QString::fromUtf8("n=%1: кривая обрывается при P = %2 Н/м — %3.")
-                     .arg(QString::number(mode.n), Text(mode.stopPressure, TNumberFormat::General), why);
+        const QString end =
+            QString::fromUtf8("при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
+        auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.first == end; });
+        if (same == stops.end()) same = stops.insert(stops.end(), {end, {}});
+        same->second << QString("n=%1").arg(mode.n);
     }
-    notesLabel->setText(notes.join('\n'));
+    for (const auto& [end, modes] : stops)
+        notes << QString::fromUtf8(modes.size() == 1 ? "%1: кривая обрывается %2" : "%1: кривые обрываются %2")
+                     .arg(modes.join(", "), end);
+    // One line, so that the chart keeps its room however many notes there are; all of them in the
+    // tooltip.
+    notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
 }
 
@@ -312,5 +318,5 @@ void TPressureChart::ShowHover(double P) {
     QString text =
         QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
+    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(PressurePane.hint));
 }

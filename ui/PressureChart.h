@@ -12,9 +12,16 @@
 
 #include "model/PressureTrace.h"
 #include "ui/ChartPane.h"
+#include "ui/ElidedLabel.h"
 #include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
+
+// The tab's texts that the help repeats: the range row, the chart pane and what a double click on a
+// crossing does.
+extern const TRangeSpec PressureRange;
+extern const TChartPaneTexts PressurePane;
+extern const char* const CrossingPickTip;
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -41,8 +48,8 @@ public:
 
     TRangeRow* rangeRow;
     QLabel* criticalLabel;
-    TChartPane* pane;   // the chart, its computation, the pointer line and the status line
-    QLabel* notesLabel; // why curves stop, or why there are none
+    TChartPane* pane;         // the chart, its computation, the pointer line and the status line
+    TElidedLabel* notesLabel; // why curves stop, or why there are none: one line, all of it in its tooltip
     TPickTable* crossingTable;
 
 signals:

@@ -11,6 +11,8 @@
 
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
@@ -322,26 +324,29 @@ void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
     SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
+    // Never over the boxes or "Start": the list would take the clicks meant for them.
+    PlaceClearOfWindowOf(SSS, Im, RW);
     SSS->show();
     SSS->raise();
     SSS->activateWindow();
 }
 
 bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
-    if (event->key() == Qt::Key_F1) {
-        HW->Open();
-        return true;
-    }
-    if (event->key() == Qt::Key_F4) {
-        ShowResultList();
-        return true;
-    }
-    if (event->key() == Qt::Key_F5) {
-        ShowResonanceWindow();
-        return true;
-    }
-    if (event->key() == Qt::Key_F6) {
-        animation_->Toggle();
+    if (const std::optional<TWindowAction> action = FunctionKeyAction(*event)) {
+        switch (*action) {
+        case TWindowAction::Help:
+            HW->Open();
+            break;
+        case TWindowAction::ResultList:
+            ShowResultList();
+            break;
+        case TWindowAction::ResonanceCurve:
+            ShowResonanceWindow();
+            break;
+        case TWindowAction::Animation:
+            animation_->Toggle();
+            break;
+        }
         return true;
     }
     const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
@@ -382,12 +387,30 @@ bool Tww::IsParameterBox(const QObject* object) const {
     return std::find(boxes_.begin(), ringEnd, object) != ringEnd;
 }
 
+bool Tww::TypesKeypadSeparator(QObject* watched, const QKeyEvent* key) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || (box->window() != this && box->window() != RW)) return false;
+    if (!(key->modifiers() & Qt::KeypadModifier) || (key->key() != Qt::Key_Period && key->key() != Qt::Key_Comma))
+        return false;
+    // The keypad's decimal key types what the keyboard layout says ("." on a US layout), which a
+    // number box of a "," locale would refuse: it types the locale's separator.
+    const QString separator = QString::fromStdString(calc_.separator);
+    if (key->text() == separator) return false;
+    QKeyEvent typed(QEvent::KeyPress, separator == "," ? Qt::Key_Comma : Qt::Key_Period, key->modifiers(), separator,
+                    key->isAutoRepeat(), key->count());
+    QApplication::sendEvent(box, &typed);
+    return true;
+}
+
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        // The keys of this window work in the resonance window too, but for what types into its boxes.
+        if (TypesKeypadSeparator(watched, key)) return true;
+        // The keys of this window work in every window of the program: in the resonance window but for
+        // what types into its boxes, in the result list and in the help.
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
+        if (widget && (widget->window() == SSS || widget->window() == HW) && FormKeyDown(key, watched)) return true;
         if (widget && widget->window() == this) {
             if (FormKeyDown(key, watched)) return true;
             if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;

@@ -19,9 +19,11 @@
 #include "ui/LegendPanel.h"
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
+#include "ui/PictureMenu.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
+#include "view/CaseFile.h"
 
 class Tww : public QWidget, private TRunHost {
     Q_OBJECT
@@ -71,12 +73,15 @@ public:
     // false; a file is replaced only when completely written.
     // Replaces the file dialogs of this window and of the result list and the resonance window.
     void SetFileAsker(TFileAsker asker);
-    // The values the next run would read from the nine boxes, as a case file.
+    // The values the next run would read from the nine boxes, as a case file; a box the run would
+    // refuse is reported instead.
     bool SaveCase(const QString& fileName);
     // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
     bool OpenCase(const QString& fileName);
-    // The picture of the last completed run; PNG, SVG or PDF by the name's suffix.
+    // The picture of the last completed run, in the format of the name's ending (PictureFormats).
     bool SavePicture(const QString& fileName);
+    // The colours of saved, copied and printed pictures, as chosen in the picture's menu.
+    TPictureColours PictureColours() const { return pictureColours_; }
     // What the last completed run showed (empty width before the first one).
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
@@ -130,9 +135,19 @@ private:
     void CreateFileActions();
     // The state of a run that has just completed, for drawing its picture again.
     void KeepShownPicture();
+    // The submenu of the picture's colours, and what the other entries of the picture's menu do.
+    void CreateColoursMenu(const QString& text);
+    void PictureMenuAction(TPictureAction action);
+    // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
+    std::optional<TCase> CaseFromBoxes();
+    bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    TPictureColours pictureColours_ = TPictureColours::ByUse;
     bool IsParameterBox(const QObject* object) const;
+    // The keypad's decimal key in a number box of this window or the resonance window: the locale's
+    // separator typed in its place. True when it did.
+    bool TypesKeypadSeparator(QObject* watched, const QKeyEvent* key);
 
     TCalcRun calc_;
     TSSS* SSS;

@@ -55,8 +55,21 @@ void TValueChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
 }
 
-void SetRoundTicks(QValueAxis* axis, double ticks) {
+void SetRoundTicks(QValueAxis* axis, double ticks) { SetRoundRange(axis, axis->min(), axis->max(), ticks); }
+
+void SetRoundRange(QValueAxis* axis, double from, double to, double ticks) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    axis->setTickInterval(TickStep(axis->max() - axis->min(), ticks));
+    // The axis makes an item for every tick at once: a wide range under the step of a narrow one (the
+    // first curve's 1 .. 600 under the step 0.2 of the empty chart's 0 .. 1) would make thousands,
+    // which took the first curve over a second. The step grows before the range does and shrinks
+    // after it.
+    const double step = TickStep(to - from, ticks);
+    if (step >= axis->tickInterval()) {
+        axis->setTickInterval(step);
+        axis->setRange(from, to);
+    } else {
+        axis->setRange(from, to);
+        axis->setTickInterval(step);
+    }
 }

@@ -46,3 +46,5 @@ protected:
 
 // Ticks at round values (see TickStep), about `ticks` of them over the axis' range, anchored at zero.
 void SetRoundTicks(QValueAxis* axis, double ticks);
+// The axis' range from `from` to `to` with round ticks, about `ticks` of them.
+void SetRoundRange(QValueAxis* axis, double from, double to, double ticks);

@@ -1,7 +1,9 @@
 #include "ui/WindowTexts.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
+#include "ui/FileSaving.h"
 #include "view/HeadlessHost.h"
 
 namespace {
@@ -219,5 +221,43 @@ QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseV
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {
-    return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+    const QString folder = QFileInfo(fileName).absolutePath();
+    QString words;
+    switch (FileFaultOf(fileName, reason)) {
+    case TFileFault::NoFolder:
+        words = U("папки «%1» нет").arg(folder);
+        break;
+    case TFileFault::NotAFolder:
+        words = U("в пути «%1» файл стоит там, где должна быть папка").arg(folder);
+        break;
+    case TFileFault::CannotCreateHere:
+        words = U("в папке «%1» нельзя создавать файлы").arg(folder);
+        break;
+    case TFileFault::NoPermission:
+        words = U("нет прав на запись в папку «%1» или в этот файл").arg(folder);
+        break;
+    case TFileFault::DiskFull:
+        words = U("на диске нет места");
+        break;
+    case TFileFault::ReadOnly:
+        words = U("диск доступен только для чтения");
+        break;
+    case TFileFault::IsAFolder:
+        words = U("это имя папки, а не файла");
+        break;
+    case TFileFault::NameTooLong:
+        words = U("имя файла слишком длинное");
+        break;
+    case TFileFault::Other:
+        return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+    }
+    // The system's own words stay as a detail, for whoever has to look further.
+    return U("Не удалось сохранить файл «%1»: %2.\nФайл не записан.\nСообщение системы: %3.")
+        .arg(fileName, words, reason);
+}
+
+QString UnknownEndingMessage(const QString& fileName, const QString& formats) {
+    return U("Файл «%1» не сохранён: окончание имени не называет формат, который пишет программа.\n"
+             "Допустимые окончания: %2.")
+        .arg(fileName, formats);
 }

@@ -48,3 +48,5 @@ QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseV
                                  const std::string& separator);
 // A file that could not be written: its name, the system's reason and that nothing was left behind.
 QString SaveErrorMessage(const QString& fileName, const QString& reason);
+// A file name whose ending names no format the program writes: the name and the formats there are.
+QString UnknownEndingMessage(const QString& fileName, const QString& formats);

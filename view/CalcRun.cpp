@@ -62,11 +62,11 @@ void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictu
     RefuseNegativeBoxes(host);
     double value = Parse(host, box);
     if (box == TBox::Ew) {
-        value = value + direction;
+        value = value + FrequencyStep * direction;
         // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.
         if (direction < 0 && value < 1) value = 1;
     } else {
-        value = value + 100.0 * direction;
+        value = value + PressureStep * direction;
     }
     host.SetBoxText(box, FormatNumber(value, TNumberFormat::General, separator));
     Run(host, canvas, pictureWidth, pictureHeight);

@@ -36,6 +36,10 @@ public:
     virtual TLegend& Legend() = 0;
 };
 
+// One step of the frequency (rad/s) and of the pressure (N/m) by the step keys.
+inline constexpr double FrequencyStep = 1;
+inline constexpr double PressureStep = 100;
+
 // Everything of the main window that is not a widget: the run's pipeline with its parameter set, its
 // static cache and the solver that holds the node table the picture and the result list show.
 class TCalcRun : public TRunPipeline {
@@ -55,7 +59,8 @@ public:
     // what was drawn and parsed so far stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);
 
-    // The frequency (Ew, +-1, a step down not below 1) or the pressure (eT, +-100) changed by one step and
+    // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)
+    // changed by one step and
     // written back in the general format; then a run. A negative So .. R or a bad text throws before
     // the step.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);

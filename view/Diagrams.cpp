@@ -26,14 +26,15 @@ TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, doubl
 }
 
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown) {
+                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown,
+                  const TPalette& palette) {
     const TScreenGeometry g = ScreenGeometry(pictureWidth, pictureHeight, params.R);
     const double H = 0.2 * params.R;
     const int N = std::min<int>(params.N, static_cast<int>(Nodes.size()) - 1);
 
     for (int i = 0; i < DiagramCount; ++i) {
         if (!shown[i]) continue;
-        canvas.SetPen(TPenStyle::Solid, ResultQuantities[i].color, 1);
+        canvas.SetPen(TPenStyle::Solid, palette.diagrams[i], 1);
         // The largest absolute value is drawn one fifth of the drawn radius from the ring; an
         // all-zero diagram keeps a finite scale and lies on the ring.
         const double k = M[i] > 0 ? std::fabs(g.s * H / M[i]) : std::fabs(g.s * H);
@@ -49,7 +50,8 @@ void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TR
 }
 
 TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator) {
+                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator,
+                            const TPalette& palette) {
     const TDiagramMaxima M = LegendMaxima(Nodes, params.N);
     TDiagramChoice shown;
     for (int i = 0; i < DiagramCount; ++i) {
@@ -57,6 +59,6 @@ TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight
         shown[i] = legend.Box(i).Checked();
     }
     legend.ShowPanel();
-    DrawDiagrams(canvas, pictureWidth, pictureHeight, params, Nodes, M, shown);
+    DrawDiagrams(canvas, pictureWidth, pictureHeight, params, Nodes, M, shown, palette);
     return M;
 }

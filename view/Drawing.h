@@ -12,6 +12,7 @@
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
 #include "view/Canvas.h"
+#include "view/Palette.h"
 #include "view/ScreenGeometry.h"
 
 // Two barbs of length L, opening 0.2 rad to each side of the shaft, tip at (x, y). With sign +1 the
@@ -22,7 +23,7 @@ void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, doubl
 // Axes, the ring as a thick polyline through the nodes, the radius marker, the point force, the
 // pressure contour with its arrows (when P is not 0) and the local frame at node 0.
 void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                const std::vector<TNodeRec>& Nodes);
+                const std::vector<TNodeRec>& Nodes, const TPalette& palette = ScreenPalette);
 
 // One legend check box as the diagrams see it; its name and colour are those of its quantity.
 class TLegendBox {
@@ -53,12 +54,14 @@ std::string LegendCaption(int i, double maximum, std::string_view separator);
 // normal (sin phi, cos phi).
 TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi);
 
-// A polyline from node 0 to node N for every chosen diagram, in the colour of its quantity; the
-// largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the ring.
+// A polyline from node 0 to node N for every chosen diagram, in the palette's colour of its
+// quantity; the largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the ring.
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown);
+                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown,
+                  const TPalette& palette = ScreenPalette);
 
 // The legend of the window: every caption from the maxima of the node table, the panel shown, then
 // the diagrams of the checked boxes. Returns the maxima.
 TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);
+                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator,
+                            const TPalette& palette = ScreenPalette);

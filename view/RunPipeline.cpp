@@ -27,7 +27,7 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
     stage = TRunStage::Input;
     RefuseNegativeInputs(params);
 
-    canvas.SetBrushColor(Colors::Black);
+    canvas.SetBrushColor(ScreenPalette.background);
     canvas.FillRect(0, 0, pictureWidth, pictureHeight);
 
     // Each stage clears the fault flags where its own arithmetic begins and checks them before any of
