@@ -16,7 +16,7 @@ const TCaseValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354,
 
 // A case file's text with one field replaced (or removed when the value is empty).
 std::string WithField(std::string_view key, std::string_view value) {
-    std::string text = WriteCase(kDefaults);
+    std::string text = WriteCase({kDefaults, {}});
     std::string quoted(1, '"');
     quoted.append(key).push_back('"');
     const std::size_t at = text.find(quoted);
@@ -46,23 +46,47 @@ TEST(CaseFileTest, ValuesRoundTripToTheBit) {
         {1e-300, 1.7976931348623157e308, -1e-300, -max, 1.234567e-3, -0.0, -999.123456789012345, 0.1, -1e300},
         {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
     };
-    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase(values)), values);
+    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase({values, {}})).values, values);
+}
+
+// The phase, an angle to the bit or the peak, goes through the file with the values; a file of version
+// 1, which has no phase, reads as the phase 0.
+TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
+    const TPhase phases[] = {{false, 0}, {false, -0.0}, {false, 30}, {false, -123.456789012345}, {false, 1e-300},
+                             {true, 0}};
+    for (const TPhase& phase : phases) {
+        const TCase read = ReadCase(WriteCase({kDefaults, phase}));
+        EXPECT_EQ(read.phase.peak, phase.peak) << phase.degrees;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.phase.degrees), std::bit_cast<std::uint64_t>(phase.degrees))
+            << phase.degrees;
+        ExpectSameBits(read.values, kDefaults);
+    }
+    EXPECT_NE(WriteCase({kDefaults, {true, 0}}).find("\"phase_deg\": \"peak\"\n}"), std::string::npos);
+
+    const std::string version1 = "{\"format\": \"ringvib-case\", \"version\": 1, \"So_m2\": 0.006, \"Jn_m4\": 4.5e-08, "
+                                 "\"E_N_per_m2\": 2.1e+11, \"G_N_per_m2\": 1.6e+11, \"d_kg_per_m3\": 7800, "
+                                 "\"R_m\": 1, \"Q_N\": 999, \"w_rad_per_s\": 354, \"P_N_per_m\": 100}";
+    const TCase old = ReadCase(version1);
+    ExpectSameBits(old.values, kDefaults);
+    EXPECT_FALSE(old.phase.peak);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(old.phase.degrees), std::bit_cast<std::uint64_t>(0.0));
 }
 
 TEST(CaseFileTest, WrittenFormIsReadableJson) {
-    const std::string text = WriteCase({1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100});
-    EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 1,\n  \"So_m2\": 1e-300,\n", 0), 0u)
+    const std::string text = WriteCase({{1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100}, {false, 30}});
+    EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 2,\n  \"So_m2\": 1e-300,\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\"Jn_m4\": 1.7976931348623157e+308,\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"P_N_per_m\": -100\n}\n"), std::string::npos) << text;
-    EXPECT_THROW(WriteCase({std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}), std::invalid_argument);
+    EXPECT_NE(text.find("\"P_N_per_m\": -100,\n  \"phase_deg\": 30\n}\n"), std::string::npos) << text;
+    EXPECT_THROW(WriteCase({{std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}, {}}), std::invalid_argument);
+    EXPECT_THROW(WriteCase({kDefaults, {false, std::numeric_limits<double>::quiet_NaN()}}), std::invalid_argument);
 }
 
 TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
     const std::string text = "\xEF\xBB\xBF { \"P_N_per_m\":1E2,\"w_rad_per_s\":354.0,\"Q_N\":999,\"R_m\":1,"
                              "\"d_kg_per_m3\":7.8e3,\"G_N_per_m2\":1.6e+11,\"E_N_per_m2\":2.1E11,"
                              "\"Jn_m4\":4.5e-8,\"So_m2\":0.006,\"version\":1,\"format\":\"ringvib-\\u0063ase\"}\r\n";
-    ExpectSameBits(ReadCase(text), kDefaults);
+    ExpectSameBits(ReadCase(text).values, kDefaults);
 }
 
 // The parser under the C library's locale puts that locale's decimal point into a number's text (a
@@ -71,7 +95,7 @@ TEST(CaseFileTest, ReadsTheValuesWhateverTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
     const TCaseValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
-    const TCaseValues read = ReadCase(WriteCase(values));
+    const TCaseValues read = ReadCase(WriteCase({values, {}})).values;
     std::setlocale(LC_ALL, previous.c_str());
     ExpectSameBits(read, values);
 }
@@ -84,7 +108,9 @@ struct BadCase {
 };
 
 TEST(CaseFileTest, RefusesAnythingButTheFormat) {
-    const std::string good = WriteCase(kDefaults);
+    const std::string good = WriteCase({kDefaults, {}});
+    const std::string version1 = WithField("version", "1");
+    const std::size_t phaseAt = version1.find(",\n  \"phase_deg\"");
     const BadCase rows[] = {
         {"empty", "", TCaseFault::NotJson, ""},
         {"not json", "So = 0.006\n", TCaseFault::NotJson, ""},
@@ -102,7 +128,7 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"no format", WithField("format", ""), TCaseFault::MissingField, "format"},
         {"other format", WithField("format", "\"ringvib-picture\""), TCaseFault::OtherFormat, "format"},
         {"format a number", WithField("format", "1"), TCaseFault::OtherFormat, "format"},
-        {"newer version", WithField("version", "2"), TCaseFault::NewerVersion, "version"},
+        {"newer version", WithField("version", "3"), TCaseFault::NewerVersion, "version"},
         {"version zero", WithField("version", "0"), TCaseFault::BadVersion, "version"},
         {"version fraction", WithField("version", "1.5"), TCaseFault::BadVersion, "version"},
         {"version text", WithField("version", "\"1\""), TCaseFault::BadVersion, "version"},
@@ -115,7 +141,18 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"underflow", WithField("Jn_m4", "1e-400"), TCaseFault::NotFinite, "Jn_m4"},
         {"unknown field", WithField("R_m", "1, \"R_mm\": 1000"), TCaseFault::UnknownField, "R_mm"},
         {"duplicate field", WithField("R_m", "1, \"R_m\": 2"), TCaseFault::DuplicateField, "R_m"},
+        {"missing phase", WithField("phase_deg", ""), TCaseFault::MissingField, "phase_deg"},
+        {"phase in version 1", version1, TCaseFault::NewerField, "phase_deg"},
+        {"phase a word", WithField("phase_deg", "\"max\""), TCaseFault::BadValue, "phase_deg"},
+        {"phase in Russian", WithField("phase_deg", "\"по максимуму\""), TCaseFault::BadValue, "phase_deg"},
+        {"phase null", WithField("phase_deg", "null"), TCaseFault::BadValue, "phase_deg"},
+        {"phase a list", WithField("phase_deg", "[90]"), TCaseFault::BadValue, "phase_deg"},
+        {"phase overflow", WithField("phase_deg", "1e400"), TCaseFault::NotFinite, "phase_deg"},
+        {"phase twice", WithField("phase_deg", "0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField,
+         "phase_deg"},
     };
+    // Version 1 without the phase is good.
+    EXPECT_NO_THROW(ReadCase(version1.substr(0, phaseAt) + "\n}\n"));
     for (const BadCase& row : rows) {
         try {
             ReadCase(row.text);
@@ -140,8 +177,10 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "кольцо \"1\".json";
-    std::ofstream(path, std::ios::binary) << WriteCase(kDefaults);
-    ExpectSameBits(ReadCaseFile(path), kDefaults);
+    std::ofstream(path, std::ios::binary) << WriteCase({kDefaults, {true, 0}});
+    const TCase read = ReadCaseFile(path);
+    ExpectSameBits(read.values, kDefaults);
+    EXPECT_TRUE(read.phase.peak);
 
     std::ofstream(path, std::ios::binary) << std::string(3 * CaseFileMaxBytes, '{');
     EXPECT_THROW(

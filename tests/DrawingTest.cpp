@@ -238,7 +238,7 @@ protected:
     void Run(bool solve) {
         BuildRingModel(solver.Nodes, params, params.w);
         if (solve) solver.SolveRing(params.N, params.w);
-        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".");
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".", TPhaseAngle());
     }
     std::map<std::uint32_t, int> LinesByColour() const {
         std::map<std::uint32_t, int> count;

@@ -108,7 +108,7 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     const QString path = PathOf("a.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(WriteCase({1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100})));
+    file.write(QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}, {}})));
     file.close();
     ASSERT_TRUE(ww->OpenCase(path));
     EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));
@@ -118,12 +118,15 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
 }
 
 TEST_F(ExportTest, BadCaseFileChangesNothing) {
-    const std::string good = WriteCase({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200});
+    const std::string good = WriteCase({{0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}, {}});
     std::string missing = good;
     missing.erase(missing.find("  \"Q_N\""),
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    const std::string version = "\"version\": " + std::to_string(CaseFormatVersion);
+    newer.replace(newer.find(version), version.size(), "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    std::string badPhase = good;
+    badPhase.replace(badPhase.find("\"phase_deg\": 0"), 14, "\"phase_deg\": \"max\"");
     std::string infinite = good;
     infinite.replace(infinite.find("200"), 3, "1e999");
     std::string other = good;
@@ -138,6 +141,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
         {"not finite", QByteArray::fromStdString(infinite), "P_N_per_m"},
         {"other format", QByteArray::fromStdString(other), "ringvib-plot"},
         {"newer version", QByteArray::fromStdString(newer), "версия"},
+        {"bad phase", QByteArray::fromStdString(badPhase), "в поле «phase_deg» допустимо число градусов или «peak»"},
         {"huge", QByteArray(CaseFileMaxBytes + 10, ' '), "1 МБ"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "не текстовый"},
     };
@@ -377,7 +381,7 @@ TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
     ASSERT_EQ(asked.size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160));
+    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160, TPhaseAngle()));
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -63,6 +63,11 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }
 
+QString PictureText(const TPictureContent& content) {
+    return PictureParameterText(content.params, content.separator) + "   " +
+           QString::fromStdString(PhaseCaption(content.phase, content.phaseAngle, content.separator));
+}
+
 void PaintPicture(QPainter& painter, const TPictureContent& content) {
     // The drawing code's arithmetic is that of a completed run: it raises no fault again, and
     // whatever it does to the floating-point flags stays here.
@@ -78,7 +83,8 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
         canvas.FillRect(0, 0, content.width, content.height);
         try {
             DrawScheme(canvas, content.width, content.height, content.params, content.nodes);
-            DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator);
+            DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator,
+                         content.phaseAngle);
         } catch (const TFloatFault&) {
             // Only a picture that the window could not draw either stops here; what is drawn stays.
         }
@@ -91,8 +97,7 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
     painter.setFont(small);
     painter.setPen(QColor(200, 200, 200));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop,
-                     PictureParameterText(content.params, content.separator));
+    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop, PictureText(content));
     painter.restore();
 }
 
@@ -144,7 +149,7 @@ QByteArray PictureSvg(const TPictureContent& content) {
     buffer.open(QIODevice::WriteOnly);
     PaintSvg(
         buffer, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
-        PictureParameterText(content.params, content.separator));
+        PictureText(content));
     return buffer.data();
 }
 
@@ -184,5 +189,5 @@ bool SavePaintedFile(const QString& fileName, TPictureFormat format, QSize size,
 bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason) {
     return SavePaintedFile(
         fileName, format, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
-        PictureParameterText(content.params, content.separator), reason);
+        PictureText(content), reason);
 }

@@ -129,7 +129,7 @@ bool Tww::SaveCase(const QString& fileName) {
         }
     }
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(values)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(TCase{values, calc_.phase})), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
@@ -137,7 +137,7 @@ bool Tww::SaveCase(const QString& fileName) {
 bool Tww::OpenCase(const QString& fileName) {
     TCaseValues values{};
     try {
-        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString())).values;
         // A value no run would take is a bad file like any other: the boxes stay as they are.
         TRingParams params;
         SetInputValues(params, values);

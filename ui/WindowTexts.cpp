@@ -120,29 +120,42 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
         break;
     }
     const char* where = "";
+    // What the picture holds when the run stops: it was cleared before the first stage that can fault.
+    const char* seen = "";
     switch (stage) {
     case TRunStage::Input:
         where = "при чтении исходных данных";
+        seen = "рисунок не изменён";
         break;
     case TRunStage::StaticPreSolve:
         where = "при статическом расчёте преднапряжения от давления";
+        seen = "рисунок очищен";
         break;
     case TRunStage::Model:
         where = "при построении расчётной модели кольца";
+        seen = "рисунок очищен";
         break;
     case TRunStage::Scheme:
         where = "при рисовании схемы нагружения";
+        seen = "рисунок очищен, на нём только то, что схема успела нарисовать";
         break;
     case TRunStage::DynamicSolve:
         where = "при динамическом расчёте вынужденных колебаний";
+        seen = "на рисунке только схема нагружения, эпюр нет";
         break;
     case TRunStage::Diagrams:
         where = "при рисовании эпюр";
+        seen = "на рисунке схема и то, что эпюры успели нарисовать";
         break;
     }
-    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен, нарисованное осталось. Проверьте исходные данные: "
-             "нулевые, очень большие или очень малые значения.")
-        .arg(U(where), U(what));
+    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен и результатов не дал: %3, значения в легенде сброшены, "
+             "в списке результатов (F4) их нет. Проверьте исходные данные: нулевые, очень большие или очень малые "
+             "значения.")
+        .arg(U(where), U(what), U(seen));
+}
+
+QString NoResultsText() {
+    return U("Последний расчёт остановлен ошибкой вычислений и результатов не дал: копировать и сохранять нечего.");
 }
 
 QString ResultListTitle() {
@@ -152,6 +165,22 @@ QString ResultListTitle() {
 }
 
 namespace {
+
+// What each setting of a case file takes, in the window's words (in English for one missing here).
+struct TSettingText {
+    const char* key;
+    const char* takes;
+};
+constexpr TSettingText kSettingTexts[] = {
+    {"phase_deg", "число градусов или «peak» (по максимуму)"},
+};
+
+QString CaseSettingTakes(const TCaseError& error) {
+    for (const TSettingText& t : kSettingTexts) {
+        if (error.Field() == t.key) return U(t.takes);
+    }
+    return QString::fromStdString(error.Detail());
+}
 
 // The frame of every refusal of a case file.
 QString CaseNotOpened(const QString& fileName, const QString& what) {
@@ -202,6 +231,13 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         break;
     case TCaseFault::NotFinite:
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
+        break;
+    case TCaseFault::NewerField:
+        what = U("поле «%1» появилось в версии %2 формата, а файл более ранней версии.")
+                   .arg(field, QString::fromStdString(error.Detail()));
+        break;
+    case TCaseFault::BadValue:
+        what = U("в поле «%1» допустимо %2.").arg(field, CaseSettingTakes(error));
         break;
     }
     return CaseNotOpened(fileName, what);

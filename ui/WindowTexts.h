@@ -34,8 +34,10 @@ QString BoxToolTip(TBox box, const std::string& separator);
 QString ConvertErrorMessage(TBox box, const QString& text, const std::string& separator);
 // A negative So .. R: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
-// What happened, in plain words, and in which stage of the run.
+// What happened, in plain words, in which stage of the run, and what the windows show after it.
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
+// The result list after a run that stopped at a fault.
+QString NoResultsText();
 
 // "Result" with the unit of every column.
 QString ResultListTitle();

@@ -59,6 +59,12 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     WriteParameters(host, params);
     params.w = Parse(host, TBox::Ew);
     params.P = Parse(host, TBox::eT);
+    const std::string phaseText = host.PhaseText();
+    try {
+        phase = ParsePhase(phaseText, separator);
+    } catch (const TConvertError&) {
+        throw TPhaseConvertError(phaseText);
+    }
 
     TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }

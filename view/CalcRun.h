@@ -23,11 +23,18 @@ private:
     TBox box_;
 };
 
+// A text of the phase control that is no phase (view/Phase.h); its message is that of TConvertError.
+class TPhaseConvertError : public TConvertError {
+    using TConvertError::TConvertError;
+};
+
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
     virtual std::string BoxText(TBox box) = 0;
     virtual void SetBoxText(TBox box, const std::string& text) = 0;
+    // The text of the phase control (PhaseText); a host without one shows the results at θ = 0.
+    virtual std::string PhaseText() { return "0"; }
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
@@ -46,10 +53,11 @@ public:
     // formats.
     void WriteDefaults(TRunHost& host) const;
 
-    // One calculation run on a picture of the given size. A negative So .. R throws TNegativeInput
-    // before anything changes; a text that does not parse throws TBoxConvertError at its box; a
-    // floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
-    // what was drawn and parsed so far stays.
+    // One calculation run on a picture of the given size, its diagrams at the phase of the phase
+    // control. A negative So .. R throws TNegativeInput before anything changes; a text that does not
+    // parse throws TBoxConvertError at its box (TPhaseConvertError for the phase, read after the
+    // pressure); a floating-point fault throws TFloatFault at the stage where it occurs. Either stops
+    // the run; what was drawn and parsed so far stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);
 
     // The frequency (Ew, +-1, a step down not below 1) or the pressure (eT, +-100) changed by one step and

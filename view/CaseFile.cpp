@@ -50,6 +50,10 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " is not a number";
     case TCaseFault::NotFinite:
         return "the field " + Quoted(field) + " is beyond the range of a double";
+    case TCaseFault::NewerField:
+        return "the field " + Quoted(field) + " belongs to version " + detail + " of the format, newer than the file's";
+    case TCaseFault::BadValue:
+        return "the field " + Quoted(field) + " takes " + detail;
     }
     return "invalid case file";
 }
@@ -304,24 +308,56 @@ private:
     std::string failure_;
 };
 
+// The fields after the nine inputs: settings of the picture, each brought by a version of the format.
+// A file of an older version has none of them and reads as the defaults of TCase; from that version
+// on a setting is required like an input. A new setting is a member of TCase and a row here.
+struct TSettingField {
+    const char* key;
+    int since;         // the version that brought it
+    const char* takes; // what it takes, for the message about a bad value
+    std::string (*write)(const TCase& c);
+    // False for a value it does not take.
+    bool (*read)(const TJsonValue& value, TCase& c);
+};
+
+const TSettingField kSettings[] = {
+    {"phase_deg", 2, "a number of degrees or \"peak\"",
+     [](const TCase& c) {
+         if (c.phase.peak) return std::string("\"").append(PeakPhaseWord).append("\"");
+         if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
+         return ExactNumber(c.phase.degrees);
+     },
+     [](const TJsonValue& value, TCase& c) {
+         if (value.kind == TJsonValue::Kind::String && value.text == PeakPhaseWord) {
+             c.phase = TPhase{true, 0};
+         } else if (value.kind == TJsonValue::Kind::Number) {
+             c.phase = TPhase{false, value.number};
+         } else {
+             return false;
+         }
+         return true;
+     }},
+};
+
 } // namespace
 
 TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, int line, int column)
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
-std::string WriteCase(const TCaseValues& values) {
+std::string WriteCase(const TCase& c) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
     for (int i = 0; i < InputCount; ++i) {
-        if (!std::isfinite(values[i]))
+        if (!std::isfinite(c.values[i]))
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(values[i]);
+        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
     }
+    for (const TSettingField& setting : kSettings) text += ",\n  \"" + std::string(setting.key) + "\": " + setting.write(c);
     return text + "\n}\n";
 }
 
-TCaseValues ReadCase(std::string_view text) {
+TCase ReadCase(std::string_view text) {
     if (text.size() > CaseFileMaxBytes) throw TCaseError(TCaseFault::TooLarge, "", "");
     // A byte-order mark, as some editors write one.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -355,22 +391,34 @@ TCaseValues ReadCase(std::string_view text) {
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
         for (const TInput& input : Inputs) known = known || name == input.caseKey;
+        for (const TSettingField& setting : kSettings) known = known || name == setting.key;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
-    TCaseValues values{};
+    TCase c;
     for (int i = 0; i < InputCount; ++i) {
         const char* key = Inputs[i].caseKey;
         const TJsonValue* value = find(key);
         if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");
         if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, key, "");
-        values[i] = value->number;
+        c.values[i] = value->number;
     }
-    return values;
+    for (const TSettingField& setting : kSettings) {
+        const TJsonValue* value = find(setting.key);
+        if (setting.since > version->number) {
+            if (value) throw TCaseError(TCaseFault::NewerField, setting.key, std::to_string(setting.since));
+            continue;
+        }
+        if (!value) throw TCaseError(TCaseFault::MissingField, setting.key, "");
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, setting.key, "");
+        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes);
+    }
+    return c;
 }
 
-TCaseValues ReadCaseFile(const std::filesystem::path& path) {
+TCase ReadCaseFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw TCaseError(TCaseFault::Unreadable, "", "a folder");
     std::ifstream file(path, std::ios::binary);

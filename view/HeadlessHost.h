@@ -25,9 +25,12 @@ public:
     std::array<THeadlessLegendBox, 4> boxes{THeadlessLegendBox{true}, THeadlessLegendBox{false},
                                             THeadlessLegendBox{false}, THeadlessLegendBox{false}};
     bool panelShown = false;
+    // The phase control.
+    std::string phaseText = "0";
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }
     void SetBoxText(TBox box, const std::string& text) override { texts[static_cast<int>(box)] = text; }
+    std::string PhaseText() override { return phaseText; }
     void FocusStart() override {}
     TLegend& Legend() override { return *this; }
     TLegendBox& Box(int i) override { return boxes[i]; }
