@@ -93,8 +93,7 @@ void WritePressureSweep(const TCommand& command, std::ostream& out) {
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
-    const TPressureTrace trace = TracePressure(
-        params, wFrom, wTo, RangeValues(pressures), command.threads);
+    const TPressureTrace trace = TracePressure(params, wFrom, wTo, RangeValues(pressures), command.threads);
     ThrowIfFaulted(trace.fault);
 
     out << "P";

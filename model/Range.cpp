@@ -61,7 +61,8 @@ std::optional<std::int64_t> Scaled(std::int64_t a, int shift) {
 // (A·(n − i) + B·i)·10^e / n with from = A·10^e and to = B·10^e.
 std::optional<double> ExactStep(const TDecimal& from, const TDecimal& to, int i, int n) {
     const int e = std::min(from.exponent, to.exponent);
-    const std::optional<std::int64_t> A = Scaled(from.digits, from.exponent - e), B = Scaled(to.digits, to.exponent - e);
+    const std::optional<std::int64_t> A = Scaled(from.digits, from.exponent - e),
+                                      B = Scaled(to.digits, to.exponent - e);
     if (!A || !B || std::max(std::llabs(*A), std::llabs(*B)) > kExactLimit / n) return std::nullopt;
     const std::int64_t p = *A * (n - i) + *B * i; // |p| <= max(|A|, |B|)·n
     if (e >= 0) {

@@ -51,8 +51,7 @@ using TDiagramMaxima = std::array<double, DiagramCount>;
 
 // The largest absolute value of each diagram quantity over nodes 0..N, every amplitude U taken as
 // shown(U): what the legend shows.
-template <class TShown>
-TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown) {
+template <class TShown> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown) {
     TDiagramMaxima M{0, 0, 0, 0};
     const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
     for (int j = 0; j <= last; ++j) {

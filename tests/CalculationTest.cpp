@@ -184,7 +184,8 @@ TEST(CalculationFaultTest, AFaultLeavesNoResultsAndNoLegendValues) {
         EXPECT_THROW(calc.Run(host, canvas, PictureWidth, PictureHeight), TFloatFault) << f.text;
         EXPECT_EQ(calc.stage, f.stage) << f.text;
         EXPECT_FALSE(calc.hasResults) << f.text;
-        for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(host.boxes[i].caption, ResultQuantities[i].legendHint) << f.text;
+        for (int i = 0; i < DiagramCount; ++i)
+            EXPECT_EQ(host.boxes[i].caption, ResultQuantities[i].legendHint) << f.text;
 
         calc.WriteDefaults(host);
         calc.Run(host, canvas, PictureWidth, PictureHeight);

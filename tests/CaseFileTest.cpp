@@ -52,8 +52,8 @@ TEST(CaseFileTest, ValuesRoundTripToTheBit) {
 // The phase, an angle to the bit or the peak, goes through the file with the values; a file of version
 // 1, which has no phase, reads as the phase 0.
 TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
-    const TPhase phases[] = {{false, 0}, {false, -0.0}, {false, 30}, {false, -123.456789012345}, {false, 1e-300},
-                             {true, 0}};
+    const TPhase phases[] = {{false, 0},      {false, -0.0}, {false, 30}, {false, -123.456789012345},
+                             {false, 1e-300}, {true, 0}};
     for (const TPhase& phase : phases) {
         const TCase read = ReadCase(WriteCase({kDefaults, phase}));
         EXPECT_EQ(read.phase.peak, phase.peak) << phase.degrees;
@@ -78,7 +78,8 @@ TEST(CaseFileTest, WrittenFormIsReadableJson) {
         << text;
     EXPECT_NE(text.find("\"Jn_m4\": 1.7976931348623157e+308,\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"P_N_per_m\": -100,\n  \"phase_deg\": 30\n}\n"), std::string::npos) << text;
-    EXPECT_THROW(WriteCase({{std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}, {}}), std::invalid_argument);
+    EXPECT_THROW(WriteCase({{std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}, {}}),
+                 std::invalid_argument);
     EXPECT_THROW(WriteCase({kDefaults, {false, std::numeric_limits<double>::quiet_NaN()}}), std::invalid_argument);
 }
 
@@ -148,8 +149,7 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"phase null", WithField("phase_deg", "null"), TCaseFault::BadValue, "phase_deg"},
         {"phase a list", WithField("phase_deg", "[90]"), TCaseFault::BadValue, "phase_deg"},
         {"phase overflow", WithField("phase_deg", "1e400"), TCaseFault::NotFinite, "phase_deg"},
-        {"phase twice", WithField("phase_deg", "0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField,
-         "phase_deg"},
+        {"phase twice", WithField("phase_deg", "0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField, "phase_deg"},
     };
     // Version 1 without the phase is good.
     EXPECT_NO_THROW(ReadCase(version1.substr(0, phaseAt) + "\n}\n"));

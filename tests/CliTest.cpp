@@ -6,14 +6,14 @@
 
 #include "cli/Cli.h"
 #include "model/PressureTrace.h"
+#include "model/Range.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "view/Calculation.h"
+#include "view/CaseFile.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
 #include "view/ResultList.h"
-#include "view/CaseFile.h"
-#include "model/Range.h"
 
 namespace {
 
@@ -294,10 +294,8 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
     for (const char* output : {"--list", "--legend"}) {
         const TCliResult today = Cli({output, "--w", "107.5"});
         ASSERT_EQ(today.status, 0) << today.err;
-        for (const std::vector<std::string>& zero : {std::vector<std::string>{"--phase", "0"},
-                                                     {"--phase=-0"},
-                                                     {"--phase", "360"},
-                                                     {"--phase", "-720.0"}}) {
+        for (const std::vector<std::string>& zero :
+             {std::vector<std::string>{"--phase", "0"}, {"--phase=-0"}, {"--phase", "360"}, {"--phase", "-720.0"}}) {
             std::vector<std::string> args{output, "--w", "107.5"};
             args.insert(args.end(), zero.begin(), zero.end());
             EXPECT_EQ(Cli(args).out, today.out) << output << " " << zero[0];

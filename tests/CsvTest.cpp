@@ -97,7 +97,8 @@ TEST(CsvTest, ResultTableReadsBackToTheListsValuesToTheBit) {
                 << "node " << i << " column " << records[0][2 + c];
     }
     // The list's own line shows the same values, rounded: Wb with its sign reversed there too.
-    EXPECT_NE(ResultLine(80, nodes[80], ".", TPhaseAngle()).find(FormatNumber(-nodes[80].Disp[2].re, TNumberFormat::Exponent2)),
+    EXPECT_NE(ResultLine(80, nodes[80], ".", TPhaseAngle())
+                  .find(FormatNumber(-nodes[80].Disp[2].re, TNumberFormat::Exponent2)),
               std::string::npos);
 }
 

@@ -108,7 +108,8 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     const QString path = PathOf("a.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}, {}})));
+    file.write(
+        QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}, {}})));
     file.close();
     ASSERT_TRUE(ww->OpenCase(path));
     EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));

@@ -314,11 +314,13 @@ TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
     Type(ww->Ew, Loc("0.5"));
     Start();
-    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
+    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
     Key(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
+    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
 
     QTest::keyClick(list->LB, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());

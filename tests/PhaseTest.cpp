@@ -58,9 +58,11 @@ TEST(PhaseTest, ShownValues) {
         for (double turn : {0.0, -0.0, 360.0, -720.0, 1080.0})
             EXPECT_EQ(Bits(TPhaseAngle::Degrees(turn).Shown(u)), Bits(u.re)) << turn << " " << u.re;
         EXPECT_EQ(Bits(TPhaseAngle().Shown(u)), Bits(u.re));
-        for (double quarter : {90.0, -270.0, 450.0}) EXPECT_EQ(Bits(TPhaseAngle::Degrees(quarter).Shown(u)), Bits(-u.im));
+        for (double quarter : {90.0, -270.0, 450.0})
+            EXPECT_EQ(Bits(TPhaseAngle::Degrees(quarter).Shown(u)), Bits(-u.im));
         for (double half : {180.0, -180.0, 540.0}) EXPECT_EQ(Bits(TPhaseAngle::Degrees(half).Shown(u)), Bits(-u.re));
-        for (double threeQuarters : {270.0, -90.0}) EXPECT_EQ(Bits(TPhaseAngle::Degrees(threeQuarters).Shown(u)), Bits(u.im));
+        for (double threeQuarters : {270.0, -90.0})
+            EXPECT_EQ(Bits(TPhaseAngle::Degrees(threeQuarters).Shown(u)), Bits(u.im));
     }
     const double theta = 30 * (std::numbers::pi / 180);
     for (double degrees : {30.0, 390.0, -330.0}) {
@@ -152,9 +154,8 @@ TEST(PhaseTest, PeakShowsTheModeOfAResonance) {
     EXPECT_GT(HarmonicShare(peak, params.N, 3), 0.99);
     EXPECT_LT(HarmonicShare(atZero, params.N, 3), 0.5);
     // The angle: Wb·e^(iθ) real and positive, about a quarter period after the force.
-    EXPECT_NEAR(peak.phase.InDegrees(), -std::atan2(peak.nodes[load].Disp[2].im, peak.nodes[load].Disp[2].re) * 180 /
-                                            std::numbers::pi,
-                1e-12);
+    EXPECT_NEAR(peak.phase.InDegrees(),
+                -std::atan2(peak.nodes[load].Disp[2].im, peak.nodes[load].Disp[2].re) * 180 / std::numbers::pi, 1e-12);
     EXPECT_NEAR(peak.phase.InDegrees(), 90, 5);
     // The list shows the node too, its Wb reversed as in the diagram.
     const std::array<double, 5> values = ResultLineValues(peak.nodes[load], peak.phase);

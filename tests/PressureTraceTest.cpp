@@ -139,7 +139,8 @@ TEST_F(PressureTraceTest, ThinRingDeviationOfTheTracedModes) {
     TTracedMode made;
     made.n = 3;
     const double theory = ThinRingFrequency(params, 3);
-    made.points = {{0, theory, 1}, {0.5 * critical, theory * std::sqrt(1 - 0.5 * critical / (9 * kBendingUnit)) * 1.01, 1},
+    made.points = {{0, theory, 1},
+                   {0.5 * critical, theory * std::sqrt(1 - 0.5 * critical / (9 * kBendingUnit)) * 1.01, 1},
                    {0.25 * critical, theory * std::sqrt(1 - 0.25 * critical / (9 * kBendingUnit)) / 1.002, 1}};
     EXPECT_NEAR(ThinRingDeviation(params, made), 1 - 1 / 1.01, 1e-12);
     made.points.clear();

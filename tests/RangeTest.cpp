@@ -64,7 +64,8 @@ std::vector<double> Expected(const std::string& from, const std::string& to, int
     b.integer *= Power10(scale - b.scale);
     const int n = count - 1;
     std::vector<double> values;
-    for (int i = 0; i <= n; ++i) values.push_back(NearestDouble(a.integer * (n - i) + b.integer * i, n * Power10(scale)));
+    for (int i = 0; i <= n; ++i)
+        values.push_back(NearestDouble(a.integer * (n - i) + b.integer * i, n * Power10(scale)));
     return values;
 }
 
@@ -89,18 +90,29 @@ TEST(RangeTest, ValuesAreTheDoublesNearestToTheDecimalSteps) {
         const char *from, *to;
         int count;
     } rows[] = {
-        {"-37800", "35910", 51},      {"-37800", "35910", 1001},     {"0", "100", 7},
-        {"0.1", "0.7", 7},            {"-1.5", "2.25", 16},          {"20000", "45000", 6},
-        {"0.001", "0.002", 11},       {"12345.678", "98765.432", 101}, {"-0.3", "0.3", 61},
-        {"-28350", "28350", 1001},    {"1234.5", "36789.1", 777},    {"30000", "37799", 201},
-        {"-42525", "40398.75", 51},   {"1", "600", 1000},            {"0.5", "0.75", 3},
+        {"-37800", "35910", 51},
+        {"-37800", "35910", 1001},
+        {"0", "100", 7},
+        {"0.1", "0.7", 7},
+        {"-1.5", "2.25", 16},
+        {"20000", "45000", 6},
+        {"0.001", "0.002", 11},
+        {"12345.678", "98765.432", 101},
+        {"-0.3", "0.3", 61},
+        {"-28350", "28350", 1001},
+        {"1234.5", "36789.1", 777},
+        {"30000", "37799", 201},
+        {"-42525", "40398.75", 51},
+        {"1", "600", 1000},
+        {"0.5", "0.75", 3},
     };
     for (const auto& row : rows) ExpectNearestDecimals(row.from, row.to, row.count);
     // A grid of ends with up to two decimals and of counts.
     for (int from = -40000; from < 40000; from += 7919) {
         for (int width = 1; width < 80000; width = width * 3 + 17) {
             for (int count = 2; count <= 60; count += 7) {
-                const std::string a = std::to_string(from / 100) + "." + std::to_string(std::abs(from % 100) + 100).substr(1);
+                const std::string a =
+                    std::to_string(from / 100) + "." + std::to_string(std::abs(from % 100) + 100).substr(1);
                 const std::string b = std::to_string(from + width);
                 ExpectNearestDecimals((from < 0 && from / 100 == 0 ? "-" : "") + a, b, count);
             }

@@ -142,8 +142,7 @@ void TPressureChart::Start(const TRange& range) {
     stale_ = false;
     pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
                      [this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                      pressures = RangeValues(range)](
-                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                      pressures = RangeValues(range)](TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
                          deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
                              Deliver(std::move(trace));
                          });
@@ -183,9 +182,7 @@ void TPressureChart::ShowCurves() {
         for (const TTracePoint& p : mode.points) points.append(QPointF(p.P, p.w));
         computed->replace(points);
         auto* theory = new QLineSeries();
-        QPen dashed(ModeColour(mode.n).darker(170), 1.5);
-        dashed.setDashPattern({4, 3});
-        theory->setPen(dashed);
+        theory->setPen(QPen(ModeColour(mode.n).darker(170), 1.5, Qt::DashLine));
         QList<QPointF> curve;
         for (int i = 0; i < kTheoryPoints && theoryEnd > range_.from; ++i) {
             const double P = range_.from + (theoryEnd - range_.from) * i / (kTheoryPoints - 1);
@@ -228,9 +225,9 @@ void TPressureChart::ShowCritical() {
     if (critical > 0 && std::isfinite(critical))
         text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
     text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
-    criticalLabel->setText(text +
-                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))") +
-                           TheoryNote() + '.');
+    criticalLabel->setText(
+        text + QString::fromUtf8(". Штриховые линии — тонкое кольцо: w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))") +
+        TheoryNote() + '.');
 }
 
 QString TPressureChart::TheoryNote() const {
@@ -238,7 +235,8 @@ QString TPressureChart::TheoryNote() const {
     for (const TTracedMode& mode : trace_.modes) {
         const double deviation = ThinRingDeviation(params_, mode);
         if (mode.points.empty() || !std::isfinite(deviation)) continue;
-        apart << QString::fromUtf8("n=%1 — %2 %").arg(QString::number(mode.n), Text(100 * deviation, TNumberFormat::Fixed3));
+        apart << QString::fromUtf8("n=%1 — %2 %")
+                     .arg(QString::number(mode.n), Text(100 * deviation, TNumberFormat::Fixed3));
     }
     if (apart.isEmpty()) return {};
     return QString::fromUtf8("; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");

@@ -76,7 +76,8 @@ QCategoryAxis* AddDecadeLabels(QChart* chart, QLogValueAxis* axis, Qt::Alignment
 
 void SetDecadeRange(QCategoryAxis* labels, QLogValueAxis* axis, double low, double high) {
     axis->setRange(low, high);
-    const int first = static_cast<int>(std::lround(std::log10(low))), last = static_cast<int>(std::lround(std::log10(high)));
+    const int first = static_cast<int>(std::lround(std::log10(low))),
+              last = static_cast<int>(std::lround(std::log10(high)));
     for (const QString& label : labels->categoriesLabels()) labels->remove(label);
     // The category before the first decade only gives the first label its place.
     labels->setStartValue(first - 1);

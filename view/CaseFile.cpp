@@ -353,7 +353,8 @@ std::string WriteCase(const TCase& c) {
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
         text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
     }
-    for (const TSettingField& setting : kSettings) text += ",\n  \"" + std::string(setting.key) + "\": " + setting.write(c);
+    for (const TSettingField& setting : kSettings)
+        text += ",\n  \"" + std::string(setting.key) + "\": " + setting.write(c);
     return text + "\n}\n";
 }
 

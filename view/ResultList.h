@@ -1,6 +1,6 @@
 // The lines of the result list: a header, an empty line and one fixed-width line per node, every
-// value a node's complex amplitude shown at the phase of the picture (its real part at θ = 0). The columns after the node number and x are
-// those of the table of result quantities.
+// value a node's complex amplitude shown at the phase of the picture (its real part at θ = 0). The columns after the
+// node number and x are those of the table of result quantities.
 #pragma once
 
 #include <array>
