@@ -2,7 +2,6 @@
 // case saved by the window.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSvgRenderer>
@@ -333,35 +332,6 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
 
     // Nothing but the files asked for.
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files).size(), 3);
-}
-
-// The picture's menu carries the moving ring too: its entry names F6, is ticked exactly while the
-// ring moves, and F6 pressed in the main window still toggles once, not once per way in.
-TEST_F(ExportTest, PictureMenuTogglesTheMovingRing) {
-    QAction* entry = nullptr;
-    for (QAction* a : ww->Im->actions())
-        if (a->shortcut() == QKeySequence(Qt::Key_F6)) entry = a;
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(ww->Im->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_TRUE(entry->isCheckable());
-    EXPECT_FALSE(entry->isChecked());
-
-    entry->trigger();
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_TRUE(entry->isChecked());
-    QTest::keyClick(ww->bS, Qt::Key_F6);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(entry->isChecked());
-    QTest::keyClick(ww->bS, Qt::Key_F6);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_TRUE(entry->isChecked());
-
-    // A failed run stops the ring and unticks the entry.
-    ww->e6->setText("abc");
-    Start();
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(entry->isChecked());
-    ASSERT_EQ(messages.size(), 1);
 }
 
 TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {

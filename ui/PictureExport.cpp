@@ -7,8 +7,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "model/ResultQuantities.h"
 #include "solver/FloatFlags.h"
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
@@ -22,15 +22,10 @@ constexpr int kDpi = 96;
 
 void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadlessHost& host) {
     painter.fillRect(content.legend, Qt::black);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
+    painter.setFont(LegendFont());
     for (int i = 0; i < 4; ++i) {
         const QRect box = content.legendBoxes[i].translated(content.legend.topLeft());
-        const TColor c = ResultQuantities[i].color;
-        const QColor color(c.r, c.g, c.b);
+        const QColor color = LegendColor(i);
         // The check box as the window draws it: a frame in the diagram's colour, filled when ticked.
         const QRect indicator(box.left() + 1, box.top() + (box.height() - 10) / 2, 10, 10);
         painter.setPen(QPen(color, 1));

@@ -51,9 +51,7 @@ void Tww::CreateFileActions() {
     add("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
     // window the shortcut answers first, so the key toggles once either way.
-    animationAction_ = add("Анимация", QKeySequence(Qt::Key_F6), [this] { ToggleAnimation(); });
-    animationAction_->setCheckable(true);
-    animationAction_->setChecked(animationOn_);
+    animation_->ShowStateIn(add("Анимация", QKeySequence(Qt::Key_F6), [this] { animation_->Toggle(); }));
     auto* separator = new QAction(Im);
     separator->setSeparator(true);
     Im->addAction(separator);

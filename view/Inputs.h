@@ -29,6 +29,8 @@ struct TInput {
 };
 
 inline constexpr int InputCount = 9;
+// The first seven rows, e1..e7, are the ring and its load; the frequency and the pressure follow.
+inline constexpr int RingInputCount = 7;
 
 inline constexpr std::array<TInput, InputCount> Inputs{{
     {TBox::e1, &TRingParams::So, "So", TNumberFormat::Exponent2, "So_m2", "m^2", "m°2", "AREA", "cross-section area",
