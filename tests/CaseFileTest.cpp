@@ -70,6 +70,13 @@ TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
     ExpectSameBits(old.values, kDefaults);
     EXPECT_FALSE(old.phase.peak);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(old.phase.degrees), std::bit_cast<std::uint64_t>(0.0));
+    // The phase may be left out of any version, and given in any: one check of the version for every
+    // setting to come.
+    const TCase unset = ReadCase(WithField("phase_deg", ""));
+    EXPECT_FALSE(unset.phase.peak);
+    EXPECT_EQ(unset.phase.degrees, 0);
+    const std::string version1Peak = version1.substr(0, version1.size() - 1) + ", \"phase_deg\": \"peak\"}";
+    EXPECT_TRUE(ReadCase(version1Peak).phase.peak);
 }
 
 TEST(CaseFileTest, WrittenFormIsReadableJson) {
@@ -110,8 +117,6 @@ struct BadCase {
 
 TEST(CaseFileTest, RefusesAnythingButTheFormat) {
     const std::string good = WriteCase({kDefaults, {}});
-    const std::string version1 = WithField("version", "1");
-    const std::size_t phaseAt = version1.find(",\n  \"phase_deg\"");
     const BadCase rows[] = {
         {"empty", "", TCaseFault::NotJson, ""},
         {"not json", "So = 0.006\n", TCaseFault::NotJson, ""},
@@ -142,8 +147,6 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"underflow", WithField("Jn_m4", "1e-400"), TCaseFault::NotFinite, "Jn_m4"},
         {"unknown field", WithField("R_m", "1, \"R_mm\": 1000"), TCaseFault::UnknownField, "R_mm"},
         {"duplicate field", WithField("R_m", "1, \"R_m\": 2"), TCaseFault::DuplicateField, "R_m"},
-        {"missing phase", WithField("phase_deg", ""), TCaseFault::MissingField, "phase_deg"},
-        {"phase in version 1", version1, TCaseFault::NewerField, "phase_deg"},
         {"phase a word", WithField("phase_deg", "\"max\""), TCaseFault::BadValue, "phase_deg"},
         {"phase in Russian", WithField("phase_deg", "\"по максимуму\""), TCaseFault::BadValue, "phase_deg"},
         {"phase null", WithField("phase_deg", "null"), TCaseFault::BadValue, "phase_deg"},
@@ -151,8 +154,6 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"phase overflow", WithField("phase_deg", "1e400"), TCaseFault::NotFinite, "phase_deg"},
         {"phase twice", WithField("phase_deg", "0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField, "phase_deg"},
     };
-    // Version 1 without the phase is good.
-    EXPECT_NO_THROW(ReadCase(version1.substr(0, phaseAt) + "\n}\n"));
     for (const BadCase& row : rows) {
         try {
             ReadCase(row.text);

@@ -77,6 +77,8 @@ void Tww::SetFileAsker(TFileAsker asker) {
 void Tww::KeepShownPicture() {
     shown_.params = calc_.params;
     shown_.nodes = calc_.solver.Nodes;
+    shown_.phase = calc_.phase;
+    shown_.phaseAngle = calc_.phaseAngle;
     for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
     shown_.width = Im->image.width();
     shown_.height = Im->image.height();
@@ -126,16 +128,27 @@ bool Tww::SaveCase(const QString& fileName) {
             return false;
         }
     }
+    TPhase phase;
+    try {
+        phase = ParsePhase(PhaseText(), calc_.separator);
+    } catch (const TConvertError&) {
+        reporter_(windowTitle(),
+                  U("Расчёт не сохранён. ") + PhaseConvertErrorMessage(eF->currentText(), calc_.separator));
+        return false;
+    }
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(TCase{values, calc_.phase})), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(TCase{values, phase})), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
 bool Tww::OpenCase(const QString& fileName) {
     TCaseValues values{};
+    TPhase phase;
     try {
-        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString())).values;
+        const TCase c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+        values = c.values;
+        phase = c.phase;
         // A value no run would take is a bad file like any other: the boxes stay as they are.
         TRingParams params;
         SetInputValues(params, values);
@@ -152,6 +165,7 @@ bool Tww::OpenCase(const QString& fileName) {
     for (TBox box : AllBoxes) {
         SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
+    SetPhase(phase);
     bSClick();
     return true;
 }

@@ -94,6 +94,30 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
 
 namespace {
 
+// An angle with a fraction in the window's separator: "22,5".
+QString SampleAngle(const std::string& separator) { return "22" + QString::fromStdString(separator) + "5"; }
+
+} // namespace
+
+QString PhaseToolTip(const std::string& separator) {
+    return U("θ — фаза картины, градусы: эпюры, легенда и список (F4) показывают колебание в момент θ периода, "
+             "Re(U·e^(iθ)) = Re(U)·cos θ − Im(U)·sin θ; по умолчанию 0 — действительные части.\n"
+             "«%1» — момент, когда перемещение Wb нагруженного узла наибольшее: эпюры показывают форму "
+             "колебания (двойной щелчок по строке резонанса выбирает её).\n"
+             "Например 90, %2 или «%1»; выбор из списка или Enter — расчёт.")
+        .arg(U(PeakPhaseText.data()), SampleAngle(separator));
+}
+
+QString PhaseConvertErrorMessage(const QString& text, const std::string& separator) {
+    const QString head =
+        text.trimmed().isEmpty() ? U("θ: поле пусто") : U("θ: «%1» не является числом градусов").arg(ShortText(text));
+    return head + U(".\nВ поле θ (фаза картины, градусы) нужно число, например 90 или %1 (десятичный разделитель "
+                    "«%2»), или «%3».")
+                      .arg(SampleAngle(separator), QString::fromStdString(separator), U(PeakPhaseText.data()));
+}
+
+namespace {
+
 // "отрицательное значение «-1» недопустимо: радиус осевой линии кольца не может быть меньше нуля."
 QString NegativeValueText(TBox box, const QString& text) {
     return U("отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
@@ -231,10 +255,6 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         break;
     case TCaseFault::NotFinite:
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
-        break;
-    case TCaseFault::NewerField:
-        what = U("поле «%1» появилось в версии %2 формата, а файл более ранней версии.")
-                   .arg(field, QString::fromStdString(error.Detail()));
         break;
     case TCaseFault::BadValue:
         what = U("в поле «%1» допустимо %2.").arg(field, CaseSettingTakes(error));

@@ -50,8 +50,6 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " is not a number";
     case TCaseFault::NotFinite:
         return "the field " + Quoted(field) + " is beyond the range of a double";
-    case TCaseFault::NewerField:
-        return "the field " + Quoted(field) + " belongs to version " + detail + " of the format, newer than the file's";
     case TCaseFault::BadValue:
         return "the field " + Quoted(field) + " takes " + detail;
     }
@@ -308,12 +306,11 @@ private:
     std::string failure_;
 };
 
-// The fields after the nine inputs: settings of the picture, each brought by a version of the format.
-// A file of an older version has none of them and reads as the defaults of TCase; from that version
-// on a setting is required like an input. A new setting is a member of TCase and a row here.
+// The fields after the nine inputs: settings that later versions of the format brought. Each may be
+// left out in any version (an older file has none of them) and then reads as the default of TCase.
+// A new setting is a member of TCase and a row here.
 struct TSettingField {
     const char* key;
-    int since;         // the version that brought it
     const char* takes; // what it takes, for the message about a bad value
     std::string (*write)(const TCase& c);
     // False for a value it does not take.
@@ -321,7 +318,7 @@ struct TSettingField {
 };
 
 const TSettingField kSettings[] = {
-    {"phase_deg", 2, "a number of degrees or \"peak\"",
+    {"phase_deg", "a number of degrees or \"peak\"",
      [](const TCase& c) {
          if (c.phase.peak) return std::string("\"").append(PeakPhaseWord).append("\"");
          if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
@@ -407,11 +404,7 @@ TCase ReadCase(std::string_view text) {
     }
     for (const TSettingField& setting : kSettings) {
         const TJsonValue* value = find(setting.key);
-        if (setting.since > version->number) {
-            if (value) throw TCaseError(TCaseFault::NewerField, setting.key, std::to_string(setting.since));
-            continue;
-        }
-        if (!value) throw TCaseError(TCaseFault::MissingField, setting.key, "");
+        if (!value) continue;
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
             throw TCaseError(TCaseFault::NotFinite, setting.key, "");
         if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes);

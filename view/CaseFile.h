@@ -13,8 +13,8 @@
 //
 // Every number is written in its shortest form that reads back to the same double, so a case
 // holds its values to the bit. The settings after the inputs came with later versions of the
-// format (the phase with version 2): a file of an older version holds none of them and reads as
-// their defaults.
+// format (the phase with version 2); each may be left out, and then reads as its default, so that
+// every older file reads as before.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,7 @@ using TCaseValues = TInputValues;
 
 struct TCase {
     TCaseValues values{};
-    // "phase_deg": a number of degrees or "peak"; version 2 on (a version 1 file reads as θ = 0).
+    // "phase_deg": a number of degrees or "peak"; θ = 0 when the file has none (as every version 1 file).
     TPhase phase;
 };
 
@@ -53,7 +53,6 @@ enum class TCaseFault {
     MissingField,   // field: its key
     NotANumber,     // field: its key
     NotFinite,      // field: its key; beyond the range of a double
-    NewerField,     // field: its key, a setting of a later version than the file's (detail: that version)
     BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
 };
 
