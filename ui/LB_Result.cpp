@@ -66,7 +66,7 @@ void TSSS::FillNoResults() {
     n_ = -1;
     setWindowTitle(ResultListTitle());
     resize(kFilledWidth, height());
-    LB->addItem(NoResultsText());
+    for (const QString& line : NoResultsText().split('\n')) LB->addItem(line);
 }
 
 QString TSSS::AllLines() const {

@@ -179,7 +179,7 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
 }
 
 QString NoResultsText() {
-    return U("Последний расчёт остановлен ошибкой вычислений и результатов не дал: копировать и сохранять нечего.");
+    return U("Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
 }
 
 QString ResultListTitle() {
