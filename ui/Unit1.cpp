@@ -419,7 +419,8 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
         if (widget && widget->window() == this) {
             if (FormKeyDown(key, watched)) return true;
-            if ((watched == Ew || watched == eT || watched == eF->lineEdit()) && eTKeyDown(key)) return true;
+            if ((watched == Ew || watched == eT || watched == eF || watched == eF->lineEdit()) && eTKeyDown(key))
+                return true;
             if (watched == bS && bSKeyDown(key)) return true;
         }
     }
