@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Case, Phase, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, PressureLoad, Case, Phase, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -43,9 +43,14 @@ std::vector<TOption> MakeOptions() {
         options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
                            input.help, nullptr});
     const TOption rest[] = {
+        {"--pressure-load", "KIND", TAction::PressureLoad, nullptr, TOutput::List,
+         "how the pressure moves as the ring vibrates: fixed (its direction\n"
+         "fixed, the default), follower (normal to the deformed wall, as a\n"
+         "fluid's) or central (towards the ring's centre)",
+         nullptr},
         {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
-         "all nine from a case file saved by the window (Ctrl+Shift+S), and its\n"
-         "phase; parameters given after it override its values",
+         "all nine, the kind of pressure and the phase from a case file saved by\n"
+         "the window (Ctrl+Shift+S); options given after it override its values",
          nullptr},
         {"--phase", "DEG|peak", TAction::Phase, nullptr, TOutput::List,
          "the phase of --list and --legend: each amplitude U shown as Re(U e^(i DEG))\n"
@@ -275,12 +280,22 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
                 throw TUsageError(name + ": " + NegativeNote(e.Box()));
             }
             break;
+        case TAction::PressureLoad: {
+            const std::string kind = takeValue();
+            const auto named = PressureLoadNamed(kind);
+            if (!named)
+                throw TUsageError(name + ": '" + ShortenForMessage(kind) + "' is not " +
+                                  PressureLoadChoices(", ", " or "));
+            command.params.PressureLoad = *named;
+            break;
+        }
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
                 const TCase c = ReadCaseFile(file);
                 SetInputValues(command.params, c.values);
+                command.params.PressureLoad = c.pressureLoad;
                 command.phase = c.phase;
                 RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {

@@ -91,6 +91,8 @@ double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode) {
     const double unstressed = ThinRingFrequency(params, mode.n);
     double deviation = 0;
     for (const TTracePoint& p : mode.points) {
+        // Where the thin ring does not stand the pressure it has no curve to compare.
+        if (!StableUnderPressure(params, p.P)) continue;
         const double d = std::fabs(unstressed * PressureFrequencyRatio(params, mode.n, p.P) / p.w - 1);
         if (std::isnan(d)) return d;
         deviation = std::max(deviation, d);

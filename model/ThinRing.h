@@ -54,6 +54,6 @@ std::vector<int> ThinRingModesIn(const TRingParams& params, double from, double 
 std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n);
 
 // How far the thin ring lies from a traced mode of the model: the largest |w_n(P) / w - 1| over the
-// mode's points, w_n(P) = ThinRingFrequency · PressureFrequencyRatio at each point's pressure. 0 for a
-// mode without points; NaN where the thin ring has no frequency left at a traced pressure.
+// mode's points where the thin ring stands the pressure, w_n(P) = ThinRingFrequency ·
+// PressureFrequencyRatio at each point's pressure. 0 for a mode without such points.
 double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode);

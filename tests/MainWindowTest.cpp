@@ -673,6 +673,53 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
     EXPECT_FALSE(help->isVisible());
 }
 
+// The window's names of the three kinds, written out so that a wrong row of the table fails.
+const char* const kKindTexts[] = {"постоянного направления", "следящее (жидкость)", "к центру"};
+
+void Choose(QComboBox* choice, const char* text) { choice->setCurrentIndex(choice->findText(QString::fromUtf8(text))); }
+
+// The kind of pressure sits under the rows of the group box, fixed direction at start, and reaches
+// the run like a box: the next run computes with the kind chosen, as the window's run without a
+// window does with that kind; the picture's list of inputs names it beside P.
+TEST_F(MainWindowTest, TheKindOfPressureIsChosenUnderTheRowsAndReachesTheRun) {
+    ASSERT_EQ(ww->cP->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ww->cP->itemText(i), QString::fromUtf8(kKindTexts[i])) << i;
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[0]));
+    EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Fixed);
+    EXPECT_EQ(ww->L10->text(), QString::fromUtf8("Давление Р:"));
+    for (QWidget* w : {static_cast<QWidget*>(ww->cP), static_cast<QWidget*>(ww->L10)}) {
+        EXPECT_EQ(w->parentWidget(), ww->GB);
+        EXPECT_TRUE(ww->GB->contentsRect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* other : ww->GB->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == w || !other->isVisible()) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " " << other->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(ww->cP->y(), ww->e7->y() + ww->e7->height());
+    ww->e7->setFocus();
+    Key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ww->cP);
+
+    const TPressureLoad kinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
+    Type(ww->eT, Loc(KindPressure));
+    TPressureLoad previous = TPressureLoad::Fixed;
+    for (int i : {1, 2, 0}) {
+        Choose(ww->cP, kKindTexts[i]);
+        // A choice takes effect with the next run, as a typed value does.
+        EXPECT_EQ(Calc().params.PressureLoad, previous) << kKindTexts[i];
+        previous = kinds[i];
+        Start();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+        EXPECT_EQ(Calc().params.PressureLoad, kinds[i]) << kKindTexts[i];
+        EXPECT_EQ(NodeTableDifference(Nodes(), WindowRun(TBox::eT, KindPressure, kinds[i]).nodes), "") << kKindTexts[i];
+        EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[i])); // the run keeps the choice
+        const QString listed = PictureParameterText(Calc().params, Calc().separator);
+        EXPECT_TRUE(listed.endsWith(QString::fromUtf8(" (%1)").arg(QString::fromUtf8(kKindTexts[i]))))
+            << listed.toStdString();
+    }
+}
+
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.
 TEST_F(MainWindowTest, TheF6HintOverlapsNothing) {
     EXPECT_TRUE(ww->L9->isVisible());

@@ -50,10 +50,15 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
     for (TBox box : AllBoxes) {
         const int i = static_cast<int>(box);
         const TQuantityText& q = InputText(box);
-        lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
-                                    .arg(QString::fromUtf8(q.name),
-                                         QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
-                                         QString::fromUtf8(q.unit));
+        QString entry =
+            QString::fromUtf8("%1 = %2 %3")
+                .arg(QString::fromUtf8(q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                     QString::fromUtf8(q.unit));
+        // The pressure with the way it acts.
+        if (box == TBox::eT)
+            entry +=
+                QString::fromUtf8(" (%1)").arg(QString::fromUtf8(PressureLoadName(params.PressureLoad).windowText));
+        lines[i < 5 ? 0 : 1] << entry;
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }

@@ -52,7 +52,8 @@ QByteArray PictureSvg(const TPictureContent& content);
 // replaces the file only when complete. False with the reason when it fails.
 bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason);
 
-// The parameter set as written on the picture: name = value unit, in two lines.
+// The parameter set as written on the picture: name = value unit, in two lines, the pressure with its
+// kind.
 QString PictureParameterText(const TRingParams& params, const std::string& separator);
 // What is written on the picture of a run: its parameter set, and the phase after the pressure.
 QString PictureText(const TPictureContent& content);

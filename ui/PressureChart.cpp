@@ -10,6 +10,7 @@
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
+#include "view/Inputs.h"
 
 namespace {
 
@@ -32,7 +33,26 @@ QColor ModeColour(int n) {
 // The inputs that move a resonance: all but the pressure and the frequency of the main window.
 bool SameRing(const TRingParams& a, const TRingParams& b) {
     return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
-           a.Q == b.Q;
+           a.Q == b.Q && a.PressureLoad == b.PressureLoad;
+}
+
+// "4·E·Jn/R³": the thin ring's critical pressure of the oval mode under a pressure of that kind.
+QString CriticalFormula(TPressureLoad kind, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator)) +
+           QString::fromUtf8("·E·Jn/R³");
+}
+
+// "(n² − 1)": the factor of E·Jn/R³ in the critical pressure of mode n.
+const char* CriticalFactorText(TPressureLoad kind) {
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return "(n² − 1)";
+    case TPressureLoad::Central:
+        return "(n² − 1)²/(n² − 2)";
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return "n²";
 }
 
 } // namespace
@@ -163,10 +183,10 @@ void TPressureChart::Deliver(TPressureTrace trace) {
     FillCrossings();
 }
 
-// The traced resonances solid and broad, and over each the thin ring under a pressure of fixed
-// direction, w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)) up to the critical pressure, thin, dashed
-// and darker: where the two lie within a pixel the dashes run inside the broad line, elsewhere beside
-// it.
+// The traced resonances solid and broad, and over each the thin ring under a pressure of the chosen
+// kind, w_n(P)^2 = w_n(0)^2 (1 - P / P_n) where the ring stands the pressure (up to the critical
+// pressure; for a central load not a suction), thin, dashed and darker: where the two lie within a
+// pixel the dashes run inside the broad line, elsewhere beside it.
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
@@ -187,7 +207,7 @@ void TPressureChart::ShowCurves() {
         for (int i = 0; i < kTheoryPoints && theoryEnd > range_.from; ++i) {
             const double P = range_.from + (theoryEnd - range_.from) * i / (kTheoryPoints - 1);
             const double w = ThinRingFrequency(params_, mode.n) * PressureFrequencyRatio(params_, mode.n, P);
-            if (std::isfinite(w)) curve.append(QPointF(P, w));
+            if (std::isfinite(w) && StableUnderPressure(params_, P)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
         pane->chartView->AddSeries(computed, axisY_, true);
@@ -216,18 +236,27 @@ void TPressureChart::DrawLines() {
 }
 
 void TPressureChart::ShowCritical() {
+    const TPressureLoad kind = params_.PressureLoad;
     const double critical = CriticalPressure(params_);
-    QString text = QString::fromUtf8("Критическое давление P₂ = 4·E·Jn/R³ = %1 Н/м (давление постоянного "
-                                     "направления; следящее, гидростатическое давление дало бы 3·E·Jn/R³ = %2 Н/м). "
-                                     "Сейчас P = %3 Н/м")
-                       .arg(Text(critical, TNumberFormat::General), Text(0.75 * critical, TNumberFormat::General),
+    QStringList others;
+    for (const TPressureLoadName& other : PressureLoadNames) {
+        if (other.kind != kind)
+            others << QString::fromUtf8("%1 — %2 = %3 Н/м")
+                          .arg(QString::fromUtf8(other.windowText), CriticalFormula(other.kind, separator_),
+                               Text(CriticalPressure(params_, other.kind), TNumberFormat::General));
+    }
+    QString text = QString::fromUtf8("Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
+                       .arg(CriticalFormula(kind, separator_), Text(critical, TNumberFormat::General),
+                            QString::fromUtf8(PressureLoadName(kind).windowText), others.join("; "),
                             Text(params_.P, TNumberFormat::General));
     if (critical > 0 && std::isfinite(critical))
         text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
     text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
-    criticalLabel->setText(
-        text + QString::fromUtf8(". Штриховые линии — тонкое кольцо: w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))") +
-        TheoryNote() + '.');
+    criticalLabel->setText(text +
+                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
+                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                               .arg(QString::fromUtf8(CriticalFactorText(kind))) +
+                           TheoryNote() + '.');
 }
 
 QString TPressureChart::TheoryNote() const {
@@ -249,11 +278,16 @@ void TPressureChart::ShowNotes() {
     } else if (!trace_.pressures.empty() && !(trace_.pressures.front() < trace_.criticalPressure)) {
         notes << QString::fromUtf8("Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
                                    "кривых нет.");
+
     } else if (trace_.modes.empty()) {
         notes << QString::fromUtf8("При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
                      .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
                           Text(wTo_, TNumberFormat::General));
     }
+    if (!trace_.pressures.empty() && !StableUnderPressure(params_, trace_.pressures.front()) &&
+        trace_.pressures.front() < trace_.criticalPressure)
+        notes << QString::fromUtf8("При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
+                                   "нет, штриховые кривые начинаются с P = 0.");
     for (const TTracedMode& mode : trace_.modes) {
         QString why;
         switch (mode.stop) {

@@ -151,6 +151,20 @@ void Tww::CreateControls() {
         mL[i] = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
     }
 
+    // The kind of pressure, in the group box under Q: the pressure's own colour, since it says how P acts.
+    L10 = MakeLabel(GB, "L10", QString::fromUtf8("Давление Р:"), kNavy, true);
+    cP = new QComboBox(GB);
+    cP->setObjectName("cP");
+    for (const TPressureLoadName& kind : PressureLoadNames)
+        cP->addItem(QString::fromUtf8(kind.windowText), static_cast<int>(kind.kind));
+    cP->resize(181, 22);
+    SetTextColor(cP, kNavy);
+    cP->setToolTip(QString::fromUtf8("Как давление P следует за колеблющейся стенкой:\n"
+                                     "постоянного направления — сила на каждом участке сохраняет направление;\n"
+                                     "следящее (жидкость) — остаётся нормальной к изогнутой стенке;\n"
+                                     "к центру — всегда направлена к центру кольца.\n"
+                                     "Действует со следующего расчёта (Start). По умолчанию: постоянного направления"));
+
     const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", QString::fromUtf8("Частота   w"), kNavy, true);
     boxes_[static_cast<int>(TBox::Ew)] = MakeEdit(this, "Ew", 65, kNavy, true);
@@ -205,7 +219,8 @@ void Tww::CreateControls() {
         setTabOrder(previous, boxes_[i]);
         previous = boxes_[i];
     }
-    setTabOrder(previous, eF);
+    setTabOrder(previous, cP);
+    setTabOrder(cP, eF);
 
     for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
     bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
@@ -257,10 +272,13 @@ void Tww::PlaceControls(int clientWidth, int clientHeight) {
         boxes_[i]->move(64, 67 + 32 * i);
         mL[i]->move(167, 72 + 32 * i);
     }
-    // The phase in the row after Q; its box, wide enough for "по максимуму", starts left of the
-    // others and its name at the group's left.
-    LF->move(8, 72 + 32 * RingInputCount);
-    eF->move(LF->x() + LF->width() + 4, LF->y() - 5);
+    // Under the last row: the label, and the choice across the box's width below it.
+    L10->move(24, 72 + 32 * RingInputCount);
+    cP->move(24, L10->y() + L10->height() + 3);
+    // The phase at the top of the group, above the rows; its box is wide enough for "по максимуму", and
+    // the angle the peak came to is written under it.
+    LF->move(24, 20);
+    eF->move(LF->x() + LF->width() + 6, LF->y() - 5);
     mLF->move(eF->x() + eF->width() + 4, LF->y());
     LFp->move(eF->x() + 2, eF->y() + eF->height() + 2);
 }
@@ -446,6 +464,10 @@ void Tww::ShowPhaseAngle() {
     LFp->setText(angle);
     LFp->adjustSize();
 }
+
+TPressureLoad Tww::PressureLoadChoice() { return static_cast<TPressureLoad>(cP->currentData().toInt()); }
+
+void Tww::SetPressureLoadChoice(TPressureLoad kind) { cP->setCurrentIndex(cP->findData(static_cast<int>(kind))); }
 
 void Tww::FocusStart() {
     if (!bS->hasFocus()) bS->setFocus();

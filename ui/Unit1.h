@@ -60,7 +60,9 @@ public:
     // The frequency w and the pressure P.
     QLineEdit* const& Ew = boxes_[7];
     QLineEdit* const& eT = boxes_[8];
-    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
+    // The kind of the pressure P (PressureLoadNames), at the foot of GB under the rows, with its label.
+    QComboBox* cP;
+    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8, *L10;
     QLabel* L9; // the hint for the moving ring (F6)
     // The phase of the picture below Q, in the style of w and P: an angle in degrees or "по
     // максимуму", its name, its unit, and under it the angle the peak came to.
@@ -127,6 +129,8 @@ private:
     // TRunHost
     std::string BoxText(TBox box) override;
     void SetBoxText(TBox box, const std::string& text) override;
+    TPressureLoad PressureLoadChoice() override;
+    void SetPressureLoadChoice(TPressureLoad kind) override;
     std::string PhaseText() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }

@@ -118,37 +118,35 @@ void Tww::PrintPicture() {
 }
 
 bool Tww::SaveCase(const QString& fileName) {
-    TCaseValues values{};
+    TCase c;
+    c.pressureLoad = PressureLoadChoice();
     for (TBox box : AllBoxes) {
         const QString text = BoxWidget(box)->text();
         try {
-            values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
+            c.values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
         } catch (const TConvertError&) {
             reporter_(windowTitle(), U("Расчёт не сохранён. ") + ConvertErrorMessage(box, text, calc_.separator));
             return false;
         }
     }
-    TPhase phase;
     try {
-        phase = ParsePhase(PhaseText(), calc_.separator);
+        c.phase = ParsePhase(PhaseText(), calc_.separator);
     } catch (const TConvertError&) {
         reporter_(windowTitle(),
                   U("Расчёт не сохранён. ") + PhaseConvertErrorMessage(eF->currentText(), calc_.separator));
         return false;
     }
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(TCase{values, phase})), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
 bool Tww::OpenCase(const QString& fileName) {
-    TCaseValues values{};
-    TPhase phase;
+    TCase c;
+    const TCaseValues& values = c.values;
     try {
-        const TCase c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
-        values = c.values;
-        phase = c.phase;
+        c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
         // A value no run would take is a bad file like any other: the boxes stay as they are.
         TRingParams params;
         SetInputValues(params, values);
@@ -165,7 +163,8 @@ bool Tww::OpenCase(const QString& fileName) {
     for (TBox box : AllBoxes) {
         SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
-    SetPhase(phase);
+    SetPressureLoadChoice(c.pressureLoad);
+    SetPhase(c.phase);
     bSClick();
     return true;
 }

@@ -190,22 +190,6 @@ QString ResultListTitle() {
 
 namespace {
 
-// What each setting of a case file takes, in the window's words (in English for one missing here).
-struct TSettingText {
-    const char* key;
-    const char* takes;
-};
-constexpr TSettingText kSettingTexts[] = {
-    {"phase_deg", "число градусов или «peak» (по максимуму)"},
-};
-
-QString CaseSettingTakes(const TCaseError& error) {
-    for (const TSettingText& t : kSettingTexts) {
-        if (error.Field() == t.key) return U(t.takes);
-    }
-    return QString::fromStdString(error.Detail());
-}
-
 // The frame of every refusal of a case file.
 QString CaseNotOpened(const QString& fileName, const QString& what) {
     return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
@@ -257,7 +241,13 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
     case TCaseFault::BadValue:
-        what = U("в поле «%1» допустимо %2.").arg(field, CaseSettingTakes(error));
+        if (error.Field() == PressureLoadCaseKey) {
+            what = U("в поле «%1» допустимы только значения %2.")
+                       .arg(field, QString::fromStdString(PressureLoadChoices(", ", ", ", "\"")));
+        } else {
+            what = U("в поле «%1» допустимо число градусов или «%2» (%3).")
+                       .arg(field, U(PeakPhaseWord.data()), U(PeakPhaseText.data()));
+        }
         break;
     }
     return CaseNotOpened(fileName, what);

@@ -10,6 +10,7 @@ void TCalcRun::WriteDefaults(TRunHost& host) const {
         const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
     }
+    host.SetPressureLoadChoice(defaults.PressureLoad);
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
@@ -52,6 +53,7 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     WriteParameters(host, params);
     params.w = Parse(host, TBox::Ew);
     params.P = Parse(host, TBox::eT);
+    params.PressureLoad = host.PressureLoadChoice();
     const std::string phaseText = host.PhaseText();
     try {
         phase = ParsePhase(phaseText, separator);

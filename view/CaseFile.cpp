@@ -306,22 +306,42 @@ private:
     std::string failure_;
 };
 
-// The fields after the nine inputs: settings that later versions of the format brought. Each may be
-// left out in any version (an older file has none of them) and then reads as the default of TCase.
-// A new setting is a member of TCase and a row here.
+// The fields after the nine inputs: settings that version 2 of the format brought. Each may be left
+// out (a file of version 1 has none of them) and then reads as the default of TCase. A new setting
+// is a member of TCase and a row here.
 struct TSettingField {
     const char* key;
-    const char* takes; // what it takes, for the message about a bad value
-    std::string (*write)(const TCase& c);
+    // What it takes, for the message about a bad value.
+    std::string (*takes)();
+    // Its JSON text; none to leave it out.
+    std::optional<std::string> (*write)(const TCase& c);
     // False for a value it does not take.
     bool (*read)(const TJsonValue& value, TCase& c);
 };
 
+// A word as a JSON string (the words of the settings need no escapes).
+std::string JsonWord(std::string_view word) {
+    std::string text(1, '"');
+    text.append(word).push_back('"');
+    return text;
+}
+
 const TSettingField kSettings[] = {
-    {"phase_deg", "a number of degrees or \"peak\"",
-     [](const TCase& c) {
-         if (c.phase.peak) return std::string("\"").append(PeakPhaseWord).append("\"");
+    {PressureLoadCaseKey, [] { return PressureLoadChoices(", ", " or ", "\""); },
+     [](const TCase& c) -> std::optional<std::string> {
+         return JsonWord(PressureLoadName(c.pressureLoad).name);
+     },
+     [](const TJsonValue& value, TCase& c) {
+         const auto kind = value.kind == TJsonValue::Kind::String ? PressureLoadNamed(value.text) : std::nullopt;
+         if (kind) c.pressureLoad = *kind;
+         return kind.has_value();
+     }},
+    // Left out at θ = 0 (but not at -0), so that such a case reads in a program without phases.
+    {PhaseCaseKey, [] { return std::string("a number of degrees or \"").append(PeakPhaseWord).append("\""); },
+     [](const TCase& c) -> std::optional<std::string> {
+         if (c.phase.peak) return JsonWord(PeakPhaseWord);
          if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
+         if (c.phase.degrees == 0 && !std::signbit(c.phase.degrees)) return std::nullopt;
          return ExactNumber(c.phase.degrees);
      },
      [](const TJsonValue& value, TCase& c) {
@@ -350,8 +370,10 @@ std::string WriteCase(const TCase& c) {
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
         text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
     }
-    for (const TSettingField& setting : kSettings)
-        text += ",\n  \"" + std::string(setting.key) + "\": " + setting.write(c);
+    for (const TSettingField& setting : kSettings) {
+        if (const std::optional<std::string> value = setting.write(c))
+            text += ",\n  \"" + std::string(setting.key) + "\": " + *value;
+    }
     return text + "\n}\n";
 }
 
@@ -407,7 +429,7 @@ TCase ReadCase(std::string_view text) {
         if (!value) continue;
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
             throw TCaseError(TCaseFault::NotFinite, setting.key, "");
-        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes);
+        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes());
     }
     return c;
 }

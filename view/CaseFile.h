@@ -8,13 +8,15 @@
 //     "So_m2": 0.006,
 //     ...
 //     "P_N_per_m": 100,
-//     "phase_deg": 0
+//     "pressure_load": "fixed",
+//     "phase_deg": 30
 //   }
 //
 // Every number is written in its shortest form that reads back to the same double, so a case
-// holds its values to the bit. The settings after the inputs came with later versions of the
-// format (the phase with version 2); each may be left out, and then reads as its default, so that
-// every older file reads as before.
+// holds its values to the bit. The settings after the inputs came with version 2: the kind of
+// pressure and the phase of the picture. Each may be left out, and a file of version 1 has none:
+// each then reads as its default, which is what every run was before (a pressure of fixed
+// direction, the real parts at θ = 0). The phase is written only when it is not that default.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +36,15 @@ inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 // The nine inputs in the order of the input table; each is stored under its case key (view/Inputs.h).
 using TCaseValues = TInputValues;
 
+inline constexpr const char* PressureLoadCaseKey = "pressure_load";
+inline constexpr const char* PhaseCaseKey = "phase_deg";
+
 struct TCase {
     TCaseValues values{};
-    // "phase_deg": a number of degrees or "peak"; θ = 0 when the file has none (as every version 1 file).
-    TPhase phase;
+    // "pressure_load": a name of PressureLoadNames.
+    TPressureLoad pressureLoad = TPressureLoad::Fixed;
+    // "phase_deg": a number of degrees or "peak".
+    TPhase phase{};
 };
 
 enum class TCaseFault {
@@ -73,8 +80,7 @@ private:
     int line_, column_;
 };
 
-// The file's text in the newest version; throws std::invalid_argument for a value that is not finite
-// (JSON has none).
+// The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).
 std::string WriteCase(const TCase& c);
 
 // The case of a case file's text; throws TCaseError (its message in English) for anything but
