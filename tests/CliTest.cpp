@@ -319,7 +319,7 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
     // At the n = 3 resonance the peak phase shows the loaded node at its full |Wb| of 0.218 m.
     const std::string wb = Lines(Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out)[0];
     ASSERT_EQ(wb.rfind("W b  - ", 0), 0u) << wb;
-    const double shown = std::stod(wb.substr(7));
+    const double shown = ParseNumber(wb.substr(7), ".");
     EXPECT_GE(shown, 0.218) << wb;
     EXPECT_LE(shown, 0.229) << wb;
 }
