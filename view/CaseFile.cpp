@@ -328,9 +328,7 @@ std::string JsonWord(std::string_view word) {
 
 const TSettingField kSettings[] = {
     {PressureLoadCaseKey, [] { return PressureLoadChoices(", ", " or ", "\""); },
-     [](const TCase& c) -> std::optional<std::string> {
-         return JsonWord(PressureLoadName(c.pressureLoad).name);
-     },
+     [](const TCase& c) -> std::optional<std::string> { return JsonWord(PressureLoadName(c.pressureLoad).name); },
      [](const TJsonValue& value, TCase& c) {
          const auto kind = value.kind == TJsonValue::Kind::String ? PressureLoadNamed(value.text) : std::nullopt;
          if (kind) c.pressureLoad = *kind;
