@@ -18,13 +18,13 @@ void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
 }
 
 void WriteRun(const TCommand& command, std::ostream& out) {
-    const TCalculation run = Calculate(command.params);
+    const TCalculation run = Calculate(command.params, command.phase);
     if (run.fault) throw TFloatFault(run.fault->kind);
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
 
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator)) out << line << '\n';
+        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase)) out << line << '\n';
     } else if (command.output == TOutput::Legend) {
         for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
     } else {
@@ -119,8 +119,7 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
-    const TPressureTrace trace = TracePressure(
-        params, wFrom, wTo, EvenFrequencies(pressures.from, pressures.to, pressures.count), command.threads, control);
+    const TPressureTrace trace = TracePressure(params, wFrom, wTo, RangeValues(pressures), command.threads, control);
     ThrowIfFaulted(trace.fault);
 
     out << "P";
@@ -147,8 +146,8 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))
-        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << ExactNumber(c.P) << ", n = " << c.n
-            << '\n';
+        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
+            << ", n = " << c.n << '\n';
 }
 
 } // namespace

@@ -38,6 +38,13 @@ void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << Inputs[i].caseKey;
 }
 
+// A case file's text with the phase given as this JSON text (a default case has none).
+std::string WithPhase(std::string_view value) {
+    std::string text = WriteCase({kDefaults});
+    text.insert(text.rfind("\n}"), ",\n  \"phase_deg\": " + std::string(value));
+    return text;
+}
+
 TEST(CaseFileTest, ValuesRoundTripToTheBit) {
     const double max = std::numeric_limits<double>::max();
     const double tiny = std::numeric_limits<double>::denorm_min();
@@ -47,6 +54,41 @@ TEST(CaseFileTest, ValuesRoundTripToTheBit) {
         {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
     };
     for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase({values})).values, values);
+}
+
+// The phase, an angle to the bit or the peak, goes through the file with the values; a file of version
+// 1, which has no phase, reads as the phase 0.
+TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
+    const TPhase phases[] = {{false, 0},      {false, -0.0}, {false, 30}, {false, -123.456789012345},
+                             {false, 1e-300}, {true, 0}};
+    for (const TPhase& phase : phases) {
+        const TCase read = ReadCase(WriteCase({.values = kDefaults, .phase = phase}));
+        EXPECT_EQ(read.phase.peak, phase.peak) << phase.degrees;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.phase.degrees), std::bit_cast<std::uint64_t>(phase.degrees))
+            << phase.degrees;
+        ExpectSameBits(read.values, kDefaults);
+    }
+    // After the kind of pressure; left out at θ = 0, so that such a file reads where phases are unknown.
+    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {true, 0}})
+                  .find("\"pressure_load\": \"fixed\",\n  \"phase_deg\": \"peak\"\n}"),
+              std::string::npos);
+    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {false, 30}}).find(",\n  \"phase_deg\": 30\n}\n"),
+              std::string::npos);
+    EXPECT_EQ(WriteCase({.values = kDefaults}).find("phase_deg"), std::string::npos);
+    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {false, -0.0}}).find("\"phase_deg\": -0\n"), std::string::npos);
+    EXPECT_THROW(WriteCase({.values = kDefaults, .phase = {false, std::numeric_limits<double>::quiet_NaN()}}),
+                 std::invalid_argument);
+
+    const std::string version1 = "{\"format\": \"ringvib-case\", \"version\": 1, \"So_m2\": 0.006, \"Jn_m4\": 4.5e-08, "
+                                 "\"E_N_per_m2\": 2.1e+11, \"G_N_per_m2\": 1.6e+11, \"d_kg_per_m3\": 7800, "
+                                 "\"R_m\": 1, \"Q_N\": 999, \"w_rad_per_s\": 354, \"P_N_per_m\": 100}";
+    const TCase old = ReadCase(version1);
+    ExpectSameBits(old.values, kDefaults);
+    EXPECT_FALSE(old.phase.peak);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(old.phase.degrees), std::bit_cast<std::uint64_t>(0.0));
+    // The phase may be given in any version: one check of the version for every setting to come.
+    const std::string version1Peak = version1.substr(0, version1.size() - 1) + ", \"phase_deg\": \"peak\"}";
+    EXPECT_TRUE(ReadCase(version1Peak).phase.peak);
 }
 
 TEST(CaseFileTest, WrittenFormIsReadableJson) {
@@ -116,6 +158,12 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"underflow", WithField("Jn_m4", "1e-400"), TCaseFault::NotFinite, "Jn_m4"},
         {"unknown field", WithField("R_m", "1, \"R_mm\": 1000"), TCaseFault::UnknownField, "R_mm"},
         {"duplicate field", WithField("R_m", "1, \"R_m\": 2"), TCaseFault::DuplicateField, "R_m"},
+        {"phase a word", WithPhase("\"max\""), TCaseFault::BadValue, "phase_deg"},
+        {"phase in Russian", WithPhase("\"по максимуму\""), TCaseFault::BadValue, "phase_deg"},
+        {"phase null", WithPhase("null"), TCaseFault::BadValue, "phase_deg"},
+        {"phase a list", WithPhase("[90]"), TCaseFault::BadValue, "phase_deg"},
+        {"phase overflow", WithPhase("1e400"), TCaseFault::NotFinite, "phase_deg"},
+        {"phase twice", WithPhase("0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField, "phase_deg"},
     };
     for (const BadCase& row : rows) {
         try {
@@ -212,6 +260,8 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
     const TCase read = ReadCaseFile(path);
     ExpectSameBits(read.values, kDefaults);
     EXPECT_EQ(read.pressureLoad, TPressureLoad::Central);
+    std::ofstream(path, std::ios::binary) << WriteCase({.values = kDefaults, .phase = {true, 0}});
+    EXPECT_TRUE(ReadCaseFile(path).phase.peak);
 
     std::ofstream(path, std::ios::binary) << std::string(3 * CaseFileMaxBytes, '{');
     EXPECT_THROW(

@@ -6,9 +6,11 @@
 
 #include "cli/Cli.h"
 #include "model/PressureTrace.h"
+#include "model/Range.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "view/Calculation.h"
+#include "view/CaseFile.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
 #include "view/ResultList.h"
@@ -30,7 +32,7 @@ std::vector<std::string> WindowLines(const std::vector<std::pair<TBox, std::stri
     for (const auto& [box, text] : texts) host.SetBoxText(box, text);
     TRecordingCanvas canvas;
     calc.Run(host, canvas, PictureWidth, PictureHeight);
-    return ResultListLines(calc.solver.Nodes, calc.params.N, ".");
+    return ResultListLines(calc.solver.Nodes, calc.params.N, ".", TPhaseAngle());
 }
 
 TEST(CliTest, ListEqualsTheListWindow) {
@@ -175,6 +177,14 @@ TEST(CliTest, BadInputsAndTheirExitCodes) {
         {{"--pressure-sweep", "5:5:3", "--resonances", "1:600"}, 2, "COUNT 1"},
         {{"--pressure-sweep", "0:100:5", "--resonances", "600:1"}, 2, "reversed"},
         {{"--pressure-sweep", "0:y:5", "--resonances", "1:600"}, 2, "'y'"},
+        {{"--phase", "abc"}, 2, "--phase: 'abc'"},
+        {{"--phase", "1e999", "--legend"}, 2, "--phase"},
+        {{"--phase"}, 2, "--phase"},
+        {{"--phase", "30", "--csv"}, 2, "only for --list and --legend (--csv"},
+        {{"--csv", "--phase=peak"}, 2, "only for --list and --legend (--csv"},
+        {{"--phase", "peak", "--sweep", "1:2:2"}, 2, "--sweep"},
+        {{"--phase", "0", "--resonances", "1:2"}, 2, "--resonances"},
+        {{"--phase", "0", "--pressure-sweep", "0:1:2", "--resonances", "1:2"}, 2, "--pressure-sweep"},
         {{"--R", "0"}, 3, "division by zero"},
         {{"--E", "1e300", "--So", "1e300", "--sweep", "1:10:3"}, 3, "loating point"},
         {{"--Q", "1e308", "--w", "38.13", "--csv"}, 3, "loating point"},
@@ -278,6 +288,81 @@ TEST(CliTest, NegativeConstantsAreRefusedWhereverTheyComeFrom) {
         args.insert(args.end(), output.begin(), output.end());
         EXPECT_EQ(Cli(args).status, CliUsageError) << output[0];
     }
+}
+
+// --phase shows the list and the legend at an instant of the period: 0 in any spelling is today's
+// output byte for byte, any other angle and "peak" what the window shows at that phase.
+TEST(CliTest, PhaseOfTheListAndTheLegend) {
+    for (const char* output : {"--list", "--legend"}) {
+        const TCliResult today = Cli({output, "--w", "107.5"});
+        ASSERT_EQ(today.status, 0) << today.err;
+        for (const std::vector<std::string>& zero :
+             {std::vector<std::string>{"--phase", "0"}, {"--phase=-0"}, {"--phase", "360"}, {"--phase", "-720.0"}}) {
+            std::vector<std::string> args{output, "--w", "107.5"};
+            args.insert(args.end(), zero.begin(), zero.end());
+            EXPECT_EQ(Cli(args).out, today.out) << output << " " << zero[0];
+        }
+    }
+    TRingParams params;
+    params.w = 107.804;
+    for (const TPhase& phase : {TPhase{true, 0}, TPhase{false, 90}, TPhase{false, -33.5}}) {
+        const std::string text = phase.peak ? "peak" : ExactNumber(phase.degrees);
+        const TCalculation run = Calculate(params, phase);
+        const TCliResult list = Cli({"--w", "107.804", "--phase", text});
+        ASSERT_EQ(list.status, 0) << list.err;
+        EXPECT_EQ(Lines(list.out), ResultListLines(run.nodes, params.N, ".", run.phase)) << text;
+        EXPECT_NE(list.out, Cli({"--w", "107.804"}).out) << text;
+        const auto legend = Lines(Cli({"--w", "107.804", "--legend", "--phase", text}).out);
+        ASSERT_EQ(legend.size(), 4u) << text;
+        for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(legend[i], LegendCaption(i, run.maxima[i], ".")) << text;
+    }
+    // At the n = 3 resonance the peak phase shows the loaded node at its full |Wb| of 0.218 m.
+    const std::string wb = Lines(Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out)[0];
+    ASSERT_EQ(wb.rfind("W b  - ", 0), 0u) << wb;
+    const double shown = ParseNumber(wb.substr(7), ".");
+    EXPECT_GE(shown, 0.218) << wb;
+    EXPECT_LE(shown, 0.229) << wb;
+}
+
+// A case of version 2 carries its phase to --list and --legend; --phase after the case overrides it,
+// before it is overridden by it; --csv writes the complex amplitudes whatever the case's phase.
+TEST(CliTest, CaseFilesCarryThePhase) {
+    TCase c;
+    c.values = InputValues(TRingParams{});
+    c.values[static_cast<int>(TBox::Ew)] = 107.804;
+    c.phase = TPhase{true, 0};
+    const TTemporaryFile file("peak.json", WriteCase(c));
+    const std::string peak = Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out;
+    const std::string zero = Cli({"--w", "107.804", "--legend"}).out;
+    ASSERT_NE(peak, zero);
+    EXPECT_EQ(Cli({"--case", file.Path(), "--legend"}).out, peak);
+    EXPECT_EQ(Cli({"--case", file.Path(), "--phase", "0", "--legend"}).out, zero);
+    EXPECT_EQ(Cli({"--phase", "0", "--case", file.Path(), "--legend"}).out, peak);
+    EXPECT_EQ(Cli({"--case", file.Path(), "--csv"}).out, Cli({"--w", "107.804", "--csv"}).out);
+    // A case of version 1 has no phase: today's output.
+    const TTemporaryFile old("old.json", CaseText({{"w_rad_per_s", "107.804"}}));
+    EXPECT_EQ(Cli({"--case", old.Path(), "--legend"}).out, zero);
+}
+
+// The pressures of a pressure sweep are the decimal steps of its range, printed in their shortest
+// form, and a crossing has the seven significant digits of the resonances.
+TEST(CliTest, PressureSweepPrintsCleanNumbers) {
+    const TCliResult r = Cli({"--pressure-sweep", "-37800:35910:51", "--resonances", "1:600"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    const std::vector<double> pressures = RangeValues(TRange{-37800, 35910, 51});
+    ASSERT_GE(lines.size(), 52u);
+    for (std::size_t k = 0; k < pressures.size(); ++k)
+        EXPECT_EQ(lines[1 + k].substr(0, lines[1 + k].find('\t')), ExactNumber(pressures[k])) << k;
+    EXPECT_EQ(lines[42].rfind("22642.2\t", 0), 0u) << lines[42];
+    EXPECT_EQ(lines[1 + 30].rfind("6426\t", 0), 0u) << lines[31];
+
+    TRingParams params;
+    const std::vector<TPressureCrossing> crossings = Crossings(TracePressure(params, 1, 600, pressures), params.w);
+    ASSERT_EQ(crossings.size(), 1u);
+    const std::string crossing = "# crosses w = 354 rad/s: P = " + SignificantNumber(crossings[0].P, 7) + ", n = 5";
+    EXPECT_EQ(lines.back(), crossing);
+    EXPECT_EQ(lines.back(), "# crosses w = 354 rad/s: P = -28276.43, n = 5");
 }
 
 // --pressure-load reaches the run with its own kind: the node table equals, to the bit, the window's

@@ -239,7 +239,7 @@ protected:
     void Run(bool solve) {
         BuildRingModel(solver.Nodes, params, params.w);
         if (solve) solver.SolveRing(params.N, params.w);
-        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".");
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".", TPhaseAngle());
     }
     std::map<std::uint32_t, int> LinesByColour() const {
         std::map<std::uint32_t, int> count;
@@ -372,7 +372,8 @@ TEST(PaletteTest, AnotherPaletteChangesOnlyTheColours) {
         canvas.SetBrushColor(palette.background);
         canvas.FillRect(0, 0, kWidth, kHeight);
         DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes, palette);
-        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, M, {true, true, true, true}, palette);
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, M, {true, true, true, true}, TPhaseAngle(),
+                     palette);
         return canvas;
     };
     const TRecordingCanvas screen = draw(ScreenPalette), paper = draw(PaperPalette);

@@ -126,6 +126,8 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
     newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
+    std::string badPhase = good;
+    badPhase.replace(badPhase.find("\n}"), 2, ",\n  \"phase_deg\": \"max\"\n}");
     std::string infinite = good;
     infinite.replace(infinite.find("200"), 3, "1e999");
     std::string other = good;
@@ -140,6 +142,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
         {"not finite", QByteArray::fromStdString(infinite), "P_N_per_m"},
         {"other format", QByteArray::fromStdString(other), "ringvib-plot"},
         {"newer version", QByteArray::fromStdString(newer), "версия"},
+        {"bad phase", QByteArray::fromStdString(badPhase), "в поле «phase_deg» допустимо число градусов или «peak»"},
         {"huge", QByteArray(CaseFileMaxBytes + 10, ' '), "1 МБ"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "не текстовый"},
     };
@@ -524,8 +527,63 @@ TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
     ASSERT_EQ(asked.size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160));
+    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160, TPhaseAngle()));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The phase of the picture is part of what leaves the window: the case (what the next Start would
+// show), the picture's line of inputs and the table of the list, shown at it.
+TEST_F(ExportTest, ThePhaseTravelsWithTheCasePictureAndTable) {
+    ww->Ew->setText(Loc("107.804"));
+    ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
+    Start();
+    ASSERT_TRUE(ww->Calc().phase.peak);
+    const TDiagramMaxima peak = ww->Calc().maxima;
+    const QString caption =
+        QString::fromStdString(PhaseCaption(ww->Calc().phase, ww->Calc().phaseAngle, ww->Calc().separator));
+    EXPECT_TRUE(caption.startsWith(QString::fromUtf8("θ = по максимуму ("))) << caption.toStdString();
+    const QString svg = PathOf("фаза.svg");
+    ASSERT_TRUE(ww->SavePicture(svg));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    EXPECT_TRUE(svgText.contains(caption)) << caption.toStdString();
+    EXPECT_TRUE(svgText.contains(ww->cR0->text())) << ww->cR0->text().toStdString();
+
+    const QString path = PathOf("фаза.json");
+    ASSERT_TRUE(ww->SaveCase(path));
+    QFile caseFile(path);
+    ASSERT_TRUE(caseFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(caseFile.readAll().contains("\"phase_deg\": \"peak\""));
+    ww->eF->setCurrentText(Loc("22.5"));
+    ASSERT_TRUE(ww->SaveCase(path));
+    EXPECT_FLOAT_EQ(ReadCaseFile(path.toStdString()).phase.degrees, 22.5);
+    ww->eF->setCurrentText("abc");
+    EXPECT_FALSE(ww->SaveCase(path));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("θ: «abc»"))) << messages[0].toStdString();
+    EXPECT_FALSE(ReadCaseFile(path.toStdString()).phase.peak); // the file as it was
+
+    // Opened, the case sets the control and runs at its phase.
+    ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
+    ASSERT_TRUE(ww->SaveCase(path));
+    ww->eF->setCurrentText("0");
+    Reset();
+    ASSERT_TRUE(ww->OpenCase(path));
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
+    for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(ww->Calc().maxima[i], peak[i]) << i;
+
+    // The table of the list holds the values the list shows, at the phase.
+    const QString csv = PathOf("фаза.csv");
+    ww->SetFileAsker([&](bool, const QString&, const QString&) { return csv; });
+    QTest::keyClick(ww.get(), Qt::Key_F4);
+    QApplication::setActiveWindow(ww->ResultWindow());
+    QTest::keyClick(ww->ResultWindow()->LB, Qt::Key_S, Qt::ControlModifier);
+    QFile table(csv);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(table.readAll().toStdString() == ResultCsv(ww->Calc().solver.Nodes, 160, ww->Calc().phaseAngle));
+    EXPECT_TRUE(ww->ResultWindow()->windowTitle().endsWith(caption)) << ww->ResultWindow()->windowTitle().toStdString();
 }
 
 TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {

@@ -17,6 +17,7 @@
 #include "ui/WindowKeys.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
+#include "view/Calculation.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 
@@ -344,11 +345,13 @@ TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
     Type(ww->Ew, Loc("0.5"));
     Start();
-    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator));
+    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
     Key(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator));
+    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
 
     QTest::keyClick(list->LB, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
@@ -440,6 +443,92 @@ TEST_F(MainWindowTest, FloatingPointFaultIsReportedAndTheProgramGoesOn) {
     Start();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(AllResultsZero());
+}
+
+// After a run that stopped at a fault nothing looks like its result: the legend has no values, the
+// list says there are none and has nothing to copy or save, and the message says what is seen.
+TEST_F(MainWindowTest, AFaultLeavesNoResultsToList) {
+    std::vector<QString> asked;
+    ww->SetFileAsker([&](bool, const QString& title, const QString&) {
+        asked.push_back(title);
+        return QString();
+    });
+    Type(ww->e6, "0");
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("рисунок очищен"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("в списке результатов (F4) их нет")));
+    for (int i = 0; i < DiagramCount; ++i)
+        EXPECT_EQ(ww->DiagramBoxes[i]->text(), QString::fromUtf8(ResultQuantities[i].legendHint)) << i;
+
+    Key(Qt::Key_F4, Qt::NoModifier);
+    TSSS* list = ww->ResultWindow();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->HasResults());
+    EXPECT_EQ(list->AllLines().split('\n', Qt::SkipEmptyParts), NoResultsText().split('\n'));
+    QGuiApplication::clipboard()->setText("before");
+    QApplication::setActiveWindow(list);
+    QTest::keyClick(list->LB, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list->LB, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(asked.empty());
+
+    // The next good run has results again.
+    QApplication::setActiveWindow(ww.get());
+    Type(ww->e6, Loc("1.00"));
+    Start();
+    Key(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_TRUE(list->HasResults());
+    EXPECT_EQ(list->LB->count(), 163);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The phase control: the run reads it after the pressure, Enter there runs, a choice from its list
+// runs, and a text that is no phase stops the run at it.
+TEST_F(MainWindowTest, ThePhaseControlSetsWhatTheDiagramsAndTheListShow) {
+    EXPECT_EQ(ww->eF->currentText(), "0");
+    EXPECT_EQ(Calc().phase, TPhase{});
+    Type(ww->Ew, Loc("107.804"));
+    Start();
+    const TDiagramMaxima real = Calc().maxima;
+
+    ww->eF->setFocus();
+    ww->eF->lineEdit()->selectAll();
+    QTest::keyClicks(ww->eF->lineEdit(), Loc("-90"));
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(ww->bS->hasFocus());
+    EXPECT_EQ(Calc().phase, (TPhase{false, -90}));
+    const TCalculation expected = Calculate(Calc().params, TPhase{false, -90});
+    for (int i = 0; i < DiagramCount; ++i) {
+        EXPECT_EQ(Calc().maxima[i], expected.maxima[i]) << i;
+        EXPECT_NE(Calc().maxima[i], real[i]) << i;
+    }
+    Key(Qt::Key_F4, Qt::NoModifier);
+    TSSS* list = ww->ResultWindow();
+    EXPECT_TRUE(list->windowTitle().endsWith(QString::fromUtf8("θ = -90°"))) << list->windowTitle().toStdString();
+    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle::Degrees(-90)));
+    list->close();
+
+    // "по максимуму" from the list.
+    QApplication::setActiveWindow(ww.get());
+    ww->eF->setFocus();
+    const int peak = ww->eF->findText(QString::fromUtf8("по максимуму"));
+    ASSERT_GE(peak, 0);
+    ww->eF->setCurrentIndex(peak);
+    emit ww->eF->activated(peak);
+    EXPECT_TRUE(Calc().phase.peak);
+    EXPECT_EQ(Calc().maxima[0], Calculate(Calc().params, TPhase{true, 0}).maxima[0]);
+
+    const QImage before = ww->Im->image.copy();
+    ww->eF->setCurrentText("90 deg");
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], PhaseConvertErrorMessage("90 deg", Calc().separator));
+    EXPECT_TRUE(ww->eF->lineEdit()->hasFocus());
+    EXPECT_EQ(ww->eF->lineEdit()->selectedText(), "90 deg");
+    EXPECT_EQ(ww->Im->image, before);
+    EXPECT_TRUE(Calc().phase.peak);
 }
 
 // The stage a fault stopped in, in the user's words.

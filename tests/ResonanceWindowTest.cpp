@@ -14,6 +14,7 @@
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
+#include "view/Calculation.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -237,6 +238,37 @@ TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceRunsAtIt) {
     DoubleClick(RW()->resonanceTable->viewport(), cell.center());
     EXPECT_EQ(ww->Ew->text(), Cell(row, 1));
     EXPECT_EQ(ww->Calc().params.w, resonance);
+    WaitForCurve();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// At a resonance the real parts show almost nothing of the mode: a double click on its row shows the
+// picture at the peak phase, the loaded node at the table's |Wb|; a click on the curve keeps the phase
+// as it is.
+TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceShowsItsMode) {
+    OpenWithF5();
+    const int row = 1; // n = 3
+    ASSERT_EQ(Cell(row, 0), "3");
+    const TResonance resonance = RW()->Resonances()[row];
+    const QRect cell = RW()->resonanceTable->visualItemRect(RW()->resonanceTable->item(row, 1));
+    DoubleClick(RW()->resonanceTable->viewport(), cell.center());
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
+    const double Wb = ww->Calc().maxima[0];
+    EXPECT_GE(Wb, resonance.amplitude * (1 - 1e-12));
+    EXPECT_LE(Wb, 1.05 * resonance.amplitude);
+    EXPECT_TRUE(ww->cR0->text().endsWith(Cell(row, 2))) << ww->cR0->text().toStdString();
+    EXPECT_TRUE(ww->LFp->text().startsWith(QString::fromUtf8("θ = "))) << ww->LFp->text().toStdString();
+    WaitForCurve();
+
+    ww->eF->setCurrentText("0");
+    Start();
+    EXPECT_TRUE(ww->LFp->text().isEmpty());
+    const QPoint at = RW()->pane->chartView->PositionOf(QPointF(resonance.w, 1e-3));
+    QTest::mouseClick(RW()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(ww->eF->currentText(), "0");
+    EXPECT_FALSE(ww->Calc().phase.peak);
+    EXPECT_EQ(ww->Calc().maxima[0], Calculate(ww->Calc().params).maxima[0]); // the real parts
     WaitForCurve();
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -616,10 +648,14 @@ TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     Start();
     ASSERT_EQ(PC()->crossingTable->rowCount(), 1);
     const QRect cell = PC()->crossingTable->visualItemRect(PC()->crossingTable->item(0, 0));
+    EXPECT_EQ(ww->eF->currentText(), "0"); // a click on the chart keeps the phase
     DoubleClick(PC()->crossingTable->viewport(), cell.center());
     const double shown = ParseNumber(PC()->crossingTable->item(0, 0)->text().toStdString(), ww->Calc().separator);
     EXPECT_EQ(ww->Calc().params.P, shown);
     EXPECT_NEAR(shown, PC()->CrossingsAtW()[0].P, 0.005);
+    // There w is a resonance: its mode is shown.
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
 }
 
 TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote) {

@@ -128,6 +128,11 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }
 
+QString PictureText(const TPictureContent& content) {
+    return PictureParameterText(content.params, content.separator) + "   " +
+           QString::fromStdString(PhaseCaption(content.phase, content.phaseAngle, content.separator));
+}
+
 void PaintPicture(QPainter& painter, const TPictureContent& content, const TPalette& palette) {
     // The drawing code's arithmetic is that of a completed run: it raises no fault again, and
     // whatever it does to the floating-point flags stays here.
@@ -144,7 +149,7 @@ void PaintPicture(QPainter& painter, const TPictureContent& content, const TPale
         try {
             DrawScheme(canvas, content.width, content.height, content.params, content.nodes, palette);
             DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator,
-                         palette);
+                         content.phaseAngle, palette);
         } catch (const TFloatFault&) {
             // Only a picture that the window could not draw either stops here; what is drawn stays.
         }
@@ -157,8 +162,7 @@ void PaintPicture(QPainter& painter, const TPictureContent& content, const TPale
     painter.setFont(small);
     painter.setPen(ToQColor(palette.note));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop,
-                     PictureParameterText(content.params, content.separator));
+    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop, PictureText(content));
     painter.restore();
 }
 
@@ -210,7 +214,7 @@ QByteArray PictureSvg(const TPictureContent& content, const TPalette& palette) {
     buffer.open(QIODevice::WriteOnly);
     PaintSvg(
         buffer, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content, palette); },
-        PictureParameterText(content.params, content.separator));
+        PictureText(content));
     return buffer.data();
 }
 
@@ -242,5 +246,5 @@ bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPict
                      const TPalette& palette, QString& reason) {
     return SavePaintedFile(
         fileName, format, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content, palette); },
-        PictureParameterText(content.params, content.separator), reason);
+        PictureText(content), reason);
 }

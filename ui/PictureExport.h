@@ -18,12 +18,15 @@
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
 #include "view/Palette.h"
+#include "view/Phase.h"
 
 // What one completed run showed.
 struct TPictureContent {
     TRingParams params;
     std::vector<TNodeRec> nodes;
     std::array<bool, 4> diagrams{}; // the ticked boxes, in diagram order
+    TPhase phase;                   // the phase the diagrams and the legend show
+    TPhaseAngle phaseAngle;         // its angle for these nodes
     int width = 0, height = 0;      // of the picture, in pixels
     std::string separator;
     QRect legend;                     // the legend panel, in picture coordinates
@@ -82,3 +85,5 @@ bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPict
 // The parameter set as written on the picture: name = value unit, in two lines, the pressure with its
 // kind.
 QString PictureParameterText(const TRingParams& params, const std::string& separator);
+// What is written on the picture of a run: its parameter set, and the phase after the pressure.
+QString PictureText(const TPictureContent& content);

@@ -88,8 +88,8 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(crossingTable);
     connect(crossingTable, &TPickTable::picked, this, [this](int row) {
-        // The pressure as the row shows it.
-        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
+        // The pressure as the row shows it; there w is a resonance, shown at the peak phase.
+        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_), true);
     });
 }
 
@@ -102,7 +102,7 @@ void TPressureChart::CreateChart() {
     chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
     connect(chartView, &TValueChartView::hovered, this, &TPressureChart::ShowHover);
     connect(chartView, &TValueChartView::clicked, this,
-            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to)); });
+            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to), false); });
 }
 
 QString TPressureChart::Text(double value, TNumberFormat format) const {
@@ -158,8 +158,7 @@ void TPressureChart::Start(const TRange& range) {
     stale_ = false;
     pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
                      [this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                      pressures = EvenFrequencies(range.from, range.to, range.count)](
-                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                      pressures = RangeValues(range)](TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
                          deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
                              Deliver(std::move(trace));
                          });
@@ -175,13 +174,15 @@ void TPressureChart::Deliver(TPressureTrace trace) {
         pane->ShowChart();
     ShowCurves();
     DrawLines();
+    ShowCritical();
     ShowNotes();
     FillCrossings();
 }
 
-// The traced resonances solid, and dashed beside each the thin ring under a pressure of the chosen
-// kind: w_n(P)^2 = w_n(0)^2 (1 - P / P_n), where the ring stands the pressure (up to the critical
-// pressure; for a central load not a suction).
+// The traced resonances solid and broad, and over each the thin ring under a pressure of the chosen
+// kind, w_n(P)^2 = w_n(0)^2 (1 - P / P_n) where the ring stands the pressure (up to the critical
+// pressure; for a central load not a suction), thin, dashed and darker: where the two lie within a
+// pixel the dashes run inside the broad line, elsewhere beside it.
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
@@ -191,12 +192,12 @@ void TPressureChart::ShowCurves() {
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
         computed->setName(QString("n=%1").arg(mode.n));
-        computed->setPen(QPen(ModeColour(mode.n), 2));
+        computed->setPen(QPen(ModeColour(mode.n).lighter(130), 4));
         QList<QPointF> points;
         for (const TTracePoint& p : mode.points) points.append(QPointF(p.P, p.w));
         computed->replace(points);
         auto* theory = new QLineSeries();
-        theory->setPen(QPen(ModeColour(mode.n), 1, Qt::DashLine));
+        theory->setPen(QPen(ModeColour(mode.n).darker(170), 1.5, Qt::DashLine));
         QList<QPointF> curve;
         for (int i = 0; i < kTheoryPoints && theoryEnd > range_.from; ++i) {
             const double P = range_.from + (theoryEnd - range_.from) * i / (kTheoryPoints - 1);
@@ -246,9 +247,23 @@ void TPressureChart::ShowCritical() {
     if (critical > 0 && std::isfinite(critical))
         text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
     text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
-    criticalLabel->setText(text + QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
-                                                    "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn)).")
-                                      .arg(QString::fromUtf8(CriticalFactorText(kind))));
+    criticalLabel->setText(text +
+                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
+                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                               .arg(QString::fromUtf8(CriticalFactorText(kind))) +
+                           TheoryNote() + '.');
+}
+
+QString TPressureChart::TheoryNote() const {
+    QStringList apart;
+    for (const TTracedMode& mode : trace_.modes) {
+        const double deviation = ThinRingDeviation(params_, mode);
+        if (mode.points.empty() || !std::isfinite(deviation)) continue;
+        apart << QString::fromUtf8("n=%1 — %2 %")
+                     .arg(QString::number(mode.n), Text(100 * deviation, TNumberFormat::Fixed3));
+    }
+    if (apart.isEmpty()) return {};
+    return QString::fromUtf8("; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");
 }
 
 void TPressureChart::ShowNotes() {

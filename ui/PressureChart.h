@@ -53,8 +53,9 @@ public:
     TPickTable* crossingTable;
 
 signals:
-    // The user picked this pressure for the main window (a click on the chart, a crossing row).
-    void pressurePicked(double P);
+    // The user picked this pressure for the main window: a click on the chart, or a crossing row
+    // (atResonance: the main window's w is a resonance there).
+    void pressurePicked(double P, bool atResonance);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +72,8 @@ private:
     void ShowCurves();
     void DrawLines();
     void ShowCritical();
+    // How far the thin ring lies from each traced curve, for the text under the chart.
+    QString TheoryNote() const;
     void ShowNotes();
     void FillCrossings();
     void ShowHover(double P);

@@ -96,14 +96,13 @@ void TResonanceWindow::CreateChart() {
     maxSeries->setName(QString::fromUtf8("max |Wb| по кольцу"));
     axisY_ = new QLogValueAxis();
     axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
-    axisY_->setLabelFormat("%.0e");
     axisY_->setBase(10);
-    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    decadeLabels_ = AddDecadeLabels(chartView->chart(), axisY_, Qt::AlignLeft);
     chartView->AddSeries(maxSeries, axisY_, true);
     chartView->AddSeries(loadSeries, axisY_, true);
     connect(chartView, &TValueChartView::hovered, this, &TResonanceWindow::ShowHover);
     connect(chartView, &TValueChartView::clicked, this,
-            [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
+            [this](double w) { emit frequencyPicked(PointerFrequency(w), false); });
     // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
     // axis and the series change after the chart's layout rather than inside it.
     connect(
@@ -125,9 +124,10 @@ void TResonanceWindow::CreateTable() {
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->installEventFilter(this);
-    // The main window runs at the resonance, so that its diagrams show the shape of the mode.
+    // The main window runs at the resonance and shows it at the peak phase, so that its diagrams show
+    // the shape of the mode.
     connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
-        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
+        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w, true);
     });
 }
 
@@ -245,7 +245,7 @@ void TResonanceWindow::ShowCurve() {
 
 void TResonanceWindow::SetAxes() {
     SetRoundRange(pane->chartView->axisX, shown_.range.from, shown_.range.to, XTicks());
-    axisY_->setRange(yLow_, yHigh_);
+    SetDecadeRange(decadeLabels_, axisY_, yLow_, yHigh_);
 }
 
 // Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never

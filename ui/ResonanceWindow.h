@@ -79,8 +79,9 @@ public:
     const std::vector<int>& LabelledModes() const { return labelledModes_; }
 
 signals:
-    // The user picked this frequency for the main window (a click on the chart, a resonance row).
-    void frequencyPicked(double w);
+    // The user picked this frequency for the main window: a click on the chart, or a resonance row
+    // (atResonance).
+    void frequencyPicked(double w, bool atResonance);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,5 +130,6 @@ private:
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
     QLogValueAxis* axisY_;
+    QCategoryAxis* decadeLabels_; // the labels of axisY_
     double yLow_ = 1e-12, yHigh_ = 1;
 };

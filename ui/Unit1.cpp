@@ -16,6 +16,7 @@
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
+#include "view/Phase.h"
 
 namespace {
 
@@ -90,14 +91,19 @@ Tww::Tww(QWidget* parent)
     // The resonance window opens beside this one and never over the picture; it reports in its own
     // name.
     RW = new TResonanceWindow(calc_.separator, Im);
-    // A click on the curve or on a resonance row picks the frequency of the next run.
-    connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
+    // A click on the curve or on a resonance row picks the frequency of the next run. At a resonance
+    // the response lags the force by about a quarter period and its real parts show almost nothing of
+    // the mode: the picture then shows the instant of the largest displacement.
+    connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w, bool atResonance) {
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
+        if (atResonance) SetPhase(TPhase{true, 0});
         bSClick();
     });
-    // A click on the frequencies against the pressure picks the pressure of the next run.
-    connect(RW->pressureChart, &TPressureChart::pressurePicked, this, [this](double P) {
+    // A click on the frequencies against the pressure picks the pressure of the next run; a crossing
+    // row a pressure where w is a resonance.
+    connect(RW->pressureChart, &TPressureChart::pressurePicked, this, [this](double P, bool atResonance) {
         eT->setText(QString::fromStdString(FormatNumber(P, TNumberFormat::General, calc_.separator)));
+        if (atResonance) SetPhase(TPhase{true, 0});
         bSClick();
     });
     CreateFileActions();
@@ -173,6 +179,27 @@ void Tww::CreateControls() {
     L5 = MakeLabel(this, "L5", QString::fromUtf8(InputOf(TBox::eT).windowUnit), kNavy, true);
     L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), plain, false);
 
+    // The phase of the picture: a setting of what is shown, so in the colours of w and P, not of the
+    // ring's constants, in the free row below Q.
+    LF = MakeLabel(GB, "LF", QString::fromUtf8("Фаза θ"), kNavy, true);
+    eF = new QComboBox(GB);
+    eF->setObjectName("eF");
+    eF->setEditable(true);
+    eF->setInsertPolicy(QComboBox::NoInsert);
+    eF->addItem(QString::fromStdString(::PhaseText(TPhase{}, calc_.separator)));
+    eF->addItem(QString::fromUtf8(PeakPhaseText.data()));
+    eF->resize(124, 21);
+    SetTextColor(eF, kNavy);
+    QFont bold = eF->font();
+    bold.setBold(true);
+    eF->setFont(bold);
+    eF->setToolTip(PhaseToolTip(calc_.separator));
+    mLF = MakeLabel(GB, "mLF", QString::fromUtf8("°"), kNavy, true);
+    // The angle the peak came to, under the box.
+    LFp = MakeLabel(GB, "LFp", QString(), kNavy, false);
+    // A choice from the list shows the picture at once, as Enter does.
+    connect(eF, &QComboBox::activated, this, [this] { bSClick(); });
+
     bS = new QPushButton("Start", this);
     bS->setObjectName("bS");
     bS->resize(75, 24);
@@ -195,6 +222,7 @@ void Tww::CreateControls() {
         previous = boxes_[i];
     }
     setTabOrder(previous, cP);
+    setTabOrder(cP, eF);
 
     for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
     bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
@@ -249,6 +277,12 @@ void Tww::PlaceControls(int clientWidth, int clientHeight) {
     // Under the last row: the label, and the choice across the box's width below it.
     L10->move(24, 72 + 32 * RingInputCount);
     cP->move(24, L10->y() + L10->height() + 3);
+    // The phase at the top of the group, above the rows; its box is wide enough for "по максимуму", and
+    // the angle the peak came to is written under it.
+    LF->move(24, 20);
+    eF->move(LF->x() + LF->width() + 6, LF->y() - 5);
+    mLF->move(eF->x() + eF->width() + 4, LF->y());
+    LFp->move(eF->x() + 2, eF->y() + eF->height() + 2);
 }
 
 void Tww::showEvent(QShowEvent* event) {
@@ -284,6 +318,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
+        } catch (const TPhaseConvertError& e) {
+            box = eF->lineEdit();
+            message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
         } catch (const TNegativeInput& e) {
             box = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), box->text());
@@ -294,6 +331,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         }
     }
     Im->update();
+    ShowPhaseAngle();
     animation_->AfterRun(message.isEmpty());
     if (!message.isEmpty()) reporter_(windowTitle(), message);
     // The user goes on where the fault is: the box, its text ready to be typed over.
@@ -323,7 +361,16 @@ void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
 
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
-    SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
+    if (!calc_.hasResults) {
+        SSS->FillNoResults();
+    } else {
+        // The title names the phase when it is not the real parts' one.
+        const QString caption =
+            calc_.phase == TPhase{}
+                ? QString()
+                : QString::fromStdString(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
+        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
+    }
     // Never over the boxes or "Start": the list would take the clicks meant for them.
     PlaceClearOfWindowOf(SSS, Im, RW);
     SSS->show();
@@ -413,7 +460,8 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         if (widget && (widget->window() == SSS || widget->window() == HW) && FormKeyDown(key, watched)) return true;
         if (widget && widget->window() == this) {
             if (FormKeyDown(key, watched)) return true;
-            if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
+            if ((watched == Ew || watched == eT || watched == eF || watched == eF->lineEdit()) && eTKeyDown(key))
+                return true;
             if (watched == bS && bSKeyDown(key)) return true;
         }
     }
@@ -423,6 +471,22 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
 std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }
 
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
+
+std::string Tww::PhaseText() { return eF->currentText().toStdString(); }
+
+void Tww::SetPhase(const TPhase& phase) {
+    eF->setCurrentText(QString::fromStdString(::PhaseText(phase, calc_.separator)));
+}
+
+void Tww::ShowPhaseAngle() {
+    // Only a completed run has an angle for its peak.
+    QString angle;
+    if (calc_.hasResults && calc_.phase.peak)
+        angle = QString::fromUtf8("θ = %1°").arg(
+            QString::fromStdString(FormatNumber(calc_.phaseAngle.InDegrees(), TNumberFormat::Fixed2, calc_.separator)));
+    LFp->setText(angle);
+    LFp->adjustSize();
+}
 
 TPressureLoad Tww::PressureLoadChoice() { return static_cast<TPressureLoad>(cP->currentData().toInt()); }
 

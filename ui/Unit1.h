@@ -66,6 +66,10 @@ public:
     QComboBox* cP;
     QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8, *L10;
     QLabel* L9; // the hint for the moving ring (F6)
+    // The phase of the picture below Q, in the style of w and P: an angle in degrees or "по
+    // максимуму", its name, its unit, and under it the angle the peak came to.
+    QComboBox* eF;
+    QLabel *LF, *mLF, *LFp;
     QPushButton* bS;
     std::array<TLegendCheckBox*, DiagramCount> DiagramBoxes;
 
@@ -73,10 +77,11 @@ public:
     // false; a file is replaced only when completely written.
     // Replaces the file dialogs of this window and of the result list and the resonance window.
     void SetFileAsker(TFileAsker asker);
-    // The values the next run would read from the nine boxes, as a case file; a box the run would
-    // refuse is reported instead.
+    // The values the next run would read from the nine boxes and the phase control, as a case file; a
+    // box the run would refuse is reported instead.
     bool SaveCase(const QString& fileName);
-    // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
+    // The case's exact values into the nine boxes and its phase into the phase control, then a run; a
+    // bad file changes nothing.
     bool OpenCase(const QString& fileName);
     // The picture of the last completed run, in the format of the name's ending (PictureFormats).
     bool SavePicture(const QString& fileName);
@@ -115,7 +120,12 @@ private:
     bool bSKeyDown(QKeyEvent* event);
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
+    // The list of the last run's results at its phase, or the note that it gave none.
     void ShowResultList();
+    // The phase control set to its text for the phase (the peak, or an angle in full).
+    void SetPhase(const TPhase& phase);
+    // After a run: the angle the peak came to, under the control (nothing after a failed run).
+    void ShowPhaseAngle();
     void ShowResonanceWindow();
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
@@ -126,6 +136,7 @@ private:
     void SetBoxText(TBox box, const std::string& text) override;
     TPressureLoad PressureLoadChoice() override;
     void SetPressureLoadChoice(TPressureLoad kind) override;
+    std::string PhaseText() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 

@@ -119,6 +119,8 @@ void Tww::SetFileAsker(TFileAsker asker) {
 void Tww::KeepShownPicture() {
     shown_.params = calc_.params;
     shown_.nodes = calc_.solver.Nodes;
+    shown_.phase = calc_.phase;
+    shown_.phaseAngle = calc_.phaseAngle;
     for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
     shown_.width = Im->image.width();
     shown_.height = Im->image.height();
@@ -184,10 +186,18 @@ std::optional<TCase> Tww::CaseFromBoxes() {
             TRingParams params;
             SetInputValues(params, c.values);
             RefuseNegativeInputs(params);
-            return c;
         } catch (const TNegativeInput& e) {
             bad = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), bad->text());
+        }
+    }
+    if (!bad) {
+        try {
+            c.phase = ParsePhase(PhaseText(), calc_.separator);
+            return c;
+        } catch (const TConvertError&) {
+            bad = eF->lineEdit();
+            message = PhaseConvertErrorMessage(eF->currentText(), calc_.separator);
         }
     }
     reporter_(windowTitle(), U("Расчёт не сохранён. ") + message);
@@ -231,6 +241,7 @@ bool Tww::OpenCase(const QString& fileName) {
         SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
     SetPressureLoadChoice(c.pressureLoad);
+    SetPhase(c.phase);
     bSClick();
     return true;
 }

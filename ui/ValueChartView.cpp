@@ -3,6 +3,7 @@
 #include <QLegendMarker>
 #include <QLocale>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "view/ChartAxis.h"
 
@@ -72,4 +73,26 @@ void SetRoundRange(QValueAxis* axis, double from, double to, double ticks) {
         axis->setRange(from, to);
         axis->setTickInterval(step);
     }
+    axis->setLabelFormat(QString("%.%1f").arg(TickDecimals(step)));
+}
+
+QCategoryAxis* AddDecadeLabels(QChart* chart, QLogValueAxis* axis, Qt::Alignment alignment) {
+    auto* labels = new QCategoryAxis();
+    labels->setTitleText(axis->titleText());
+    labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(labels, alignment);
+    chart->addAxis(axis, alignment);
+    axis->setVisible(false);
+    return labels;
+}
+
+void SetDecadeRange(QCategoryAxis* labels, QLogValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const int first = static_cast<int>(std::lround(std::log10(low))),
+              last = static_cast<int>(std::lround(std::log10(high)));
+    for (const QString& label : labels->categoriesLabels()) labels->remove(label);
+    // The category before the first decade only gives the first label its place.
+    labels->setStartValue(first - 1);
+    for (int e = first; e <= last; ++e) labels->append(QString::fromStdString(DecadeLabel(e)), e);
+    labels->setRange(first, last);
 }

@@ -54,6 +54,12 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     params.w = Parse(host, TBox::Ew);
     params.P = Parse(host, TBox::eT);
     params.PressureLoad = host.PressureLoadChoice();
+    const std::string phaseText = host.PhaseText();
+    try {
+        phase = ParsePhase(phaseText, separator);
+    } catch (const TConvertError&) {
+        throw TPhaseConvertError(phaseText);
+    }
 
     TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }

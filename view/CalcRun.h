@@ -23,6 +23,11 @@ private:
     TBox box_;
 };
 
+// A text of the phase control that is no phase (view/Phase.h); its message is that of TConvertError.
+class TPhaseConvertError : public TConvertError {
+    using TConvertError::TConvertError;
+};
+
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
@@ -31,6 +36,8 @@ public:
     // The kind of pressure chosen beside the pressure box.
     virtual TPressureLoad PressureLoadChoice() = 0;
     virtual void SetPressureLoadChoice(TPressureLoad kind) = 0;
+    // The text of the phase control (PhaseText); a host without one shows the results at θ = 0.
+    virtual std::string PhaseText() { return "0"; }
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
@@ -53,10 +60,12 @@ public:
     // formats, and the default kind of pressure into its choice.
     void WriteDefaults(TRunHost& host) const;
 
-    // One calculation run on a picture of the given size, with the kind of pressure chosen. A negative So .. R throws
-    // TNegativeInput before anything changes; a text that does not parse throws TBoxConvertError at its box; a
-    // floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
-    // what was drawn and parsed so far stays.
+    // One calculation run on a picture of the given size, with the kind of pressure chosen and its
+    // diagrams at the phase of the phase control. A negative So .. R throws TNegativeInput before
+    // anything changes; a text that does not parse throws TBoxConvertError at its box
+    // (TPhaseConvertError for the phase, read after the pressure); a floating-point fault throws
+    // TFloatFault at the stage where it occurs. Either stops the run; what was drawn and parsed so far
+    // stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);
 
     // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)

@@ -306,6 +306,54 @@ private:
     std::string failure_;
 };
 
+// The fields after the nine inputs: settings that version 2 of the format brought. Each may be left
+// out (a file of version 1 has none of them) and then reads as the default of TCase. A new setting
+// is a member of TCase and a row here.
+struct TSettingField {
+    const char* key;
+    // What it takes, for the message about a bad value.
+    std::string (*takes)();
+    // Its JSON text; none to leave it out.
+    std::optional<std::string> (*write)(const TCase& c);
+    // False for a value it does not take.
+    bool (*read)(const TJsonValue& value, TCase& c);
+};
+
+// A word as a JSON string (the words of the settings need no escapes).
+std::string JsonWord(std::string_view word) {
+    std::string text(1, '"');
+    text.append(word).push_back('"');
+    return text;
+}
+
+const TSettingField kSettings[] = {
+    {PressureLoadCaseKey, [] { return PressureLoadChoices(", ", " or ", "\""); },
+     [](const TCase& c) -> std::optional<std::string> { return JsonWord(PressureLoadName(c.pressureLoad).name); },
+     [](const TJsonValue& value, TCase& c) {
+         const auto kind = value.kind == TJsonValue::Kind::String ? PressureLoadNamed(value.text) : std::nullopt;
+         if (kind) c.pressureLoad = *kind;
+         return kind.has_value();
+     }},
+    // Left out at θ = 0 (but not at -0), so that such a case reads in a program without phases.
+    {PhaseCaseKey, [] { return std::string("a number of degrees or \"").append(PeakPhaseWord).append("\""); },
+     [](const TCase& c) -> std::optional<std::string> {
+         if (c.phase.peak) return JsonWord(PeakPhaseWord);
+         if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
+         if (c.phase.degrees == 0 && !std::signbit(c.phase.degrees)) return std::nullopt;
+         return ExactNumber(c.phase.degrees);
+     },
+     [](const TJsonValue& value, TCase& c) {
+         if (value.kind == TJsonValue::Kind::String && value.text == PeakPhaseWord) {
+             c.phase = TPhase{true, 0};
+         } else if (value.kind == TJsonValue::Kind::Number) {
+             c.phase = TPhase{false, value.number};
+         } else {
+             return false;
+         }
+         return true;
+     }},
+};
+
 } // namespace
 
 TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, int line, int column)
@@ -320,7 +368,10 @@ std::string WriteCase(const TCase& c) {
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
         text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
     }
-    text += ",\n  \"" + std::string(PressureLoadCaseKey) + "\": \"" + PressureLoadName(c.pressureLoad).name + '"';
+    for (const TSettingField& setting : kSettings) {
+        if (const std::optional<std::string> value = setting.write(c))
+            text += ",\n  \"" + std::string(setting.key) + "\": " + *value;
+    }
     return text + "\n}\n";
 }
 
@@ -358,7 +409,7 @@ TCase ReadCase(std::string_view text) {
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
         for (const TInput& input : Inputs) known = known || name == input.caseKey;
-        known = known || name == PressureLoadCaseKey;
+        for (const TSettingField& setting : kSettings) known = known || name == setting.key;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
@@ -371,11 +422,12 @@ TCase ReadCase(std::string_view text) {
         if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, key, "");
         c.values[i] = value->number;
     }
-    // Optional: without it the pressure keeps its fixed direction.
-    if (const TJsonValue* value = find(PressureLoadCaseKey)) {
-        const auto kind = value->kind == TJsonValue::Kind::String ? PressureLoadNamed(value->text) : std::nullopt;
-        if (!kind) throw TCaseError(TCaseFault::BadValue, PressureLoadCaseKey, PressureLoadChoices(", ", " or ", "\""));
-        c.pressureLoad = *kind;
+    for (const TSettingField& setting : kSettings) {
+        const TJsonValue* value = find(setting.key);
+        if (!value) continue;
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, setting.key, "");
+        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes());
     }
     return c;
 }

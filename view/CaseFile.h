@@ -1,5 +1,6 @@
-// A case: the nine inputs of a calculation run in a small JSON file, so that a run can be repeated
-// later in the window or in a batch by ringvib-cli. The file is one flat object:
+// A case: the nine inputs of a calculation run and the settings of its picture in a small JSON file,
+// so that a run can be repeated later in the window or in a batch by ringvib-cli. The file is one
+// flat object:
 //
 //   {
 //     "format": "ringvib-case",
@@ -7,13 +8,15 @@
 //     "So_m2": 0.006,
 //     ...
 //     "P_N_per_m": 100,
-//     "pressure_load": "fixed"
+//     "pressure_load": "fixed",
+//     "phase_deg": 30
 //   }
 //
 // Every number is written in its shortest form that reads back to the same double, so a case
-// holds its values to the bit. The kind of pressure came with version 2; it may be left out, and a
-// file of version 1 has none: either reads as a pressure of fixed direction, which is what every
-// run was before.
+// holds its values to the bit. The settings after the inputs came with version 2: the kind of
+// pressure and the phase of the picture. Each may be left out, and a file of version 1 has none:
+// each then reads as its default, which is what every run was before (a pressure of fixed
+// direction, the real parts at θ = 0). The phase is written only when it is not that default.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +26,7 @@
 #include <string_view>
 
 #include "view/Inputs.h"
+#include "view/Phase.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
 inline constexpr int CaseFormatVersion = 2;
@@ -33,11 +37,14 @@ inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 using TCaseValues = TInputValues;
 
 inline constexpr const char* PressureLoadCaseKey = "pressure_load";
+inline constexpr const char* PhaseCaseKey = "phase_deg";
 
 struct TCase {
     TCaseValues values{};
     // "pressure_load": a name of PressureLoadNames.
     TPressureLoad pressureLoad = TPressureLoad::Fixed;
+    // "phase_deg": a number of degrees or "peak".
+    TPhase phase{};
 };
 
 enum class TCaseFault {
