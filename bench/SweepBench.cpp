@@ -4,6 +4,7 @@
 
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
+#include "model/Range.h"
 #include "model/ResponseCurve.h"
 
 namespace {
@@ -64,7 +65,7 @@ BENCHMARK(BM_ResonanceWindowStage)
 void PressureChart(benchmark::State& state, double wTo, int pressures) {
     const TRingParams params;
     const TRange range = DefaultPressureRange(params);
-    const std::vector<double> steps = EvenFrequencies(range.from, range.to, pressures);
+    const std::vector<double> steps = RangeValues(TRange{range.from, range.to, pressures});
     std::size_t solves = 0, points = 0;
     for (auto _ : state) {
         TSweepControl control;

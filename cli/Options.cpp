@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Case, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, PressureLoad, Case, Phase, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -43,9 +43,19 @@ std::vector<TOption> MakeOptions() {
         options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
                            input.help, nullptr});
     const TOption rest[] = {
+        {"--pressure-load", "KIND", TAction::PressureLoad, nullptr, TOutput::List,
+         "how the pressure moves as the ring vibrates: fixed (its direction\n"
+         "fixed, the default), follower (normal to the deformed wall, as a\n"
+         "fluid's) or central (towards the ring's centre)",
+         nullptr},
         {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
-         "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
-         "parameters given after it override its values",
+         "all nine, the kind of pressure and the phase from a case file saved by\n"
+         "the window (Ctrl+Shift+S); options given after it override its values",
+         nullptr},
+        {"--phase", "DEG|peak", TAction::Phase, nullptr, TOutput::List,
+         "the phase of --list and --legend: each amplitude U shown as Re(U e^(i DEG))\n"
+         "at DEG degrees of the period, or at \"peak\", where Wb at the load node is\n"
+         "largest (default 0: the real parts)",
          nullptr},
         Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
         Output("--csv", nullptr, TOutput::Csv,
@@ -186,6 +196,17 @@ TRange ResonanceWindow(const std::string& text) {
     return range;
 }
 
+// --phase DEG or --phase peak.
+TPhase ReadPhase(const std::string& text) {
+    if (text == PeakPhaseWord) return TPhase{true, 0};
+    try {
+        return TPhase{false, ParseNumber(text, CliSeparator)};
+    } catch (const TConvertError&) {
+        throw TUsageError("--phase: '" + ShortenForMessage(text) + "' is neither a number of degrees nor \"" +
+                          std::string(PeakPhaseWord) + "\"");
+    }
+}
+
 // "must not be negative (radius of the centre line, m)"
 std::string NegativeNote(TBox box) {
     const TInput& input = InputOf(box);
@@ -233,6 +254,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     std::string outputOption;
     std::string rangeText;
     std::optional<std::string> pressureText;
+    bool phaseGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -258,11 +280,23 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
                 throw TUsageError(name + ": " + NegativeNote(e.Box()));
             }
             break;
+        case TAction::PressureLoad: {
+            const std::string kind = takeValue();
+            const auto named = PressureLoadNamed(kind);
+            if (!named)
+                throw TUsageError(name + ": '" + ShortenForMessage(kind) + "' is not " +
+                                  PressureLoadChoices(", ", " or "));
+            command.params.PressureLoad = *named;
+            break;
+        }
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
-                SetInputValues(command.params, ReadCaseFile(file));
+                const TCase c = ReadCaseFile(file);
+                SetInputValues(command.params, c.values);
+                command.params.PressureLoad = c.pressureLoad;
+                command.phase = c.phase;
                 RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
@@ -272,6 +306,10 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             }
             break;
         }
+        case TAction::Phase:
+            command.phase = ReadPhase(takeValue());
+            phaseGiven = true;
+            break;
         case TAction::Output:
             if (!outputOption.empty() && outputOption != name)
                 throw TUsageError(name + ": only one output at a time (" + outputOption + " was given)");
@@ -301,6 +339,10 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             throw TUsageError("--pressure-sweep: only one output at a time (" + outputOption + " was given)");
         command.output = TOutput::PressureSweep;
     }
+    // The complex amplitudes of --csv and the moduli of the sweeps have no instant of the period.
+    if (phaseGiven && command.output != TOutput::List && command.output != TOutput::Legend)
+        throw TUsageError("--phase: only for --list and --legend (" +
+                          (pressureText ? std::string("--pressure-sweep") : outputOption) + " was given)");
     switch (command.output) {
     case TOutput::Sweep:
         command.frequencies = SweepRange(rangeText);

@@ -9,6 +9,7 @@
 
 #include "model/Range.h"
 #include "model/RingModel.h"
+#include "view/Phase.h"
 
 // Numbers are read and written with "." whatever the locale.
 inline constexpr const char* CliSeparator = ".";
@@ -23,6 +24,8 @@ struct TCommand {
     Kind kind = Kind::Output;
     TOutput output = TOutput::List;
     TRingParams params;
+    // The phase of --list and --legend: --phase, or that of a case file.
+    TPhase phase;
     // Sweep: the frequencies. Resonances: the grid the search starts from, every 0.5 rad/s at most.
     // PressureSweep: the window of the resonances (its count unused).
     TRange frequencies{0, 0, 0};

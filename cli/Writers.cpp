@@ -18,13 +18,13 @@ void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
 }
 
 void WriteRun(const TCommand& command, std::ostream& out) {
-    const TCalculation run = Calculate(command.params);
+    const TCalculation run = Calculate(command.params, command.phase);
     if (run.fault) throw TFloatFault(run.fault->kind);
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
 
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator)) out << line << '\n';
+        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase)) out << line << '\n';
     } else if (command.output == TOutput::Legend) {
         for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
     } else {
@@ -91,12 +91,35 @@ const char* StopNote(TTraceStop stop) {
     }
 }
 
+// "4 E Jn / R^3": the critical pressure of the oval mode under a pressure of that kind.
+std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3"; }
+
+// The critical pressure of the kind traced, and where the other kinds buckle the ring.
+void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
+    const TPressureLoad kind = params.PressureLoad;
+    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << ExactNumber(trace.criticalPressure)
+        << " N/m (" << PressureLoadName(kind).noun << "; ";
+    if (kind == TPressureLoad::Fixed) {
+        // The line as it has always been written: the follower value as three quarters of P2.
+        out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
+            << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+        return;
+    }
+    const char* between = "";
+    for (const TPressureLoadName& other : PressureLoadNames) {
+        if (other.kind == kind) continue;
+        out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
+            << " = " << ExactNumber(CriticalPressure(params, other.kind)) << " N/m";
+        between = ", ";
+    }
+    out << ")\n";
+}
+
 void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
-    const TPressureTrace trace = TracePressure(
-        params, wFrom, wTo, EvenFrequencies(pressures.from, pressures.to, pressures.count), command.threads, control);
+    const TPressureTrace trace = TracePressure(params, wFrom, wTo, RangeValues(pressures), command.threads, control);
     ThrowIfFaulted(trace.fault);
 
     out << "P";
@@ -108,9 +131,11 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
             out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
         out << '\n';
     }
-    out << "# critical pressure P2 = 4 E Jn / R^3 = " << ExactNumber(trace.criticalPressure)
-        << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
-        << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+    WriteCriticalNote(params, trace, out);
+    // A central suction leaves the bending resonances but holds the ring nowhere.
+    if (params.PressureLoad == TPressureLoad::Central && pressures.from < 0)
+        out << "# below P = 0 a central pressure pushes the ring off its centre: no position of the ring is "
+               "stable there\n";
     if (trace.modes.empty())
         out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
             << " rad/s at P = " << ExactNumber(pressures.from) << '\n';
@@ -121,8 +146,8 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))
-        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << ExactNumber(c.P) << ", n = " << c.n
-            << '\n';
+        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
+            << ", n = " << c.n << '\n';
 }
 
 } // namespace

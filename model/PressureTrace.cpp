@@ -131,7 +131,9 @@ TRingParams AtPressure(const TRingParams& params, double P) {
 
 TRange DefaultPressureRange(const TRingParams& params) {
     const double critical = CriticalPressure(params);
-    return {-critical, 0.95 * critical, 51};
+    // A central load holds the ring at its centre only while it pushes inwards.
+    const double from = params.PressureLoad == TPressureLoad::Central ? 0 : -critical;
+    return {from, 0.95 * critical, 51};
 }
 
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures) {

@@ -41,7 +41,8 @@ struct TPressureTrace {
     std::optional<TFloatFaultKind> fault; // of the static pre-solve at the first pressure: nothing traced
 };
 
-// The default pressure range: from -P2 to 0.95 P2 in 50 steps.
+// The default pressure range: from -P2 (from 0 for a central load, which a suction pushes off the
+// centre) to 0.95 P2 in 50 steps.
 TRange DefaultPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;
@@ -53,9 +54,9 @@ inline constexpr int SolvesPerTraceStep = 3;
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
 
 // Follows every bending resonance that lies in [wFrom, wTo] at pressures[0] over the pressures (in the
-// given order), with the other fields of `params`. Each point is the resonance a search afresh finds at
-// its pressure (see TopOfPeak). The modes are traced step by step on `threads` threads (0: one per
-// core); the result does not depend on the thread count, to the bit.
+// given order), with the other fields of `params`, up to the critical pressure of its kind. Each point is the resonance
+// a search afresh finds at its pressure (see TopOfPeak). The modes are traced step by step on `threads` threads (0: one
+// per core); the result does not depend on the thread count, to the bit.
 TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
                              int threads = 0, TSweepControl* control = nullptr);
 

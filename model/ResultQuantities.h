@@ -3,7 +3,9 @@
 // diagrams, the legend, the result list, the sweep and the tests all read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "model/Color.h"
@@ -39,14 +41,27 @@ inline constexpr std::array<TResultQuantity, 5> ResultQuantities{{
 
 constexpr const TResultQuantity& Quantity(TQuantity q) { return ResultQuantities[static_cast<int>(q)]; }
 
-// The complex amplitude of a quantity at a node, and its real part (what the windows show).
+// The complex amplitude of a quantity at a node (the windows show its real part at a phase).
 TComplex Amplitude(const TResultQuantity& q, const TNodeRec& node);
-double RealValue(const TResultQuantity& q, const TNodeRec& node);
 
 // v with the given sign: -1 reverses it exactly (no multiplication).
 inline double WithSign(int sign, double v) { return sign < 0 ? -v : v; }
 
 using TDiagramMaxima = std::array<double, DiagramCount>;
 
-// The largest absolute value of each diagram quantity over nodes 0..N: what the legend shows.
+// The largest absolute value of each diagram quantity over nodes 0..N, every amplitude U taken as
+// shown(U): what the legend shows.
+template <class TShown> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown) {
+    TDiagramMaxima M{0, 0, 0, 0};
+    const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
+    for (int j = 0; j <= last; ++j) {
+        for (int i = 0; i < DiagramCount; ++i) {
+            const double a = std::fabs(shown(Amplitude(ResultQuantities[i], Nodes[j])));
+            if (a > M[i]) M[i] = a;
+        }
+    }
+    return M;
+}
+
+// The same of the real parts.
 TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N);

@@ -1,5 +1,6 @@
 #include "model/ThinRing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,4 +85,17 @@ std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n) {
     const double here = ThinRingFrequency(params, n), above = ThinRingFrequency(params, n + 1);
     const double below = n > 2 ? ThinRingFrequency(params, n - 1) : here * here / above;
     return {std::sqrt(below * here), std::sqrt(here * above)};
+}
+
+double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode) {
+    const double unstressed = ThinRingFrequency(params, mode.n);
+    double deviation = 0;
+    for (const TTracePoint& p : mode.points) {
+        // Where the thin ring does not stand the pressure it has no curve to compare.
+        if (!StableUnderPressure(params, p.P)) continue;
+        const double d = std::fabs(unstressed * PressureFrequencyRatio(params, mode.n, p.P) / p.w - 1);
+        if (std::isnan(d)) return d;
+        deviation = std::max(deviation, d);
+    }
+    return deviation;
 }

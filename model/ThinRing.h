@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/PressureTrace.h"
 #include "model/RingModel.h"
 
 // The n-th in-plane bending frequency of the unstressed thin ring (n >= 2), rad/s:
@@ -51,3 +52,8 @@ std::vector<int> ThinRingModesIn(const TRingParams& params, double from, double 
 // resonance of mode n is the only one of the bending family. Mode 2 gets a lower bound as far below
 // it as the upper one lies above.
 std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n);
+
+// How far the thin ring lies from a traced mode of the model: the largest |w_n(P) / w - 1| over the
+// mode's points where the thin ring stands the pressure, w_n(P) = ThinRingFrequency ·
+// PressureFrequencyRatio at each point's pressure. 0 for a mode without such points.
+double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode);

@@ -138,4 +138,82 @@ TEST(CalculationRefusalTest, NegativeConstantsAreRefusedBeforeAnythingIsDrawn) {
     }
 }
 
+// After a run that stops at a fault nothing shown is a result: the run says it has none and the legend
+// keeps no value, neither of this run nor of the last. A run refused before it touches anything (a
+// text that is no number, a negative constant) leaves the last results as they were, with the picture
+// that shows them.
+TEST(CalculationFaultTest, AFaultLeavesNoResultsAndNoLegendValues) {
+    THeadlessHost host;
+    TCalcRun calc(".");
+    calc.WriteDefaults(host);
+    for (auto& box : host.boxes) box.checked = true;
+    TRecordingCanvas canvas;
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
+    ASSERT_TRUE(calc.hasResults);
+    const std::string caption = host.boxes[0].caption;
+
+    // Refused before anything changes: the results stay.
+    for (const auto& [box, text] : std::vector<std::pair<TBox, const char*>>{{TBox::e3, "abc"}, {TBox::e6, "-1"}}) {
+        const std::string good = host.BoxText(box);
+        host.SetBoxText(box, text);
+        EXPECT_ANY_THROW(calc.Run(host, canvas, PictureWidth, PictureHeight)) << text;
+        EXPECT_TRUE(calc.hasResults) << text;
+        EXPECT_EQ(host.boxes[0].caption, caption) << text;
+        host.SetBoxText(box, good);
+    }
+    host.phaseText = "abc";
+    EXPECT_THROW(calc.Run(host, canvas, PictureWidth, PictureHeight), TPhaseConvertError);
+    EXPECT_TRUE(calc.hasResults);
+    host.phaseText = "0";
+
+    // Faults in every stage that can have one.
+    const struct {
+        TBox box;
+        const char* text;
+        TRunStage stage;
+    } faults[] = {
+        {TBox::e6, "0", TRunStage::Scheme},
+        {TBox::e1, "1e300", TRunStage::StaticPreSolve},
+        {TBox::e7, "1e308", TRunStage::DynamicSolve},
+    };
+    for (const auto& f : faults) {
+        const std::string good = host.BoxText(f.box);
+        host.SetBoxText(f.box, f.text);
+        if (f.box == TBox::e1) host.SetBoxText(TBox::e3, "1e300");
+        if (f.box == TBox::e7) host.SetBoxText(TBox::Ew, "38.13");
+        EXPECT_THROW(calc.Run(host, canvas, PictureWidth, PictureHeight), TFloatFault) << f.text;
+        EXPECT_EQ(calc.stage, f.stage) << f.text;
+        EXPECT_FALSE(calc.hasResults) << f.text;
+        for (int i = 0; i < DiagramCount; ++i)
+            EXPECT_EQ(host.boxes[i].caption, ResultQuantities[i].legendHint) << f.text;
+
+        calc.WriteDefaults(host);
+        calc.Run(host, canvas, PictureWidth, PictureHeight);
+        EXPECT_TRUE(calc.hasResults) << f.text;
+        EXPECT_EQ(host.boxes[0].caption, caption) << f.text;
+    }
+}
+
+// The window's run reads its phase control after the pressure, and shows the legend at that phase as
+// the headless calculation does.
+TEST(CalculationPhaseTest, TheWindowsRunShowsItsPhase) {
+    for (const char* text : {"по максимуму", "peak", "90", "-33.5"}) {
+        THeadlessHost host;
+        TCalcRun calc(".");
+        calc.WriteDefaults(host);
+        host.SetBoxText(TBox::Ew, "107.804");
+        host.phaseText = text;
+        TRecordingCanvas windowPicture, picture;
+        calc.Run(host, windowPicture, PictureWidth, PictureHeight);
+        const TCalculation run = Calculate(calc.params, picture, StartDiagrams, ParsePhase(text, "."));
+        EXPECT_EQ(calc.phase, ParsePhase(text, ".")) << text;
+        for (int i = 0; i < DiagramCount; ++i) {
+            EXPECT_EQ(LegendCaption(i, run.maxima[i], "."), host.boxes[i].caption) << text;
+            EXPECT_EQ(calc.maxima[i], run.maxima[i]) << text;
+        }
+        EXPECT_TRUE(SamePicture(picture, windowPicture)) << text;
+        EXPECT_EQ(calc.phaseAngle.InDegrees(), run.phase.InDegrees()) << text;
+    }
+}
+
 } // namespace

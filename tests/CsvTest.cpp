@@ -79,7 +79,7 @@ TEST(CsvTest, ResultTableReadsBackToTheListsValuesToTheBit) {
     calc.Run(host, canvas, 646, 517);
     const std::vector<TNodeRec>& nodes = calc.solver.Nodes;
 
-    const std::string text = ResultCsv(nodes, calc.params.N);
+    const std::string text = ResultCsv(nodes, calc.params.N, TPhaseAngle());
     // A comma locale changes nothing: "." inside numbers, "," between fields, CR LF after each line.
     const auto records = ParseCsv(text);
     ASSERT_EQ(records.size(), 162u);
@@ -91,13 +91,14 @@ TEST(CsvTest, ResultTableReadsBackToTheListsValuesToTheBit) {
         ASSERT_EQ(r.size(), 7u) << i;
         EXPECT_EQ(r[0], std::to_string(i));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(Number(r[1])), std::bit_cast<std::uint64_t>(nodes[i].Pos[0])) << i;
-        const std::array<double, 5> values = ResultLineValues(nodes[i]);
+        const std::array<double, 5> values = ResultLineValues(nodes[i], TPhaseAngle());
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(Number(r[2 + c])), std::bit_cast<std::uint64_t>(values[c]))
                 << "node " << i << " column " << records[0][2 + c];
     }
     // The list's own line shows the same values, rounded: Wb with its sign reversed there too.
-    EXPECT_NE(ResultLine(80, nodes[80], ".").find(FormatNumber(-nodes[80].Disp[2].re, TNumberFormat::Exponent2)),
+    EXPECT_NE(ResultLine(80, nodes[80], ".", TPhaseAngle())
+                  .find(FormatNumber(-nodes[80].Disp[2].re, TNumberFormat::Exponent2)),
               std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "model/RingModel.h"
 #include "solver/RingSolver.h"
@@ -238,7 +239,7 @@ protected:
     void Run(bool solve) {
         BuildRingModel(solver.Nodes, params, params.w);
         if (solve) solver.SolveRing(params.N, params.w);
-        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".");
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, legend, ".", TPhaseAngle());
     }
     std::map<std::uint32_t, int> LinesByColour() const {
         std::map<std::uint32_t, int> count;
@@ -329,6 +330,96 @@ TEST_F(DiagramTest, PositiveRotationIsDrawnInside) {
         EXPECT_EQ((outward < 0), (solver.Nodes[j].Disp[4].re > 0)) << j;
     }
     EXPECT_GT(checkedNodes, 50);
+}
+
+} // namespace
+
+namespace {
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double Contrast(TColor a, TColor b) {
+    auto luminance = [](TColor c) {
+        auto linear = [](std::uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every colour a palette draws lines and letters in, named.
+std::vector<std::pair<const char*, TColor>> DrawnColours(const TPalette& p) {
+    return {{"ring", p.ring},       {"axes", p.axes},       {"force", p.force},     {"axis b", p.axisB},
+            {"axis k", p.axisK},    {"axis n", p.axisN},    {"W b", p.diagrams[0]}, {"V n", p.diagrams[1]},
+            {"N b", p.diagrams[2]}, {"M n", p.diagrams[3]}, {"note", p.note}};
+}
+
+// A picture drawn in another palette is the same picture call for call: the same lines, texts and
+// fills, each in the other palette's colour of the same part.
+TEST(PaletteTest, AnotherPaletteChangesOnlyTheColours) {
+    ClearFloatFlags();
+    TRingParams params;
+    params.P = 2000; // the pressure contour too
+    TRingSolver solver;
+    StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w);
+    solver.SolveRing(params.N, params.w);
+    const TDiagramMaxima M = LegendMaxima(solver.Nodes, params.N);
+    auto draw = [&](const TPalette& palette) {
+        TRecordingCanvas canvas;
+        canvas.SetBrushColor(palette.background);
+        canvas.FillRect(0, 0, kWidth, kHeight);
+        DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes, palette);
+        DrawDiagrams(canvas, kWidth, kHeight, params, solver.Nodes, M, {true, true, true, true}, TPhaseAngle(),
+                     palette);
+        return canvas;
+    };
+    const TRecordingCanvas screen = draw(ScreenPalette), paper = draw(PaperPalette);
+
+    // The scheme's parts and the diagrams have colours of their own on the screen, so each colour
+    // says which part a call draws; in the scheme the diagrams' colours do not occur, and k's lime is
+    // the diagram N b's.
+    auto paperOf = [](TColor c, bool diagram) -> std::optional<TColor> {
+        const auto screenColours = DrawnColours(ScreenPalette), paperColours = DrawnColours(PaperPalette);
+        for (std::size_t i = diagram ? 6 : 0; i < (diagram ? 10 : 6); ++i)
+            if (screenColours[i].second == c) return paperColours[i].second;
+        if (c == ScreenPalette.background) return PaperPalette.background;
+        return std::nullopt;
+    };
+    ASSERT_EQ(screen.lines.size(), paper.lines.size());
+    const std::size_t diagramLines = 4 * 160;
+    for (std::size_t i = 0; i < screen.lines.size(); ++i) {
+        const auto &s = screen.lines[i], &p = paper.lines[i];
+        EXPECT_EQ(s.from, p.from) << i;
+        EXPECT_EQ(s.to, p.to) << i;
+        EXPECT_EQ(s.width, p.width) << i;
+        const std::optional<TColor> expected = paperOf(s.color, i >= screen.lines.size() - diagramLines);
+        ASSERT_TRUE(expected) << "line " << i << " in a colour of no part";
+        EXPECT_EQ(p.color, *expected) << "line " << i;
+    }
+    ASSERT_EQ(screen.texts.size(), paper.texts.size());
+    for (std::size_t i = 0; i < screen.texts.size(); ++i) {
+        EXPECT_EQ(screen.texts[i].text, paper.texts[i].text);
+        EXPECT_EQ(screen.texts[i].topLeft, paper.texts[i].topLeft) << screen.texts[i].text;
+        EXPECT_EQ(screen.texts[i].color, ScreenPalette.ring) << screen.texts[i].text;
+        EXPECT_EQ(paper.texts[i].color, PaperPalette.ring) << paper.texts[i].text;
+    }
+    ASSERT_EQ(paper.fills.size(), 1u);
+    EXPECT_EQ(paper.fills[0].color, Colors::White);
+}
+
+// Every line and letter stands out from its ground (a contrast of at least 3, as for graphics on the
+// web): on paper the screen's yellow and lime would all but vanish.
+TEST(PaletteTest, EveryColourIsReadableOnItsGround) {
+    for (const auto& [name, palette] : {std::pair{"screen", &ScreenPalette}, std::pair{"paper", &PaperPalette}}) {
+        for (const auto& [part, colour] : DrawnColours(*palette))
+            EXPECT_GE(Contrast(colour, palette->background), 3.0) << name << ": " << part;
+    }
+    EXPECT_EQ(PaperPalette.background, Colors::White);
+    EXPECT_EQ(ScreenPalette.background, Colors::Black);
+    for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(ScreenPalette.diagrams[i], ResultQuantities[i].color) << i;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -16,6 +17,7 @@
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/PictureMenu.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
@@ -107,7 +109,8 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     const QString path = PathOf("a.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(WriteCase({1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100})));
+    file.write(
+        QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}})));
     file.close();
     ASSERT_TRUE(ww->OpenCase(path));
     EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));
@@ -117,12 +120,14 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
 }
 
 TEST_F(ExportTest, BadCaseFileChangesNothing) {
-    const std::string good = WriteCase({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200});
+    const std::string good = WriteCase({{0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}});
     std::string missing = good;
     missing.erase(missing.find("  \"Q_N\""),
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
+    std::string badPhase = good;
+    badPhase.replace(badPhase.find("\n}"), 2, ",\n  \"phase_deg\": \"max\"\n}");
     std::string infinite = good;
     infinite.replace(infinite.find("200"), 3, "1e999");
     std::string other = good;
@@ -137,6 +142,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
         {"not finite", QByteArray::fromStdString(infinite), "P_N_per_m"},
         {"other format", QByteArray::fromStdString(other), "ringvib-plot"},
         {"newer version", QByteArray::fromStdString(newer), "версия"},
+        {"bad phase", QByteArray::fromStdString(badPhase), "в поле «phase_deg» допустимо число градусов или «peak»"},
         {"huge", QByteArray(CaseFileMaxBytes + 10, ' '), "1 МБ"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "не текстовый"},
     };
@@ -158,6 +164,56 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
     messages.clear();
     EXPECT_FALSE(ww->OpenCase(PathOf("нет такого.json")));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The kind of pressure leaves the window in a saved case and comes back with it: the file names the
+// kind, and opening it chooses the kind and runs as the window does with that kind chosen. A case
+// without the kind (version 1) chooses the fixed direction; a kind the program does not know changes
+// nothing.
+TEST_F(ExportTest, TheKindOfPressureGoesThroughTheCaseFile) {
+    const struct {
+        const char* windowText;
+        const char* caseName;
+        TPressureLoad kind;
+    } kinds[] = {
+        {"следящее (жидкость)", "follower", TPressureLoad::Follower},
+        {"к центру", "central", TPressureLoad::Central},
+        {"постоянного направления", "fixed", TPressureLoad::Fixed},
+    };
+    auto choose = [&](const char* text) { ww->cP->setCurrentIndex(ww->cP->findText(QString::fromUtf8(text))); };
+    for (const auto& k : kinds) {
+        Reset();
+        ww->eT->setText(KindPressure);
+        choose(k.windowText);
+        const QString path = PathOf((std::string(k.caseName) + ".json").c_str());
+        ASSERT_TRUE(ww->SaveCase(path)) << k.caseName;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("\"pressure_load\": \"") + k.caseName + '"')) << k.caseName;
+        // Another kind chosen before opening: the file's kind replaces it.
+        Reset();
+        choose(k.kind == TPressureLoad::Central ? "постоянного направления" : "к центру");
+        messages.clear();
+        ASSERT_TRUE(ww->OpenCase(path)) << k.caseName << messages.join("\n").toStdString();
+        EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(k.windowText));
+        EXPECT_EQ(ww->Calc().params.PressureLoad, k.kind) << k.caseName;
+        EXPECT_EQ(NodeTableDifference(ww->Calc().solver.Nodes, WindowRun(TBox::eT, KindPressure, k.kind).nodes), "")
+            << k.caseName;
+    }
+
+    choose("следящее (жидкость)");
+    ASSERT_TRUE(ww->OpenCase(FileWith("old.json", QByteArray::fromStdString(CaseText({{"P_N_per_m", KindPressure}})))));
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8("постоянного направления"));
+    EXPECT_EQ(ww->Calc().params.PressureLoad, TPressureLoad::Fixed);
+
+    choose("к центру");
+    messages.clear();
+    EXPECT_FALSE(ww->OpenCase(FileWith("fluid.json", QByteArray::fromStdString(CaseText({}, "fluid")))));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("поле «pressure_load»"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("\"follower\"")) << messages[0].toStdString();
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8("к центру"));
+    EXPECT_EQ(ww->Calc().params.PressureLoad, TPressureLoad::Fixed); // no run since
 }
 
 // Opening a case with one field changed runs as the window does with that one box changed: each
@@ -329,6 +385,130 @@ TEST_F(ExportTest, PictureFilesHoldWhatTheWindowShows) {
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files).size(), 3);
 }
 
+// The picture's format is the one its name's ending names, whatever the case of its letters; any
+// other ending, or none, is refused with a message that lists the ones there are, and nothing is
+// written.
+TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
+    struct Case {
+        const char* name;
+        QByteArray start; // how a file of the format begins; empty: refused
+    };
+    const Case cases[] = {
+        {"рисунок.png", "\x89PNG"},      {"рисунок.PNG", "\x89PNG"},
+        {"рисунок.jpg", "\xFF\xD8\xFF"}, {"рисунок.JPEG", "\xFF\xD8\xFF"},
+        {"рисунок.bmp", "BM"},           {"рисунок.svg", "<?xml"},
+        {"рисунок.pdf", "%PDF"},         {"рисунок.gif", ""},
+        {"рисунок.png.txt", ""},         {"рисунок", ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = PathOf(c.name);
+        messages.clear();
+        const bool saved = ww->SavePicture(path);
+        QFile file(path);
+        if (c.start.isEmpty()) {
+            EXPECT_FALSE(saved) << c.name;
+            EXPECT_FALSE(file.exists()) << c.name;
+            ASSERT_EQ(messages.size(), 1) << c.name;
+            for (const char* listed : {"PNG (.png)", "JPEG (.jpg, .jpeg)", "BMP (.bmp)", "SVG (.svg)", "PDF (.pdf)"})
+                EXPECT_TRUE(messages[0].contains(listed)) << c.name << ": " << messages[0].toStdString();
+            continue;
+        }
+        ASSERT_TRUE(saved) << c.name << messages.join("\n").toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
+        if (c.start != "%PDF" && c.start != "<?xml") {
+            EXPECT_EQ(QImage(path).size(), ww->Im->image.size()) << c.name;
+        }
+    }
+}
+
+// The picture's menu chooses its colours: by use (paper for PDF and printing, the screen's for the
+// rest) at start, or the screen's or paper's for every use.
+TEST_F(ExportTest, PictureColoursFollowTheMenu) {
+    QMenu* menu = nullptr;
+    for (QAction* a : ww->Im->actions())
+        if (a->text() == QString::fromUtf8(PictureMenu[3].text)) menu = a->menu();
+    ASSERT_EQ(PictureMenu[3].action, TPictureAction::Colours);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), static_cast<int>(PictureColoursEntries.size()));
+    EXPECT_EQ(ww->PictureColours(), TPictureColours::ByUse);
+
+    const QImage& shown = ww->Im->image;
+    const int cx = qRound(shown.width() / 2.0), cy = qRound(shown.height() / 2.0) - 20;
+    const QPoint top(cx, cy - int(std::min(2 * cx / 3.0, 2 * cy / 3.0))); // the ring's top node
+    const QPoint ground(shown.width() - 5, 60);
+    struct Case {
+        TPictureColours colours;
+        bool paperPicture, paperPage; // for the pictures, for PDF and printing
+    };
+    for (const Case& c : {Case{TPictureColours::Screen, false, false}, Case{TPictureColours::Paper, true, true},
+                          Case{TPictureColours::ByUse, false, true}}) {
+        const int i = static_cast<int>(c.colours);
+        menu->actions()[i]->trigger();
+        EXPECT_EQ(ww->PictureColours(), c.colours) << i;
+        EXPECT_TRUE(menu->actions()[i]->isChecked()) << i;
+        const QString png = PathOf(("colours " + std::to_string(i) + ".png").c_str());
+        ASSERT_TRUE(ww->SavePicture(png)) << i;
+        const QImage read(png);
+        EXPECT_EQ(read.pixelColor(ground), c.paperPicture ? QColor(Qt::white) : QColor(Qt::black)) << i;
+        EXPECT_EQ(read.pixelColor(top), c.paperPicture ? QColor(Qt::black) : QColor(Qt::white)) << i;
+        EXPECT_EQ(&PicturePalette(c.colours, true), c.paperPage ? &PaperPalette : &ScreenPalette) << i;
+    }
+
+    // What a page gets: the vector picture in paper's colours, legend and parameter lines included.
+    QSvgRenderer renderer(PictureSvg(ww->ShownPicture(), PaperPalette));
+    ASSERT_TRUE(renderer.isValid());
+    QImage page(shown.size(), QImage::Format_RGB32);
+    page.fill(Qt::red);
+    {
+        QPainter painter(&page);
+        renderer.render(&painter);
+    }
+    EXPECT_EQ(page.pixelColor(ground), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(top), QColor(Qt::black));
+    const QRect legend = ww->ShownPicture().legend;
+    int dark = 0;
+    for (int y = legend.top(); y <= legend.bottom(); ++y)
+        for (int x = legend.left(); x <= legend.right(); ++x) dark += page.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_LT(dark, legend.width() * legend.height() / 10) << "the legend on paper is not a black panel";
+}
+
+// Saving a case reads the boxes first: one the next run would refuse is reported, with the focus on
+// it and its text selected, before any dialog asks for a file name.
+TEST_F(ExportTest, ACaseIsCheckedBeforeTheDialogAsksForAName) {
+    int asked = 0;
+    const QString path = PathOf("проверка.json");
+    ww->SetFileAsker([&](bool, const QString&, const QString&) {
+        ++asked;
+        return path;
+    });
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* said;
+    };
+    for (const Case& c : {Case{ww->e3, "abc", "не является числом"}, Case{ww->e6, "-1", "недопустимо"},
+                          Case{ww->eT, "", "поле пусто"}}) {
+        const QString before = c.box->text();
+        c.box->setText(Loc(c.text));
+        ww->bS->setFocus();
+        messages.clear();
+        QTest::keyClick(ww->bS, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(asked, 0) << c.text;
+        ASSERT_EQ(messages.size(), 1) << c.text;
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.said))) << messages[0].toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << c.text;
+        EXPECT_EQ(c.box->selectedText(), c.box->text()) << c.text;
+        c.box->setText(before);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    messages.clear();
+    QTest::keyClick(ww->bS, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
     QStringList asked;
     const QString path = PathOf("таблица, узлы.csv");
@@ -347,8 +527,63 @@ TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
     ASSERT_EQ(asked.size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160));
+    EXPECT_TRUE(file.readAll().toStdString() == ResultCsv(listed, 160, TPhaseAngle()));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The phase of the picture is part of what leaves the window: the case (what the next Start would
+// show), the picture's line of inputs and the table of the list, shown at it.
+TEST_F(ExportTest, ThePhaseTravelsWithTheCasePictureAndTable) {
+    ww->Ew->setText(Loc("107.804"));
+    ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
+    Start();
+    ASSERT_TRUE(ww->Calc().phase.peak);
+    const TDiagramMaxima peak = ww->Calc().maxima;
+    const QString caption =
+        QString::fromStdString(PhaseCaption(ww->Calc().phase, ww->Calc().phaseAngle, ww->Calc().separator));
+    EXPECT_TRUE(caption.startsWith(QString::fromUtf8("θ = по максимуму ("))) << caption.toStdString();
+    const QString svg = PathOf("фаза.svg");
+    ASSERT_TRUE(ww->SavePicture(svg));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    EXPECT_TRUE(svgText.contains(caption)) << caption.toStdString();
+    EXPECT_TRUE(svgText.contains(ww->cR0->text())) << ww->cR0->text().toStdString();
+
+    const QString path = PathOf("фаза.json");
+    ASSERT_TRUE(ww->SaveCase(path));
+    QFile caseFile(path);
+    ASSERT_TRUE(caseFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(caseFile.readAll().contains("\"phase_deg\": \"peak\""));
+    ww->eF->setCurrentText(Loc("22.5"));
+    ASSERT_TRUE(ww->SaveCase(path));
+    EXPECT_FLOAT_EQ(ReadCaseFile(path.toStdString()).phase.degrees, 22.5);
+    ww->eF->setCurrentText("abc");
+    EXPECT_FALSE(ww->SaveCase(path));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("θ: «abc»"))) << messages[0].toStdString();
+    EXPECT_FALSE(ReadCaseFile(path.toStdString()).phase.peak); // the file as it was
+
+    // Opened, the case sets the control and runs at its phase.
+    ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
+    ASSERT_TRUE(ww->SaveCase(path));
+    ww->eF->setCurrentText("0");
+    Reset();
+    ASSERT_TRUE(ww->OpenCase(path));
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
+    for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(ww->Calc().maxima[i], peak[i]) << i;
+
+    // The table of the list holds the values the list shows, at the phase.
+    const QString csv = PathOf("фаза.csv");
+    ww->SetFileAsker([&](bool, const QString&, const QString&) { return csv; });
+    QTest::keyClick(ww.get(), Qt::Key_F4);
+    QApplication::setActiveWindow(ww->ResultWindow());
+    QTest::keyClick(ww->ResultWindow()->LB, Qt::Key_S, Qt::ControlModifier);
+    QFile table(csv);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(table.readAll().toStdString() == ResultCsv(ww->Calc().solver.Nodes, 160, ww->Calc().phaseAngle));
+    EXPECT_TRUE(ww->ResultWindow()->windowTitle().endsWith(caption)) << ww->ResultWindow()->windowTitle().toStdString();
 }
 
 TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
@@ -360,8 +595,15 @@ TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), CurveCsv(rw->Points()));
-    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf"})
+    for (const char* name : {"кривая.png", "кривая.svg", "кривая.pdf", "кривая.jpg", "кривая.bmp"})
         ASSERT_TRUE(rw->SaveCurve(PathOf(name))) << name;
+    EXPECT_TRUE(QImage(PathOf("кривая.jpg")).format() != QImage::Format_Invalid);
+    QStringList refused;
+    rw->SetReporter([&](QWidget*, const QString&, const QString& message) { refused << message; });
+    EXPECT_FALSE(rw->SaveCurve(PathOf("кривая.gif")));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains("CSV (.csv), PNG (.png)")) << refused[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf("кривая.gif")));
     const QImage png(PathOf("кривая.png"));
     EXPECT_EQ(png.size(), rw->pane->chartView->viewport()->size());
     QSvgRenderer svg(PathOf("кривая.svg"));

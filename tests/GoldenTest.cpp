@@ -110,7 +110,7 @@ TRecordingCanvas DrawDiagramOf(int i, const TRingParams& params, const std::vect
     THeadlessHost legend;
     for (int b = 0; b < 4; ++b) legend.boxes[b].checked = b == i;
     TRecordingCanvas canvas;
-    DrawDiagrams(canvas, kWidth, kHeight, params, nodes, legend, ".");
+    DrawDiagrams(canvas, kWidth, kHeight, params, nodes, legend, ".", TPhaseAngle());
     return canvas;
 }
 // ---- End of the run's interface.

@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         if (GetParam() == TLanguage::English) {
-            translator = TranslatorFor(TLanguage::English);
+            translator = EnglishTranslator();
             ASSERT_NE(translator, nullptr) << "the embedded English translation did not load";
             QApplication::installTranslator(translator.get());
         }

@@ -11,8 +11,13 @@
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/PictureMenu.h"
+#include "ui/PressureChart.h"
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
+#include "view/Calculation.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 
@@ -323,21 +328,30 @@ TEST_F(MainWindowTest, EnterRunsOnlyInTheFrequencyAndPressureBoxes) {
 
 TEST_F(MainWindowTest, F4ShowsTheRefreshedListAndEscHidesIt) {
     TSSS* list = ww->ResultWindow();
+    // Filling the list gives it its width; the placement below may narrow it into the room there is.
+    list->FillList(Nodes(), Calc().params.N, Calc().separator);
+    EXPECT_EQ(list->width(), 675);
     ww->e5->setFocus();
     Key(Qt::Key_F4, Qt::NoModifier);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Result: x [м], Nb [Н], Mn [Н·м], Vn [рад], Wb [м], Nk [Н]"));
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->width(), 675);
+    // Its specified place (top right of the screen) lies over the boxes of the main window, which is
+    // wider than the offscreen screen: the list goes where it covers neither them nor "Start".
+    const QRect boxes = ControlsOf(ww->Im);
+    EXPECT_TRUE(boxes.contains(QRect(ww->bS->mapToGlobal(QPoint(0, 0)), ww->bS->size())));
+    EXPECT_FALSE(list->frameGeometry().intersects(boxes));
 
     // The list is a snapshot: a run does not touch it, F4 refreshes it.
     Type(ww->Ew, Loc("0.5"));
     Start();
-    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator));
+    EXPECT_NE(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
     Key(Qt::Key_F4, Qt::NoModifier);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->LB->count(), 163);
-    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(), ResultLine(80, Nodes()[80], Calc().separator));
+    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle()));
 
     QTest::keyClick(list->LB, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
@@ -429,6 +443,92 @@ TEST_F(MainWindowTest, FloatingPointFaultIsReportedAndTheProgramGoesOn) {
     Start();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(AllResultsZero());
+}
+
+// After a run that stopped at a fault nothing looks like its result: the legend has no values, the
+// list says there are none and has nothing to copy or save, and the message says what is seen.
+TEST_F(MainWindowTest, AFaultLeavesNoResultsToList) {
+    std::vector<QString> asked;
+    ww->SetFileAsker([&](bool, const QString& title, const QString&) {
+        asked.push_back(title);
+        return QString();
+    });
+    Type(ww->e6, "0");
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("рисунок очищен"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("в списке результатов (F4) их нет")));
+    for (int i = 0; i < DiagramCount; ++i)
+        EXPECT_EQ(ww->DiagramBoxes[i]->text(), QString::fromUtf8(ResultQuantities[i].legendHint)) << i;
+
+    Key(Qt::Key_F4, Qt::NoModifier);
+    TSSS* list = ww->ResultWindow();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->HasResults());
+    EXPECT_EQ(list->AllLines().split('\n', Qt::SkipEmptyParts), NoResultsText().split('\n'));
+    QGuiApplication::clipboard()->setText("before");
+    QApplication::setActiveWindow(list);
+    QTest::keyClick(list->LB, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list->LB, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(asked.empty());
+
+    // The next good run has results again.
+    QApplication::setActiveWindow(ww.get());
+    Type(ww->e6, Loc("1.00"));
+    Start();
+    Key(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_TRUE(list->HasResults());
+    EXPECT_EQ(list->LB->count(), 163);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The phase control: the run reads it after the pressure, Enter there runs, a choice from its list
+// runs, and a text that is no phase stops the run at it.
+TEST_F(MainWindowTest, ThePhaseControlSetsWhatTheDiagramsAndTheListShow) {
+    EXPECT_EQ(ww->eF->currentText(), "0");
+    EXPECT_EQ(Calc().phase, TPhase{});
+    Type(ww->Ew, Loc("107.804"));
+    Start();
+    const TDiagramMaxima real = Calc().maxima;
+
+    ww->eF->setFocus();
+    ww->eF->lineEdit()->selectAll();
+    QTest::keyClicks(ww->eF->lineEdit(), Loc("-90"));
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(ww->bS->hasFocus());
+    EXPECT_EQ(Calc().phase, (TPhase{false, -90}));
+    const TCalculation expected = Calculate(Calc().params, TPhase{false, -90});
+    for (int i = 0; i < DiagramCount; ++i) {
+        EXPECT_EQ(Calc().maxima[i], expected.maxima[i]) << i;
+        EXPECT_NE(Calc().maxima[i], real[i]) << i;
+    }
+    Key(Qt::Key_F4, Qt::NoModifier);
+    TSSS* list = ww->ResultWindow();
+    EXPECT_TRUE(list->windowTitle().endsWith(QString::fromUtf8("θ = -90°"))) << list->windowTitle().toStdString();
+    EXPECT_EQ(list->LB->item(2 + 80)->text().toStdString(),
+              ResultLine(80, Nodes()[80], Calc().separator, TPhaseAngle::Degrees(-90)));
+    list->close();
+
+    // "по максимуму" from the list.
+    QApplication::setActiveWindow(ww.get());
+    ww->eF->setFocus();
+    const int peak = ww->eF->findText(QString::fromUtf8("по максимуму"));
+    ASSERT_GE(peak, 0);
+    ww->eF->setCurrentIndex(peak);
+    emit ww->eF->activated(peak);
+    EXPECT_TRUE(Calc().phase.peak);
+    EXPECT_EQ(Calc().maxima[0], Calculate(Calc().params, TPhase{true, 0}).maxima[0]);
+
+    const QImage before = ww->Im->image.copy();
+    ww->eF->setCurrentText("90 deg");
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], PhaseConvertErrorMessage("90 deg", Calc().separator));
+    EXPECT_TRUE(ww->eF->lineEdit()->hasFocus());
+    EXPECT_EQ(ww->eF->lineEdit()->selectedText(), "90 deg");
+    EXPECT_EQ(ww->Im->image, before);
+    EXPECT_TRUE(Calc().phase.peak);
 }
 
 // The stage a fault stopped in, in the user's words.
@@ -582,6 +682,91 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     QTest::keyClick(help->Text, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
+}
+
+// The window's names of the three kinds, written out so that a wrong row of the table fails.
+const char* const kKindTexts[] = {"постоянного направления", "следящее (жидкость)", "к центру"};
+
+void Choose(QComboBox* choice, const char* text) { choice->setCurrentIndex(choice->findText(QString::fromUtf8(text))); }
+
+// The kind of pressure sits under the rows of the group box, fixed direction at start, and reaches
+// the run like a box: the next run computes with the kind chosen, as the window's run without a
+// window does with that kind; the picture's list of inputs names it beside P.
+TEST_F(MainWindowTest, TheKindOfPressureIsChosenUnderTheRowsAndReachesTheRun) {
+    ASSERT_EQ(ww->cP->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ww->cP->itemText(i), QString::fromUtf8(kKindTexts[i])) << i;
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[0]));
+    EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Fixed);
+    EXPECT_EQ(ww->L10->text(), QString::fromUtf8("Давление Р:"));
+    for (QWidget* w : {static_cast<QWidget*>(ww->cP), static_cast<QWidget*>(ww->L10)}) {
+        EXPECT_EQ(w->parentWidget(), ww->GB);
+        EXPECT_TRUE(ww->GB->contentsRect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* other : ww->GB->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == w || !other->isVisible()) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " " << other->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(ww->cP->y(), ww->e7->y() + ww->e7->height());
+    ww->e7->setFocus();
+    Key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ww->cP);
+
+    const TPressureLoad kinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
+    Type(ww->eT, Loc(KindPressure));
+    TPressureLoad previous = TPressureLoad::Fixed;
+    for (int i : {1, 2, 0}) {
+        Choose(ww->cP, kKindTexts[i]);
+        // A choice takes effect with the next run, as a typed value does.
+        EXPECT_EQ(Calc().params.PressureLoad, previous) << kKindTexts[i];
+        previous = kinds[i];
+        Start();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+        EXPECT_EQ(Calc().params.PressureLoad, kinds[i]) << kKindTexts[i];
+        EXPECT_EQ(NodeTableDifference(Nodes(), WindowRun(TBox::eT, KindPressure, kinds[i]).nodes), "") << kKindTexts[i];
+        EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[i])); // the run keeps the choice
+        const QString listed = PictureParameterText(Calc().params, Calc().separator);
+        EXPECT_TRUE(listed.endsWith(QString::fromUtf8(" (%1)").arg(QString::fromUtf8(kKindTexts[i]))))
+            << listed.toStdString();
+    }
+}
+
+// The help covers every key, menu entry, mouse action and window, made from the tables the windows
+// act by, so that none can be missing from it.
+TEST_F(MainWindowTest, TheHelpCoversEveryKeyMenuMouseActionAndWindow) {
+    const QString text = ww->HelpWindow()->Text->toPlainText();
+    auto has = [&](const QString& part, const std::string& what) {
+        EXPECT_TRUE(text.contains(part)) << what << ": " << part.toStdString();
+    };
+    // Each function key in the row of what it does.
+    const QString html = HelpHtml(Calc().separator);
+    for (const TFunctionKey& key : FunctionKeys) {
+        const QString row = "<td>" + QKeySequence(key.key).toString() + "</td><td>" + QString::fromUtf8(key.help);
+        EXPECT_TRUE(html.contains(row)) << row.toStdString();
+    }
+    for (const TStepKeyText& step : StepKeyTexts) has(QString::fromUtf8(step.keys), step.keys);
+    has(QString::fromUtf8("на 1 рад/с выше"), "frequency step");
+    has(QString::fromUtf8("на 100 Н/м больше"), "pressure step");
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        has(QString::fromUtf8(entry.text), entry.text);
+        has(QString::fromUtf8(entry.help), entry.text);
+        if (entry.keys != QKeyCombination())
+            has(QKeySequence(entry.keys).toString(QKeySequence::NativeText), entry.text);
+    }
+    for (const TPictureColoursEntry& colours : PictureColoursEntries)
+        has(QString::fromUtf8(colours.text), colours.text);
+    for (const char* keys : {"Ctrl+S", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+O"}) has(keys, keys);
+    for (TBox box : AllBoxes) has(QString::fromUtf8(InputOf(box).caseKey), InputOf(box).caseKey);
+    for (const TColumnText& column : ResonanceColumns) {
+        has(QString::fromUtf8(column.text), column.text);
+        has(QString::fromUtf8(column.tip), column.text);
+    }
+    for (const char* title : {CurveTabText, PressureTabText, CurveRange.fromCaption, PressureRange.fromCaption})
+        has(QString::fromUtf8(title), title);
+    for (const char* part :
+         {"перетащ", "правой кнопкой", "следующего расчёта", "двойной щелчок", "Ctrl + C", "Esc", "цифровой клавиатуры",
+          "Список результатов (F4)", "Резонансная кривая (F5)", "Файлы расчёта", "PNG (.png)", "PDF (.pdf)"})
+        has(QString::fromUtf8(part), part);
 }
 
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.

@@ -96,6 +96,28 @@ TEST(NumberFormatTest, NonFiniteValuesOfAFailedRunAreWrittenNotCrashedOn) {
     EXPECT_EQ(FormatNumber(std::nan(""), TNumberFormat::General), "NAN");
 }
 
+// Rounded to significant digits, then written in the shortest text of the rounded double.
+TEST(NumberFormatTest, SignificantDigits) {
+    const struct {
+        double value;
+        int digits;
+        const char* expected;
+    } rows[] = {
+        {-28276.429553866332, 7, "-28276.43"},
+        {25845.217974636875, 7, "25845.22"},
+        {107.804, 7, "107.804"},
+        {12345678, 7, "12345680"},
+        {99999996, 7, "1e+08"},
+        {1.23456789e-5, 7, "1.234568e-05"},
+        {0, 7, "0"},
+        {-0.0, 7, "-0"},
+        {0.125, 2, "0.12"},
+        {0.1 + 0.2, 15, "0.3"},
+        {0.1 + 0.2, 17, "0.30000000000000004"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(SignificantNumber(row.value, row.digits), row.expected) << row.value;
+}
+
 TEST(NumberFormatTest, SeparatorInBothDirections) {
     EXPECT_EQ(FormatNumber(0.006, TNumberFormat::Exponent2, ","), "6,00e-03");
     EXPECT_EQ(FormatNumber(999, TNumberFormat::Fixed2, ","), "999,00");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/PressureTrace.h"
+#include "model/Range.h"
 #include "model/ThinRing.h"
 #include "tests/NodeCompare.h"
 
@@ -179,7 +180,7 @@ TEST(PressureTrace, NearTheCriticalPressureTheTraceAgreesWithAFreshSearch) {
 // steps take three solves: the prediction and its two neighbours.
 TEST(PressureTrace, MostStepsOfTheDefaultChartTakeThreeSolves) {
     const TRange range = DefaultPressureRange(TRingParams{});
-    const std::vector<double> pressures = EvenFrequencies(range.from, range.to, range.count);
+    const std::vector<double> pressures = RangeValues(range);
     TSweepControl chart, first;
     const TPressureTrace trace = TracePressure(TRingParams{}, 1, 600, pressures, 0, &chart);
     TracePressure(TRingParams{}, 1, 600, {pressures[0]}, 0, &first);
@@ -194,6 +195,27 @@ TEST(PressureTrace, MostStepsOfTheDefaultChartTakeThreeSolves) {
 // Each curve stops at the critical pressure of the parameter set's kind of pressure. (Under a central
 // load the ring's sideways resonance lies beside the oval mode in this range, and the search at the
 // first pressure would take it for mode 2.)
+// The text under the pressure chart says how far the thin ring lies from the traced curves: for the
+// default ring a few tenths of a per mille up to half the critical pressure, and exactly the largest
+// ratio over the points of a mode.
+TEST_F(PressureTraceTest, ThinRingDeviationOfTheTracedModes) {
+    const TRingParams params;
+    for (const TTracedMode& mode : trace.modes) {
+        const double deviation = ThinRingDeviation(params, mode);
+        EXPECT_GT(deviation, 0) << mode.n;
+        EXPECT_LT(deviation, 2e-3) << mode.n;
+    }
+    TTracedMode made;
+    made.n = 3;
+    const double theory = ThinRingFrequency(params, 3);
+    made.points = {{0, theory, 1},
+                   {0.5 * critical, theory * std::sqrt(1 - 0.5 * critical / (9 * kBendingUnit)) * 1.01, 1},
+                   {0.25 * critical, theory * std::sqrt(1 - 0.25 * critical / (9 * kBendingUnit)) / 1.002, 1}};
+    EXPECT_NEAR(ThinRingDeviation(params, made), 1 - 1 / 1.01, 1e-12);
+    made.points.clear();
+    EXPECT_EQ(ThinRingDeviation(params, made), 0);
+}
+
 TEST(PressureTrace, ARangeThatReachesTheCriticalPressureStopsThere) {
     for (const TKindCase& c : kKinds) {
         if (c.kind == TPressureLoad::Central) continue;

@@ -23,31 +23,34 @@ TEST(RangeRowTest, ReadsTheBoxesOrNamesTheProblem) {
         const char *from, *to, *count;
         std::optional<TRange> range;
         const char* problem;
+        const char* box; // the box the problem is in, by its object name
     };
     const TCase cases[] = {
-        {&kPoints, ".", "1", "600", "1000", TRange{1, 600, 1000}, ""},
-        {&kPoints, ",", "0,5", "1e3", "2", TRange{0.5, 1000, 2}, ""},
-        {&kPoints, ".", " -2.5 ", "20000", "20000", TRange{-2.5, 20000, 20000}, ""},
-        {&kSteps, ".", "-37800", "35910", "50", TRange{-37800, 35910, 51}, ""}, // 50 steps: 51 pressures
-        {&kSteps, ".", "0", "1", "1000", TRange{0, 1, 1001}, ""},
-        {&kPoints, ",", "0.5", "600", "10", std::nullopt, "В поле «от» не число: «0.5»"},
-        {&kPoints, ".", "1", "", "10", std::nullopt, "В поле «до» не число: «»"},
-        {&kPoints, ".", "1", "600", "x", std::nullopt, "В поле «точек» не число: «x»"},
-        {&kSteps, ".", "1", "600", "x", std::nullopt, "В поле «шагов» не число: «x»"},
-        {&kPoints, ".", "600", "600", "10", std::nullopt, "Начало диапазона «от» должно быть меньше конца «до»"},
-        {&kPoints, ".", "700", "600", "10", std::nullopt, "Начало диапазона «от» должно быть меньше конца «до»"},
-        {&kPoints, ".", "1", "600", "1", std::nullopt, "Число точек должно быть целым, от 2 до 20000"},
-        {&kPoints, ".", "1", "600", "20001", std::nullopt, "Число точек должно быть целым, от 2 до 20000"},
-        {&kPoints, ".", "1", "600", "2.5", std::nullopt, "Число точек должно быть целым, от 2 до 20000"},
-        {&kSteps, ".", "1", "600", "0", std::nullopt, "Число шагов должно быть целым, от 1 до 1000"},
-        {&kSteps, ".", "1", "600", "1001", std::nullopt, "Число шагов должно быть целым, от 1 до 1000"},
+        {&kPoints, ".", "1", "600", "1000", TRange{1, 600, 1000}, "", ""},
+        {&kPoints, ",", "0,5", "1e3", "2", TRange{0.5, 1000, 2}, "", ""},
+        {&kPoints, ".", " -2.5 ", "20000", "20000", TRange{-2.5, 20000, 20000}, "", ""},
+        {&kSteps, ".", "-37800", "35910", "50", TRange{-37800, 35910, 51}, "", ""}, // 50 steps: 51 pressures
+        {&kSteps, ".", "0", "1", "1000", TRange{0, 1, 1001}, "", ""},
+        {&kPoints, ",", "0.5", "600", "10", std::nullopt, "В поле «от» не число: «0.5»", "eFrom"},
+        {&kPoints, ".", "1", "", "10", std::nullopt, "В поле «до» не число: «»", "eTo"},
+        {&kPoints, ".", "1", "600", "x", std::nullopt, "В поле «точек» не число: «x»", "eCount"},
+        {&kSteps, ".", "1", "600", "x", std::nullopt, "В поле «шагов» не число: «x»", "eCount"},
+        {&kPoints, ".", "600", "600", "10", std::nullopt, "Начало диапазона «от» должно быть меньше конца «до»", "eTo"},
+        {&kPoints, ".", "700", "600", "10", std::nullopt, "Начало диапазона «от» должно быть меньше конца «до»", "eTo"},
+        {&kPoints, ".", "1", "600", "1", std::nullopt, "Число точек должно быть целым, от 2 до 20000", "eCount"},
+        {&kPoints, ".", "1", "600", "20001", std::nullopt, "Число точек должно быть целым, от 2 до 20000", "eCount"},
+        {&kPoints, ".", "1", "600", "2.5", std::nullopt, "Число точек должно быть целым, от 2 до 20000", "eCount"},
+        {&kSteps, ".", "1", "600", "0", std::nullopt, "Число шагов должно быть целым, от 1 до 1000", "eCount"},
+        {&kSteps, ".", "1", "600", "1001", std::nullopt, "Число шагов должно быть целым, от 1 до 1000", "eCount"},
     };
     for (const TCase& c : cases) {
         const std::string name = std::string(c.from) + " | " + c.to + " | " + c.count;
         TRangeRow row(*c.spec, c.separator, nullptr);
         Type(row, c.from, c.to, c.count);
         QString problem;
-        const std::optional<TRange> range = row.Read(problem);
+        QLineEdit* box = nullptr;
+        const std::optional<TRange> range = row.Read(problem, &box);
+        EXPECT_EQ(box ? box->objectName().toStdString() : "", c.box) << name;
         ASSERT_EQ(range.has_value(), c.range.has_value()) << name;
         if (range) {
             EXPECT_EQ(range->from, c.range->from) << name;

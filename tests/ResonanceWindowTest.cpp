@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 
 #include "model/ThinRing.h"
 #include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
+#include "view/Calculation.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -55,7 +59,7 @@ protected:
     QStringList CopiedLines() { return QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
 };
 
-TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
+TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingNeverOverTheBoxes) {
     ww->eT->setText("0");
     Start();
     OpenWithF5();
@@ -68,8 +72,12 @@ TEST_F(ResonanceWindowTest, F5OpensTheCurveOfTheDefaultRingBesideThePicture) {
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
     EXPECT_EQ(RW()->maxSeries->count(), 1000);
     EXPECT_FALSE(RW()->pane->job->isVisible());
-    const QRect picture(ww->Im->mapToGlobal(QPoint(0, 0)), ww->Im->size());
-    EXPECT_FALSE(RW()->frameGeometry().intersects(picture));
+    // The offscreen screen is too small for both windows side by side: the curve may cover the
+    // picture, never the boxes and "Start".
+    const QRect boxes = ControlsOf(ww->Im);
+    EXPECT_TRUE(boxes.contains(ww->GB->geometry().translated(ww->mapToGlobal(QPoint(0, 0)))));
+    EXPECT_TRUE(boxes.contains(QRect(ww->bS->mapToGlobal(QPoint(0, 0)), ww->bS->size())));
+    EXPECT_FALSE(RW()->frameGeometry().intersects(boxes));
 
     // Pressure 0: the resonances are the bending frequencies of the thin ring, n = 2..6, and each is
     // its own resonance without pressure.
@@ -234,6 +242,37 @@ TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceRunsAtIt) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// At a resonance the real parts show almost nothing of the mode: a double click on its row shows the
+// picture at the peak phase, the loaded node at the table's |Wb|; a click on the curve keeps the phase
+// as it is.
+TEST_F(ResonanceWindowTest, DoubleClickOnAResonanceShowsItsMode) {
+    OpenWithF5();
+    const int row = 1; // n = 3
+    ASSERT_EQ(Cell(row, 0), "3");
+    const TResonance resonance = RW()->Resonances()[row];
+    const QRect cell = RW()->resonanceTable->visualItemRect(RW()->resonanceTable->item(row, 1));
+    DoubleClick(RW()->resonanceTable->viewport(), cell.center());
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
+    const double Wb = ww->Calc().maxima[0];
+    EXPECT_GE(Wb, resonance.amplitude * (1 - 1e-12));
+    EXPECT_LE(Wb, 1.05 * resonance.amplitude);
+    EXPECT_TRUE(ww->cR0->text().endsWith(Cell(row, 2))) << ww->cR0->text().toStdString();
+    EXPECT_TRUE(ww->LFp->text().startsWith(QString::fromUtf8("θ = "))) << ww->LFp->text().toStdString();
+    WaitForCurve();
+
+    ww->eF->setCurrentText("0");
+    Start();
+    EXPECT_TRUE(ww->LFp->text().isEmpty());
+    const QPoint at = RW()->pane->chartView->PositionOf(QPointF(resonance.w, 1e-3));
+    QTest::mouseClick(RW()->pane->chartView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(ww->eF->currentText(), "0");
+    EXPECT_FALSE(ww->Calc().phase.peak);
+    EXPECT_EQ(ww->Calc().maxima[0], Calculate(ww->Calc().params).maxima[0]); // the real parts
+    WaitForCurve();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // A bad range is the resonance window's own message, once; later runs of the main window draw with
 // the last good range and say so in the status line until the boxes are mended.
 TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
@@ -241,17 +280,22 @@ TEST_F(ResonanceWindowTest, BadRangesAreReportedOnceByTheResonanceWindow) {
     const std::vector<TSweepPoint> before = RW()->Points();
     struct Case {
         const char *from, *to, *count, *mention;
+        QLineEdit* box; // where the focus goes after the message, with the text selected
     };
+    TRangeRow* row = RW()->rangeRow;
     const Case cases[] = {
-        {"300", "200", "100", "меньше"},   {"200", "200", "100", "меньше"}, {"1", "600", "1", "от 2 до 20000"},
-        {"1", "600", "20001", "20000"},    {"1", "600", "2.5", "целым"},    {"abc", "600", "100", "«abc»"},
-        {"1", "", "100", "«до» не число"},
+        {"300", "200", "100", "меньше", row->eTo},       {"200", "200", "100", "меньше", row->eTo},
+        {"1", "600", "1", "от 2 до 20000", row->eCount}, {"1", "600", "20001", "20000", row->eCount},
+        {"1", "600", "2.5", "целым", row->eCount},       {"abc", "600", "100", "«abc»", row->eFrom},
+        {"1", "", "100", "«до» не число", row->eTo},
     };
     for (const Case& c : cases) {
         rwMessages.clear();
         SetRange(c.from, c.to, c.count);
         Apply();
         ASSERT_EQ(rwMessages.size(), 1u) << c.from << " " << c.to << " " << c.count;
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << c.from << " " << c.to << " " << c.count;
+        EXPECT_EQ(c.box->selectedText(), c.box->text()) << c.from << " " << c.to << " " << c.count;
         EXPECT_EQ(rwMessages[0].parent, RW());
         EXPECT_TRUE(rwMessages[0].text.contains(QString::fromUtf8(c.mention))) << rwMessages[0].text.toStdString();
         EXPECT_FALSE(RW()->Busy());
@@ -430,6 +474,68 @@ TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResonanceWindow) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The keys of the main window work from the result list and the help as well: the list, the help,
+// the curve, the moving ring and the steps.
+TEST_F(ResonanceWindowTest, MainWindowKeysWorkInTheResultListAndTheHelp) {
+    QTest::keyClick(ww->bS, Qt::Key_F4);
+    QListWidget* list = ww->ResultWindow()->LB;
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_F1);
+    EXPECT_TRUE(ww->HelpWindow()->isVisible());
+    QTest::keyClick(list, Qt::Key_F5);
+    EXPECT_TRUE(RW()->isVisible());
+    WaitForCurve();
+    QTest::keyClick(list, Qt::Key_Equal, Qt::ShiftModifier);
+    EXPECT_EQ(ww->Calc().params.P, 200);
+    WaitForCurve();
+
+    QTextBrowser* help = ww->HelpWindow()->Text;
+    QTest::keyClick(help, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(ww->Calc().params.w, 355);
+    WaitForCurve();
+    QTest::keyClick(help, Qt::Key_Minus, Qt::ShiftModifier);
+    EXPECT_EQ(ww->Calc().params.P, 100);
+    WaitForCurve();
+    QTest::keyClick(help, Qt::Key_F6);
+    EXPECT_TRUE(ww->Animation().On());
+    QTest::keyClick(help, Qt::Key_F6);
+    EXPECT_FALSE(ww->Animation().On());
+    ww->ResultWindow()->close();
+    QTest::keyClick(help, Qt::Key_F4);
+    EXPECT_TRUE(ww->ResultWindow()->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(rwMessages.empty());
+}
+
+// The keypad's decimal key types the locale's separator in every number box, whatever the keyboard
+// layout gives ("." on a US layout, "," on a Russian one); in a file name it stays what it is.
+TEST_F(ResonanceWindowTest, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
+    OpenWithF5();
+    const QString separator = QString::fromStdString(ww->Calc().separator);
+    for (QLineEdit* box : {ww->e1, ww->Ew, ww->eT, RW()->rangeRow->eTo, RW()->pressureChart->rangeRow->eFrom}) {
+        for (const char* typed : {".", ","}) {
+            box->setText("1");
+            box->setFocus();
+            box->end(false);
+            QTest::keyClick(box, typed[0] == '.' ? Qt::Key_Period : Qt::Key_Comma, Qt::KeypadModifier);
+            QTest::keyClick(box, Qt::Key_5, Qt::KeypadModifier);
+            EXPECT_EQ(box->text(), "1" + separator + "5") << box->objectName().toStdString() << " " << typed;
+        }
+    }
+    // The main keyboard's "." stays "." (a box refuses it under a "," locale with a message).
+    ww->Ew->setText("1");
+    ww->Ew->end(false);
+    QTest::keyClick(ww->Ew, Qt::Key_Period);
+    EXPECT_EQ(ww->Ew->text(), "1.");
+    QLineEdit elsewhere;
+    elsewhere.show();
+    QTest::keyClick(&elsewhere, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(elsewhere.text(), ".");
+    ww->Ew->setText("354");
+    ww->e1->setText(Loc("6.00e-03"));
+    ww->eT->setText("100");
+}
+
 // The second tab: the bending resonances of the curve's frequency range followed over the pressure.
 class PressureChartTest : public ResonanceWindowTest {
 protected:
@@ -488,6 +594,45 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), "3");
 }
 
+// The kind chosen in the main window: the tab traces again for it, states its critical pressure with
+// the other kinds' beside it, and draws the thin ring of that kind up to where the ring stands it.
+TEST_F(PressureChartTest, TheTabFollowsTheKindOfPressure) {
+    OpenPressureTab("4");
+    const TPressureTrace fixed = PC()->Trace();
+    const struct {
+        const char* windowText;
+        TPressureLoad kind;
+        const char* critical; // as the label states it
+        const char* others[2];
+        double from; // of the default range
+        double P2;
+    } kinds[] = {
+        {"следящее (жидкость)", TPressureLoad::Follower, "P₂ = 3·E·Jn/R³ = 28350", {"37800", "42525"}, -28350, 28350},
+        {"к центру", TPressureLoad::Central, "P₂ = 4.5·E·Jn/R³ = 42525", {"37800", "28350"}, 0, 42525},
+    };
+    for (const auto& k : kinds) {
+        ww->cP->setCurrentIndex(ww->cP->findText(QString::fromUtf8(k.windowText)));
+        Start();
+        WaitForTrace();
+        const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
+        EXPECT_TRUE(label.contains(Loc(k.critical))) << label.toStdString();
+        for (const char* other : k.others) EXPECT_TRUE(label.contains(other)) << label.toStdString();
+        // The range typed (four steps from -37800) stays; the default one follows the kind.
+        EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800");
+        EXPECT_EQ(DefaultPressureRange(ww->Calc().params).from, k.from);
+        const TPressureTrace& trace = PC()->Trace();
+        EXPECT_EQ(trace.criticalPressure, k.P2);
+        ASSERT_EQ(trace.modes.size(), 2u);
+        EXPECT_NE(trace.modes[0].points.back().w, fixed.modes[0].points.back().w) << k.windowText;
+        for (QLineSeries* theory : PC()->TheorySeries()) {
+            ASSERT_GT(theory->count(), 0);
+            EXPECT_LE(theory->at(theory->count() - 1).x(), k.P2);
+            // A central load holds the ring only while it pushes inwards.
+            EXPECT_GE(theory->at(0).x(), k.kind == TPressureLoad::Central ? 0 : -37800);
+        }
+    }
+}
+
 TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     OpenPressureTab("4");
     const QPoint at = PC()->pane->chartView->PositionOf(QPointF(20000, 75));
@@ -503,10 +648,14 @@ TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     Start();
     ASSERT_EQ(PC()->crossingTable->rowCount(), 1);
     const QRect cell = PC()->crossingTable->visualItemRect(PC()->crossingTable->item(0, 0));
+    EXPECT_EQ(ww->eF->currentText(), "0"); // a click on the chart keeps the phase
     DoubleClick(PC()->crossingTable->viewport(), cell.center());
     const double shown = ParseNumber(PC()->crossingTable->item(0, 0)->text().toStdString(), ww->Calc().separator);
     EXPECT_EQ(ww->Calc().params.P, shown);
     EXPECT_NEAR(shown, PC()->CrossingsAtW()[0].P, 0.005);
+    // There w is a resonance: its mode is shown.
+    EXPECT_EQ(ww->eF->currentText(), QString::fromUtf8("по максимуму"));
+    EXPECT_TRUE(ww->Calc().phase.peak);
 }
 
 TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote) {
@@ -518,8 +667,37 @@ TEST_F(PressureChartTest, ARangeBeyondTheCriticalPressureStopsTheCurvesWithANote
     EXPECT_EQ(two.stop, TTraceStop::Critical);
     EXPECT_EQ(two.points.size(), 4u); // 0, 10000, 20000, 30000
     EXPECT_TRUE(PC()->notesLabel->isVisible());
-    EXPECT_TRUE(PC()->notesLabel->text().contains(QString::fromUtf8("n=2: кривая обрывается при P = 40000 Н/м")))
-        << PC()->notesLabel->text().toStdString();
+    // Nothing beyond P2 is a point of a stable ring: n = 3 stops there too, in the same note.
+    EXPECT_TRUE(PC()->notesLabel->FullText().startsWith(
+        QString::fromUtf8("n=2, n=3: кривые обрываются при P = 40000 Н/м — давление достигло критического P₂")))
+        << PC()->notesLabel->FullText().toStdString();
+}
+
+// However many curves stop, their notes take one line (all of it in the tooltip), and the chart keeps
+// its least height, in a window made as small as it goes and with the status line shown.
+TEST_F(PressureChartTest, NotesTakeOneLineAndTheChartKeepsItsHeight) {
+    OpenPressureTab("4");
+    PC()->rangeRow->eFrom->setText("0");
+    PC()->rangeRow->eCount->setText("100");
+    Enter(PC()->rangeRow->eTo, "50000");
+    WaitForTrace();
+    ASSERT_EQ(PC()->Trace().modes.size(), 2u);
+    for (const TTracedMode& mode : PC()->Trace().modes) EXPECT_EQ(mode.stop, TTraceStop::Critical) << mode.n;
+    ASSERT_TRUE(PC()->notesLabel->isVisible());
+    // Both stop at the same pressure for the same reason: one note names both.
+    EXPECT_TRUE(PC()->notesLabel->FullText().startsWith(QString::fromUtf8("n=2, n=3: кривые обрываются при P = ")))
+        << PC()->notesLabel->FullText().toStdString();
+    EXPECT_EQ(PC()->notesLabel->toolTip(), PC()->notesLabel->FullText());
+
+    PC()->pane->SetStatus(QString::fromUtf8("Расчёт прерван: показаны прежние кривые.")); // as after a cancel
+    RW()->resize(200, 200);
+    QApplication::processEvents();
+    const int line = PC()->notesLabel->fontMetrics().height();
+    EXPECT_LE(PC()->notesLabel->height(), line + 4);
+    EXPECT_LT(PC()->notesLabel->fontMetrics().horizontalAdvance(PC()->notesLabel->text()),
+              PC()->notesLabel->width() + 1);
+    EXPECT_TRUE(PC()->notesLabel->text().endsWith(QString::fromUtf8("…"))) << PC()->notesLabel->text().toStdString();
+    EXPECT_GE(PC()->pane->chartView->height(), 260);
 }
 
 // A failed trace is the tab's own message; the curves there were stay, and the next showing of the
@@ -547,13 +725,14 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
     const TPressureTrace before = PC()->Trace();
     struct TCase {
         const char *from, *to, *steps, *message;
+        int box; // of the fault, in the row's order: from, to, steps
     };
     const TCase cases[] = {
-        {"abc", "100", "4", "В поле «от» не число: «abc»."},
-        {"100", "100", "4", "Начало диапазона «от» должно быть меньше конца «до»."},
-        {"0", "100", "0", "Число шагов должно быть целым, от 1 до 1000."},
-        {"0", "100", "2.5", "Число шагов должно быть целым, от 1 до 1000."},
-        {"0", "100", "1001", "Число шагов должно быть целым, от 1 до 1000."},
+        {"abc", "100", "4", "В поле «от» не число: «abc».", 0},
+        {"100", "100", "4", "Начало диапазона «от» должно быть меньше конца «до».", 1},
+        {"0", "100", "0", "Число шагов должно быть целым, от 1 до 1000.", 2},
+        {"0", "100", "2.5", "Число шагов должно быть целым, от 1 до 1000.", 2},
+        {"0", "100", "1001", "Число шагов должно быть целым, от 1 до 1000.", 2},
     };
     for (const TCase& c : cases) {
         rwMessages.clear();
@@ -564,6 +743,10 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
         ASSERT_EQ(rwMessages.size(), 1u) << c.from;
         EXPECT_EQ(rwMessages[0].text.toStdString(), QString::fromUtf8(c.message).toStdString());
         EXPECT_EQ(rwMessages[0].parent, PC());
+        // The focus in the box of the fault, its text selected to be typed over.
+        QLineEdit* box = PC()->rangeRow->Boxes()[c.box];
+        EXPECT_EQ(QApplication::focusWidget(), box) << c.from;
+        EXPECT_EQ(box->selectedText(), box->text()) << c.from;
     }
     EXPECT_EQ(PC()->Trace().pressures, before.pressures);
 }

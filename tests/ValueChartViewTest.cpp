@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ui/ValueChartView.h"
+#include "view/ChartAxis.h"
 
 namespace {
 
@@ -102,6 +103,39 @@ TEST_F(ValueChartViewTest, RoundTicksAnchoredAtZero) {
     EXPECT_EQ(view.axisX->tickInterval(), 100);
     SetRoundTicks(axisY, 2.5); // 10 / 2.5 = 4: a step of 5
     EXPECT_EQ(axisY->tickInterval(), 5);
+}
+
+// The axis makes an item for every tick whenever its range or its step changes: no change of range
+// may ever show a range under the step of another (the first curve, 1 .. 600 under the step of the
+// empty chart's 0 .. 1, made 3000 ticks and took over a second).
+TEST_F(ValueChartViewTest, ARangeChangeNeverPassesThroughThousandsOfTicks) {
+    struct Case {
+        const char* name;
+        double fromLow, fromHigh, toLow, toHigh, ticks;
+    };
+    const Case cases[] = {
+        {"the empty chart to the first curve", 0, 1, 1, 600, 10},
+        {"a wide range to a narrow one", 1, 20000, 100, 100.5, 10},
+        {"pressures: a narrow span to the default range", -100, 100, -37800, 35910, 5},
+        {"pressures: a wide span to a narrow one", -1e6, 1e6, 0, 1e-3, 5},
+    };
+    for (const Case& c : cases) {
+        SetRoundRange(view.axisX, c.fromLow, c.fromHigh, c.ticks);
+        double mostTicks = 0;
+        auto count = [&] {
+            mostTicks = std::max(mostTicks, (view.axisX->max() - view.axisX->min()) / view.axisX->tickInterval());
+        };
+        const QMetaObject::Connection range = QObject::connect(view.axisX, &QValueAxis::rangeChanged, count);
+        const QMetaObject::Connection step = QObject::connect(view.axisX, &QValueAxis::tickIntervalChanged, count);
+        SetRoundRange(view.axisX, c.toLow, c.toHigh, c.ticks);
+        QObject::disconnect(range);
+        QObject::disconnect(step);
+        EXPECT_EQ(view.axisX->min(), c.toLow) << c.name;
+        EXPECT_EQ(view.axisX->max(), c.toHigh) << c.name;
+        EXPECT_EQ(view.axisX->tickInterval(), TickStep(c.toHigh - c.toLow, c.ticks)) << c.name;
+        EXPECT_GT(mostTicks, 0) << c.name;
+        EXPECT_LE(mostTicks, c.ticks) << c.name;
+    }
 }
 
 } // namespace

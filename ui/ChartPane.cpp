@@ -2,10 +2,19 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+// The least height of a chart: its axis titles and tick labels stay readable however many lines the
+// labels around it take.
+constexpr int kLeastChartHeight = 260;
+
+} // namespace
+
 TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(owner), texts_(texts) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     chartView = new TValueChartView(QString::fromUtf8(texts.xTitle), this);
+    chartView->setMinimumHeight(kLeastChartHeight);
     layout->addWidget(chartView, 1);
     messageLabel = new QLabel(this);
     messageLabel->setObjectName("messageLabel");

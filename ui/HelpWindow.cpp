@@ -5,11 +5,25 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/ThinRing.h"
+#include "ui/PictureExport.h"
+#include "ui/PictureMenu.h"
+#include "ui/PressureChart.h"
+#include "ui/ResonanceWindow.h"
+#include "ui/WindowKeys.h"
 #include "ui/WindowTexts.h"
+#include "view/CalcRun.h"
 
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A window's sentence inside one of the help: its first letter small.
+QString Inside(const char* text) {
+    QString phrase = U(text);
+    if (!phrase.isEmpty()) phrase[0] = phrase[0].toLower();
+    return phrase;
+}
 
 QString Row(const QStringList& cells) {
     QString row = "<tr>";
@@ -40,22 +54,84 @@ QString ResultColumnsTable() {
     return Table({U("столбец"), U("величина"), U("единица")}, rows);
 }
 
-const char* const kKeys = R"(
-<tr><td>F1</td><td>эта справка</td></tr>
-<tr><td>F4</td><td>список результатов по узлам (обновляется и выводится на передний план)</td></tr>
-<tr><td>F5</td><td>резонансная кривая</td></tr>
-<tr><td>F6</td><td>анимация: кольцо движется на рисунке (ещё раз F6 — выключить)</td></tr>
-<tr><td>Ctrl + «=» или Ctrl + «+» цифровой клавиатуры</td><td>частота w на 1 рад/с выше, затем расчёт</td></tr>
-<tr><td>Ctrl + «-» или Ctrl + «−» цифровой клавиатуры</td><td>частота w на 1 рад/с ниже, но не ниже 1, затем расчёт</td></tr>
-<tr><td>Shift + «=» или Shift + «+» цифровой клавиатуры</td><td>давление P на 100 Н/м больше, затем расчёт;
-  в полях So … Q сочетание Shift + «=» вводит «+» (например, в показателе «e+11»), шаг давления там делает Shift + «+» цифровой клавиатуры</td></tr>
-<tr><td>Shift + «-» или Shift + «−» цифровой клавиатуры</td><td>давление P на 100 Н/м меньше (может стать нулевым и отрицательным), затем расчёт</td></tr>
-<tr><td>Enter</td><td>расчёт — в полях частоты и давления и на кнопке Start (в полях So … Q Enter ничего не запускает)</td></tr>
+// "4,5": the critical pressure of the oval mode in units of E·Jn/R³.
+QString PressureFactorText(TPressureLoad kind, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator));
+}
+
+const char* const kOtherKeys = R"(
+<tr><td>Enter</td><td>расчёт — в полях частоты и давления и на кнопке Start (в полях So … Q Enter ничего не запускает);
+  в полях диапазона окна резонансной кривой — пересчёт кривой</td></tr>
 <tr><td>Пробел на кнопке Start</td><td>расчёт</td></tr>
-<tr><td>Tab</td><td>следующее поле</td></tr>
-<tr><td>Esc</td><td>скрыть список результатов, резонансную кривую или справку</td></tr>
-<tr><td>Ctrl + C в списке результатов</td><td>скопировать все его строки</td></tr>
+<tr><td>Tab, Shift + Tab</td><td>следующее, предыдущее поле</td></tr>
+<tr><td>«.» или «,» цифровой клавиатуры</td><td>в любом числовом поле вводит десятичный разделитель «%1», какой бы ни была раскладка</td></tr>
+<tr><td>Esc</td><td>скрыть список результатов, окно резонансной кривой или справку</td></tr>
+<tr><td>Ctrl + C</td><td>в списке результатов — скопировать все его строки; в окне резонансной кривой — скопировать
+  кривую как текст с табуляциями (в поле с выделенным текстом — этот текст)</td></tr>
+<tr><td>Ctrl + S в списке результатов или в окне резонансной кривой</td><td>сохранить список (CSV) или кривую
+  (CSV или рисунок графика — по окончанию имени файла)</td></tr>
 )";
+
+// Keys as the menus show them, "Ctrl+Shift+S".
+QString KeyText(QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); }
+
+QString StepText(TStep step, const std::string& separator) {
+    const bool frequency = step == TStep::FrequencyUp || step == TStep::FrequencyDown;
+    return QString::fromStdString(
+               FormatNumber(frequency ? FrequencyStep : PressureStep, TNumberFormat::General, separator)) +
+           U(frequency ? " рад/с" : " Н/м");
+}
+
+// The keys of the main window, which work in every window of the program.
+QString KeysTable(const std::string& separator) {
+    QString rows;
+    for (const TFunctionKey& key : FunctionKeys) rows += Row({KeyText(QKeyCombination(key.key)), U(key.help)});
+    for (const TStepKeyText& step : StepKeyTexts)
+        rows += Row({U(step.keys), U(step.help).arg(StepText(step.step, separator))});
+    rows += U(kOtherKeys).arg(QString::fromStdString(separator));
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        if (entry.keys == QKeyCombination() || entry.keys == QKeyCombination(Qt::Key_F6)) continue;
+        rows += Row({KeyText(entry.keys), U(entry.text).remove(QChar(0x2026)) + " — " + U(entry.help)});
+    }
+    return Table({U("клавиши"), U("действие")}, rows);
+}
+
+// The picture's menu, entry by entry as the window builds it, and its colours submenu.
+QString PictureMenuTable() {
+    QString rows;
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        QString what = U(entry.help);
+        if (entry.action == TPictureAction::Colours) {
+            what += "<ul>";
+            for (const TPictureColoursEntry& colours : PictureColoursEntries)
+                what += "<li>" + U(colours.text) + "</li>";
+            what += "</ul>";
+        }
+        rows += Row({"<b>" + U(entry.text) + "</b>", entry.keys == QKeyCombination() ? "" : KeyText(entry.keys), what});
+    }
+    return Table({U("пункт"), U("клавиши"), U("действие")}, rows);
+}
+
+// The case file's fields: the input table's names in a case file, with their quantities.
+QString CaseFieldsTable() {
+    QString rows;
+    for (TBox box : AllBoxes)
+        rows +=
+            Row({"<code>" + U(InputOf(box).caseKey) + "</code>", U(InputText(box).name), U(InputText(box).quantity)});
+    return Table({U("поле файла"), U("поле окна"), U("величина")}, rows);
+}
+
+QString RangeRowText(const TRangeSpec& spec) {
+    return U("«%1», «до» и «%2» (от %3 до %4)")
+        .arg(U(spec.fromCaption), U(spec.countCaption), QString::number(spec.countLow),
+             QString::number(spec.countHigh));
+}
+
+QString ResonanceColumnsTable() {
+    QString rows;
+    for (const TColumnText& c : ResonanceColumns) rows += Row({"<b>" + U(c.text) + "</b>", U(c.tip)});
+    return Table({U("столбец"), U("что в нём")}, rows);
+}
 
 const char* const kPicture = R"(
 <h2>Рисунок и легенда</h2>
@@ -65,6 +141,10 @@ const char* const kPicture = R"(
 <p>Каждая строка легенды показывает наибольшее по модулю значение своей величины; флажок включает её эпюру.
 Наибольшее значение откладывается на одну пятую радиуса от кольца — снаружи, где рисуемое значение
 положительно.</p>
+<p><b>Флажки легенды действуют со следующего расчёта.</b> Щелчок по флажку (или пробел на нём) только
+отмечает его: рисунок остаётся таким, каким его нарисовал последний расчёт. Эпюра появляется или исчезает
+при следующем расчёте — кнопкой Start, клавишей Enter, шагом частоты или давления, щелчком по графику
+резонансной кривой или открытием файла расчёта.</p>
 <table border=1 cellspacing=0 cellpadding=3>
 <tr><th align=left>легенда</th><th align=left>величина</th><th align=left>единица</th><th align=left>знак на эпюре</th></tr>
 <tr><td><b>W b</b></td><td>радиальное перемещение (вдоль b)</td><td>м</td><td>обращён: отклонение наружу рисуется снаружи кольца</td></tr>
@@ -95,6 +175,27 @@ Q = 0 — силы нет.</li>
 </ul>
 )";
 
+const char* const kPressureKinds = R"(
+<h2>Вид давления</h2>
+<p>Под полями So … Q выбирается, как давление P действует на колеблющееся кольцо. Статическое преднапряжение
+у всех трёх видов одно и то же (продольная сила около −P·R); различается то, как нагрузка меняется при
+колебаниях. Критическое давление P₂ — то, при котором кольцо теряет устойчивость (овальная форма n = 2):</p>
+<ul>
+<li><b>%1</b> (по умолчанию) — сила на каждом участке сохраняет направление и величину, давление действует только
+через преднапряжение; P₂ = %4·E·Jn/R³.</li>
+<li><b>%2</b> — давление жидкости или газа (трубы, резервуары, шпангоуты оболочек под водой): сила остаётся
+нормальной к изогнутой стенке и пропорциональной её длине; P₂ = %5·E·Jn/R³, на четверть ниже.</li>
+<li><b>%3</b> — сила всегда направлена к центру кольца (спицы, тросы, натянутый ремень); P₂ = %6·E·Jn/R³.
+Такая нагрузка удерживает кольцо у центра, а при разрежении (P &lt; 0) уводит его от центра: устойчивого
+положения нет.</li>
+</ul>
+<p>При давлении не ниже P₂ выбранного вида кольцо потеряло устойчивость: расчёт выполняется, но вынужденные
+колебания неустойчивого кольца ответом не являются. Выбор действует со следующего расчёта, сохраняется в файле
+расчёта и пишется на сохранённом рисунке рядом с P. Вкладка «Частоты от давления» резонансного окна показывает
+критическое давление и штриховые кривые тонкого кольца для выбранного вида, а критические давления других видов —
+рядом.</p>
+)";
+
 const char* const kValues = R"(
 <ul>
 <li>Числа пишутся с десятичным разделителем «%1»; после каждого расчёта поля So … Q показывают значения,
@@ -116,6 +217,56 @@ const char* const kMessages = R"(
 динамический расчёт или рисование эпюр. Нарисованное до ошибки остаётся.</p>
 )";
 
+const char* const kMouse = R"(
+<h2>Мышь</h2>
+<ul>
+<li>Правая кнопка на рисунке главного окна — меню рисунка (см. ниже).</li>
+<li>Щелчок по флажку легенды внизу слева — эпюра этой величины на следующем расчёте.</li>
+<li>Файл расчёта (.json), перетащенный на главное окно, открывается, как Ctrl + O.</li>
+<li>Резонансная кривая: %1 (с точностью 0,01 рад/с, как пишет строка под графиком при наведении);
+  %2.</li>
+<li>Вкладка частот от давления: %3; %4.</li>
+<li>Заголовки столбцов таблиц показывают подсказку о своём содержимом.</li>
+</ul>
+)";
+
+const char* const kCases = R"(
+<h2>Файлы расчёта</h2>
+<p>Файл расчёта (JSON) хранит девять исходных величин, каждую с единицей в имени поля, и строки
+<code>"format": "ringvib-case"</code> и <code>"version": 1</code>. Ctrl + Shift + S сохраняет то, что
+рассчитал бы следующий Start: тексты полей, прочитанные как числа. Поле, которое расчёт не принял бы (не
+число, отрицательное So … R), называется сообщением ещё до выбора имени файла, курсор ставится в него.
+Ctrl + O (или файл, перетащенный на окно) вводит значения файла в поля полностью, без округления, и
+запускает расчёт. Поля могут идти в любом порядке; файл, который не является JSON, в котором поле
+отсутствует, неизвестно, повторено, не является конечным числом или отрицательно там, где нельзя, файл
+другого формата или более новой версии, больше 1 МБ или не текстовый, отвергается одним сообщением,
+называющим файл и ошибку, — и в окне ничего не меняется. Поля файла:</p>
+)";
+
+const char* const kCurve = R"(
+<p>Амплитуда |Wb| радиального перемещения в точке нагрузки (зелёная) и наибольшая |Wb| по кольцу (синяя)
+в логарифмическом масштабе для текущих исходных данных; красная линия — частота w главного окна, пунктирные
+«n=2», «n=3», … — частоты изгибных форм тонкого кольца без давления. Окно открывается рядом с главным
+окном, не закрывая его; если места рядом мало, главное окно при первом открытии сдвигается. Диапазон
+задают поля %1; Enter в поле или «Пересчитать» пересчитывает кривую, каждый расчёт главного окна тоже.
+Кривая приходит по частям: сначала по 200 точкам, потом целиком, потом таблица резонансов; долгий расчёт
+показывает индикатор с кнопкой «Отменить».</p>
+<p>Мышь: %2; %3, чтобы эпюры показали форму колебаний. Клавиши окна: Esc — скрыть, Ctrl + C — кривая как
+текст, Ctrl + S — кривая в CSV или график в файл рисунка; клавиши главного окна действуют и здесь.</p>
+<p>Таблица резонансов:</p>
+)";
+
+const char* const kPressureTab = R"(
+<p>Для каждой изгибной формы n = 2, 3, …, резонанс которой лежит в диапазоне частот первой вкладки,
+вкладка рисует резонансную частоту в зависимости от давления (сплошные линии, свой цвет у каждой формы),
+рядом пунктиром — формулу тонкого кольца; красная линия — частота w главного окна, тёмная — его давление P,
+точечная — критическое давление, если оно в диапазоне. Над графиком — критическое давление P₂ и насколько
+от него давление главного окна. Диапазон давлений задают поля %1. Кривая обрывается с примечанием под
+графиком при критическом давлении, при потере пика или ошибке вычислений; примечания занимают одну строку,
+все они — в подсказке. Таблица под графиком перечисляет пересечения кривых с линией w (давление, форма n).</p>
+<p>Мышь: %2; %3, где частота w главного окна становится резонансной.</p>
+)";
+
 } // namespace
 
 QString HelpHtml(const std::string& separator) {
@@ -124,16 +275,47 @@ QString HelpHtml(const std::string& separator) {
                      "давлением. Кольцо заменяется 160 прямыми участками, давление создаёт статическое "
                      "преднапряжение, колебания от сосредоточенной силы Q с частотой w решаются прогонкой вдоль "
                      "кольца с условием замыкания в разрезе.</p>"
+                     "<p>Окна программы: главное окно (рисунок слева, поля справа), список результатов (F4), "
+                     "окно резонансной кривой с двумя вкладками (F5) и эта справка (F1).</p>"
                      "<h2>Исходные данные</h2>");
     html += InputsTable(separator);
     html += U(kValues).arg(QString::fromStdString(separator),
                            QString::fromStdString(FormatNumber(SolveThreshold, TNumberFormat::General, separator)));
-    html += U("<h2>Клавиши</h2><table border=1 cellspacing=0 cellpadding=3>") + U(kKeys) + "</table>";
+    html += U("<h2>Клавиши</h2><p>Клавиши главного окна действуют во всех окнах программы — в списке "
+              "результатов, в окне резонансной кривой и в справке (в полях диапазона окна резонансной кривой "
+              "Shift с «=» и «-» вводит «+» и «_»).</p>");
+    html += KeysTable(separator);
+    html += U(kMouse).arg(Inside(CurvePane.hint), Inside(ResonancePickTip), Inside(PressurePane.hint),
+                          Inside(CrossingPickTip));
     html += U(kPicture);
+    html += U("<h2>Меню рисунка (щелчок правой кнопкой по рисунку)</h2>");
+    html += PictureMenuTable();
+    html += U("<p>Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, "
+              "легенда с её значениями и девять исходных величин мелко вверху слева. Формат выбирается по "
+              "окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт "
+              "сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и "
+              "только потом заменяет прежний.</p>")
+                .arg(PictureFormatList());
+    html += U(kCases);
+    html += CaseFieldsTable();
     html += U(kSigns);
+    html += U(kPressureKinds)
+                .arg(U(PressureLoadNames[0].windowText), U(PressureLoadNames[1].windowText),
+                     U(PressureLoadNames[2].windowText))
+                .arg(PressureFactorText(TPressureLoad::Fixed, separator),
+                     PressureFactorText(TPressureLoad::Follower, separator),
+                     PressureFactorText(TPressureLoad::Central, separator));
     html += U("<h2>Список результатов (F4)</h2><p>Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны "
               "разреза в одной точке кольца): номер узла n и столбцы</p>");
     html += ResultColumnsTable();
+    html += U("<p>Список — снимок: расчёт его не меняет, F4 заполняет заново. Список не закрывает поля и кнопку "
+              "Start главного окна. Esc скрывает его, Ctrl + C копирует все строки, Ctrl + S сохраняет узлы в "
+              "файл CSV (разделитель «,», числа с точкой и полной точностью, строка заголовка с единицами).</p>");
+    html += U("<h2>Резонансная кривая (F5), вкладка «%1»</h2>").arg(U(CurveTabText));
+    html += U(kCurve).arg(RangeRowText(CurveRange), Inside(CurvePane.hint), Inside(ResonancePickTip));
+    html += ResonanceColumnsTable();
+    html += U("<h2>Вкладка «%1»</h2>").arg(U(PressureTabText));
+    html += U(kPressureTab).arg(RangeRowText(PressureRange), Inside(PressurePane.hint), Inside(CrossingPickTip));
     html += U(kMessages);
     html += U("<h2>О программе</h2><p>ringvib, версия %1.<br>Лицензия MIT.<br>Программа не читает и не пишет "
               "файлов без запроса и не хранит настроек между запусками.</p>")

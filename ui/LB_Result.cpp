@@ -48,13 +48,25 @@ void TSSS::FormCreate() {
     move(screenWidth - kDesignedWidth - 10, 10);
 }
 
-void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator) {
+void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
+                    const QString& phaseCaption) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
-    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator);
+    phase_ = phase;
+    setWindowTitle(phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption);
+    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
     resize(kFilledWidth, height());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
+}
+
+void TSSS::FillNoResults() {
+    LB->clear();
+    nodes_.clear();
+    n_ = -1;
+    setWindowTitle(ResultListTitle());
+    resize(kFilledWidth, height());
+    for (const QString& line : NoResultsText().split('\n')) LB->addItem(line);
 }
 
 QString TSSS::AllLines() const {
@@ -68,11 +80,13 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
         close();
         return true;
     }
+    // A list without results has nothing to copy or save: the keys do nothing there.
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(AllLines());
+        if (HasResults()) QGuiApplication::clipboard()->setText(AllLines());
         return true;
     }
     if (event->matches(QKeySequence::Save)) {
+        if (!HasResults()) return true;
         const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить таблицу"),
                                          QString::fromUtf8("Таблица CSV (*.csv)"));
         if (!name.isEmpty()) SaveCsv(name);
@@ -83,7 +97,7 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_)), reason)) return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)
         reporter_(windowTitle(), message);

@@ -10,6 +10,7 @@
 
 #include "solver/NodeRec.h"
 #include "ui/FileSaving.h"
+#include "view/Phase.h"
 
 class TSSS : public QWidget {
     Q_OBJECT
@@ -17,8 +18,14 @@ class TSSS : public QWidget {
 public:
     explicit TSSS(QWidget* parent = nullptr);
 
-    // Rebuilds the list from the node table: header, empty line, nodes 0..n.
-    void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator);
+    // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n; the phase's
+    // caption, when given, goes into the title.
+    void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
+                  const TPhaseAngle& phase = {}, const QString& phaseCaption = {});
+    // The list after a run that stopped at a fault: one line saying that there are no results, and
+    // nothing to copy or save.
+    void FillNoResults();
+    bool HasResults() const { return n_ >= 0; }
     // Every line of the list as plain text, one per line.
     QString AllLines() const;
 
@@ -39,9 +46,10 @@ private:
     // Esc hides the window; Ctrl+C copies the whole list, Ctrl+S saves it. True when the key was used.
     bool FormKeyDown(QKeyEvent* event);
 
-    // The node table the list shows, kept at full precision for the table file.
+    // The node table the list shows and its phase, kept at full precision for the table file.
     std::vector<TNodeRec> nodes_;
     int n_ = -1;
+    TPhaseAngle phase_;
     TReporter reporter_;
     TFileAsker fileAsker_;
 };

@@ -1,6 +1,5 @@
 #include "ui/Language.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
 
 TLanguage LanguageFor(const QStringList& uiLanguages) {
@@ -13,13 +12,8 @@ TLanguage LanguageFor(const QStringList& uiLanguages) {
 
 TLanguage SystemLanguage() { return LanguageFor(QLocale::system().uiLanguages()); }
 
-std::unique_ptr<QTranslator> TranslatorFor(TLanguage language) {
+std::unique_ptr<QTranslator> EnglishTranslator() {
     auto translator = std::make_unique<QTranslator>();
-    // Qt's own texts are English in their source: English needs only the program's translation.
-    const bool loaded = language == TLanguage::English
-                            ? translator->load(":/i18n/ringvib_en.qm")
-                            : translator->load(QLocale(QLocale::Russian), "qtbase", "_",
-                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!loaded) return nullptr;
+    if (!translator->load(":/i18n/ringvib_en.qm")) return nullptr;
     return translator;
 }

@@ -17,7 +17,7 @@ TLanguage LanguageFor(const QStringList& uiLanguages);
 // which honours LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
 TLanguage SystemLanguage();
 
-// The translator of the language, for QCoreApplication::installTranslator: for English the program's
-// own translation (embedded in the program), for Russian Qt's own Russian texts (Debian's
-// qt6-translations-l10n). Null when it cannot be loaded.
-std::unique_ptr<QTranslator> TranslatorFor(TLanguage language);
+// The program's English texts (ui/translations/ringvib_en.ts, embedded in the program), for
+// QCoreApplication::installTranslator. Qt's own texts are English already. Null when it cannot be
+// loaded.
+std::unique_ptr<QTranslator> EnglishTranslator();

@@ -2,12 +2,14 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "solver/FloatFlags.h"
+#include "ui/FileSaving.h"
 #include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
@@ -20,16 +22,18 @@ namespace {
 // The dots per inch of the window's image: fonts given in points come out the same size.
 constexpr int kDpi = 96;
 
-void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadlessHost& host) {
-    painter.fillRect(content.legend, Qt::black);
+void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadlessHost& host,
+                 const TPalette& palette) {
+    const QColor ground = ToQColor(palette.background);
+    painter.fillRect(content.legend, ground);
     painter.setFont(LegendFont());
     for (int i = 0; i < 4; ++i) {
         const QRect box = content.legendBoxes[i].translated(content.legend.topLeft());
-        const QColor color = LegendColor(i);
+        const QColor color = ToQColor(palette.diagrams[i]);
         // The check box as the window draws it: a frame in the diagram's colour, filled when ticked.
         const QRect indicator(box.left() + 1, box.top() + (box.height() - 10) / 2, 10, 10);
         painter.setPen(QPen(color, 1));
-        painter.setBrush(content.diagrams[i] ? QBrush(color) : QBrush(Qt::black));
+        painter.setBrush(content.diagrams[i] ? QBrush(color) : QBrush(ground));
         painter.drawRect(indicator.adjusted(0, 0, -1, -1));
         painter.drawText(QRect(indicator.right() + 6, box.top(), box.width() - 16, box.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(host.boxes[i].caption));
@@ -38,11 +42,72 @@ void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadl
 
 } // namespace
 
-TPictureFormat PictureFormatOf(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == "svg") return TPictureFormat::Svg;
-    if (suffix == "pdf") return TPictureFormat::Pdf;
-    return TPictureFormat::Png;
+const std::array<TPictureFormatRow, 5> PictureFormats{{
+    {TPictureFormat::Png, "PNG", "png", "PNG", false},
+    {TPictureFormat::Jpeg, "JPEG", "jpg jpeg", "JPEG", false},
+    {TPictureFormat::Bmp, "BMP", "bmp", "BMP", false},
+    {TPictureFormat::Svg, "SVG", "svg", nullptr, false},
+    {TPictureFormat::Pdf, "PDF", "pdf", nullptr, true},
+}};
+
+namespace {
+
+const TPictureFormatRow& RowOf(TPictureFormat format) {
+    for (const TPictureFormatRow& row : PictureFormats) {
+        if (row.format == format) return row;
+    }
+    return PictureFormats.front();
+}
+
+QStringList Endings(const TPictureFormatRow& row) { return QString(row.endings).split(' '); }
+
+} // namespace
+
+std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
+    const QString ending = QFileInfo(fileName).suffix().toLower();
+    for (const TPictureFormatRow& row : PictureFormats) {
+        if (Endings(row).contains(ending)) return row.format;
+    }
+    return std::nullopt;
+}
+
+QString PictureFilter() {
+    QStringList filters;
+    for (const TPictureFormatRow& row : PictureFormats) {
+        QStringList patterns;
+        for (const QString& ending : Endings(row)) patterns << "*." + ending;
+        filters << QString::fromUtf8(row.forPaper ? "Документ %1 (%2)" : "Рисунок %1 (%2)")
+                       .arg(row.name, patterns.join(' '));
+    }
+    return filters.join(";;");
+}
+
+QString PictureFormatList() {
+    QStringList names;
+    for (const TPictureFormatRow& row : PictureFormats) {
+        QStringList endings;
+        for (const QString& ending : Endings(row)) endings << "." + ending;
+        names << QString("%1 (%2)").arg(row.name, endings.join(", "));
+    }
+    return names.join(", ");
+}
+
+const std::array<TPictureColoursEntry, 3> PictureColoursEntries{{
+    {TPictureColours::ByUse, "Печать и PDF — на белом фоне, PNG, JPEG, BMP, SVG и копия — как на экране"},
+    {TPictureColours::Screen, "Всегда как на экране (чёрный фон)"},
+    {TPictureColours::Paper, "Всегда на белом фоне, как для бумаги"},
+}};
+
+const TPalette& PicturePalette(TPictureColours colours, bool forPaper) {
+    switch (colours) {
+    case TPictureColours::Screen:
+        return ScreenPalette;
+    case TPictureColours::Paper:
+        return PaperPalette;
+    case TPictureColours::ByUse:
+        break;
+    }
+    return forPaper ? PaperPalette : ScreenPalette;
 }
 
 QString PictureParameterText(const TRingParams& params, const std::string& separator) {
@@ -50,15 +115,25 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
     for (TBox box : AllBoxes) {
         const int i = static_cast<int>(box);
         const TQuantityText& q = InputText(box);
-        lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
-                                    .arg(QString::fromUtf8(q.name),
-                                         QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
-                                         QString::fromUtf8(q.unit));
+        QString entry =
+            QString::fromUtf8("%1 = %2 %3")
+                .arg(QString::fromUtf8(q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                     QString::fromUtf8(q.unit));
+        // The pressure with the way it acts.
+        if (box == TBox::eT)
+            entry +=
+                QString::fromUtf8(" (%1)").arg(QString::fromUtf8(PressureLoadName(params.PressureLoad).windowText));
+        lines[i < 5 ? 0 : 1] << entry;
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }
 
-void PaintPicture(QPainter& painter, const TPictureContent& content) {
+QString PictureText(const TPictureContent& content) {
+    return PictureParameterText(content.params, content.separator) + "   " +
+           QString::fromStdString(PhaseCaption(content.phase, content.phaseAngle, content.separator));
+}
+
+void PaintPicture(QPainter& painter, const TPictureContent& content, const TPalette& palette) {
     // The drawing code's arithmetic is that of a completed run: it raises no fault again, and
     // whatever it does to the floating-point flags stays here.
     TFloatFlagsKeeper keep;
@@ -69,30 +144,30 @@ void PaintPicture(QPainter& painter, const TPictureContent& content) {
     painter.save();
     {
         TQtCanvas canvas(painter, content.width, content.height);
-        canvas.SetBrushColor(Colors::Black);
+        canvas.SetBrushColor(palette.background);
         canvas.FillRect(0, 0, content.width, content.height);
         try {
-            DrawScheme(canvas, content.width, content.height, content.params, content.nodes);
-            DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator);
+            DrawScheme(canvas, content.width, content.height, content.params, content.nodes, palette);
+            DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator,
+                         content.phaseAngle, palette);
         } catch (const TFloatFault&) {
             // Only a picture that the window could not draw either stops here; what is drawn stays.
         }
     }
     painter.restore();
     painter.save();
-    PaintLegend(painter, content, host);
+    PaintLegend(painter, content, host, palette);
     QFont small("DejaVu Sans");
     small.setPixelSize(10);
     painter.setFont(small);
-    painter.setPen(QColor(200, 200, 200));
+    painter.setPen(ToQColor(palette.note));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop,
-                     PictureParameterText(content.params, content.separator));
+    painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop, PictureText(content));
     painter.restore();
 }
 
-QImage PictureImage(const TPictureContent& content) {
-    return PaintedImage(QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); });
+QImage PictureImage(const TPictureContent& content, const TPalette& palette) {
+    return PaintedImage(QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content, palette); });
 }
 
 QImage PaintedImage(QSize size, const TPaint& paint) {
@@ -134,12 +209,12 @@ void PaintPdf(QIODevice& device, QSize size, const TPaint& paint, const QString&
 
 } // namespace
 
-QByteArray PictureSvg(const TPictureContent& content) {
+QByteArray PictureSvg(const TPictureContent& content, const TPalette& palette) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PaintSvg(
-        buffer, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
-        PictureParameterText(content.params, content.separator));
+        buffer, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content, palette); },
+        PictureText(content));
     return buffer.data();
 }
 
@@ -150,34 +225,26 @@ bool SavePaintedFile(const QString& fileName, TPictureFormat format, QSize size,
         reason = file.errorString();
         return false;
     }
-    bool written = true;
-    switch (format) {
-    case TPictureFormat::Png:
-        written = PaintedImage(size, paint).save(&file, "PNG");
-        break;
-    case TPictureFormat::Svg:
+    if (const char* raster = RowOf(format).imageFormat) {
+        QImageWriter writer(&file, raster);
+        if (!writer.write(PaintedImage(size, paint))) {
+            reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+            file.cancelWriting();
+            return false;
+        }
+    } else if (format == TPictureFormat::Svg) {
         PaintSvg(file, size, paint, description);
-        break;
-    case TPictureFormat::Pdf:
+    } else {
         PaintPdf(file, size, paint, description);
-        break;
     }
     // A write that failed on the way (a full disk) leaves the file's error set; then nothing replaces
     // the old file and the temporary one goes.
-    if (!written || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return CommitWholeFile(file, reason);
 }
 
-bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content, QString& reason) {
+bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content,
+                     const TPalette& palette, QString& reason) {
     return SavePaintedFile(
-        fileName, format, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content); },
-        PictureParameterText(content.params, content.separator), reason);
+        fileName, format, QSize(content.width, content.height), [&](QPainter& p) { PaintPicture(p, content, palette); },
+        PictureText(content), reason);
 }

@@ -10,18 +10,17 @@
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
+#include "view/Inputs.h"
+
+const TRangeSpec PressureRange{"P от, Н/м", "Н/м", "шагов", 1, MaxTracePressures - 1, true, "Кривые построены"};
+const TChartPaneTexts PressurePane{"P, Н/м", "Расчёт кривых:", "Щелчок по графику задаёт давление P и запускает расчёт",
+                                   "показаны прежние кривые"};
+const char* const CrossingPickTip = "Двойной щелчок по строке задаёт это давление P и запускает расчёт";
 
 namespace {
 
-// The most steps of the pressure range.
-constexpr int kMaxSteps = MaxTracePressures - 1;
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
-
-const TRangeSpec kPressureRange{"P от, Н/м", "Н/м", "шагов", 1, kMaxSteps, true, "Кривые построены"};
-
-const char* const kPointerHint = "Щелчок по графику задаёт давление P и запускает расчёт";
-const TChartPaneTexts kPressurePane{"P, Н/м", "Расчёт кривых:", kPointerHint, "показаны прежние кривые"};
 
 QColor ModeColour(int n) {
     static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
@@ -32,7 +31,26 @@ QColor ModeColour(int n) {
 // The inputs that move a resonance: all but the pressure and the frequency of the main window.
 bool SameRing(const TRingParams& a, const TRingParams& b) {
     return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
-           a.Q == b.Q;
+           a.Q == b.Q && a.PressureLoad == b.PressureLoad;
+}
+
+// "4·E·Jn/R³": the thin ring's critical pressure of the oval mode under a pressure of that kind.
+QString CriticalFormula(TPressureLoad kind, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator)) +
+           QString::fromUtf8("·E·Jn/R³");
+}
+
+// "(n² − 1)": the factor of E·Jn/R³ in the critical pressure of mode n.
+const char* CriticalFactorText(TPressureLoad kind) {
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return "(n² − 1)";
+    case TPressureLoad::Central:
+        return "(n² − 1)²/(n² − 2)";
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return "n²";
 }
 
 } // namespace
@@ -43,7 +61,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
           QMessageBox::warning(parent, title, message);
       }) {
     auto* layout = new QVBoxLayout(this);
-    rangeRow = new TRangeRow(kPressureRange, separator_, this);
+    rangeRow = new TRangeRow(PressureRange, separator_, this);
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
@@ -52,7 +70,7 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     criticalLabel->setWordWrap(true);
     layout->addWidget(criticalLabel);
 
-    pane = new TChartPane(kPressurePane, this);
+    pane = new TChartPane(PressurePane, this);
     layout->addWidget(pane, 1);
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
@@ -60,21 +78,18 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
         reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
     });
 
-    notesLabel = new QLabel(this);
+    notesLabel = new TElidedLabel(this);
     notesLabel->setObjectName("notesLabel");
-    notesLabel->setWordWrap(true);
     layout->addWidget(notesLabel);
 
-    crossingTable = new TPickTable(
-        {QString::fromUtf8("P, Н/м"), "n"},
-        QString::fromUtf8("Двойной щелчок по строке задаёт это давление P и запускает расчёт"), 130, this);
+    crossingTable = new TPickTable({QString::fromUtf8("P, Н/м"), "n"}, QString::fromUtf8(CrossingPickTip), 130, this);
     crossingTable->setObjectName("crossingTable");
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(crossingTable);
     connect(crossingTable, &TPickTable::picked, this, [this](int row) {
-        // The pressure as the row shows it.
-        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_));
+        // The pressure as the row shows it; there w is a resonance, shown at the peak phase.
+        emit pressurePicked(ParseNumber(crossingTable->item(row, 0)->text().toStdString(), separator_), true);
     });
 }
 
@@ -87,7 +102,7 @@ void TPressureChart::CreateChart() {
     chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
     connect(chartView, &TValueChartView::hovered, this, &TPressureChart::ShowHover);
     connect(chartView, &TValueChartView::clicked, this,
-            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to)); });
+            [this](double P) { emit pressurePicked(PointerPressure(P, range_.from, range_.to), false); });
 }
 
 QString TPressureChart::Text(double value, TNumberFormat format) const {
@@ -131,6 +146,7 @@ void TPressureChart::Recompute(bool byUser) {
     pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, window()->windowTitle(), choice.problem + '.');
+        TRangeRow::FocusProblem(choice);
         return;
     }
     if (!choice.range) return; // the boxes never held a range
@@ -142,8 +158,7 @@ void TPressureChart::Start(const TRange& range) {
     stale_ = false;
     pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
                      [this, params = params_, wFrom = wFrom_, wTo = wTo_,
-                      pressures = EvenFrequencies(range.from, range.to, range.count)](
-                         TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+                      pressures = RangeValues(range)](TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
                          deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
                              Deliver(std::move(trace));
                          });
@@ -159,33 +174,35 @@ void TPressureChart::Deliver(TPressureTrace trace) {
         pane->ShowChart();
     ShowCurves();
     DrawLines();
+    ShowCritical();
     ShowNotes();
     FillCrossings();
 }
 
-// The traced resonances solid, and dashed beside each the thin ring under a pressure of fixed
-// direction: w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)), up to the critical pressure.
+// The traced resonances solid and broad, and over each the thin ring under a pressure of the chosen
+// kind, w_n(P)^2 = w_n(0)^2 (1 - P / P_n) where the ring stands the pressure (up to the critical
+// pressure; for a central load not a suction), thin, dashed and darker: where the two lie within a
+// pixel the dashes run inside the broad line, elsewhere beside it.
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
-    pane->chartView->axisX->setRange(range_.from, range_.to);
-    axisY_->setRange(wFrom_, wTo_);
-    for (QValueAxis* axis : {pane->chartView->axisX, axisY_}) SetRoundTicks(axis, 5);
+    SetRoundRange(pane->chartView->axisX, range_.from, range_.to, 5);
+    SetRoundRange(axisY_, wFrom_, wTo_, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
     for (const TTracedMode& mode : trace_.modes) {
         auto* computed = new QLineSeries();
         computed->setName(QString("n=%1").arg(mode.n));
-        computed->setPen(QPen(ModeColour(mode.n), 2));
+        computed->setPen(QPen(ModeColour(mode.n).lighter(130), 4));
         QList<QPointF> points;
         for (const TTracePoint& p : mode.points) points.append(QPointF(p.P, p.w));
         computed->replace(points);
         auto* theory = new QLineSeries();
-        theory->setPen(QPen(ModeColour(mode.n), 1, Qt::DashLine));
+        theory->setPen(QPen(ModeColour(mode.n).darker(170), 1.5, Qt::DashLine));
         QList<QPointF> curve;
         for (int i = 0; i < kTheoryPoints && theoryEnd > range_.from; ++i) {
             const double P = range_.from + (theoryEnd - range_.from) * i / (kTheoryPoints - 1);
             const double w = ThinRingFrequency(params_, mode.n) * PressureFrequencyRatio(params_, mode.n, P);
-            if (std::isfinite(w)) curve.append(QPointF(P, w));
+            if (std::isfinite(w) && StableUnderPressure(params_, P)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
         pane->chartView->AddSeries(computed, axisY_, true);
@@ -214,17 +231,39 @@ void TPressureChart::DrawLines() {
 }
 
 void TPressureChart::ShowCritical() {
+    const TPressureLoad kind = params_.PressureLoad;
     const double critical = CriticalPressure(params_);
-    QString text = QString::fromUtf8("Критическое давление P₂ = 4·E·Jn/R³ = %1 Н/м (давление постоянного "
-                                     "направления; следящее, гидростатическое давление дало бы 3·E·Jn/R³ = %2 Н/м). "
-                                     "Сейчас P = %3 Н/м")
-                       .arg(Text(critical, TNumberFormat::General), Text(0.75 * critical, TNumberFormat::General),
+    QStringList others;
+    for (const TPressureLoadName& other : PressureLoadNames) {
+        if (other.kind != kind)
+            others << QString::fromUtf8("%1 — %2 = %3 Н/м")
+                          .arg(QString::fromUtf8(other.windowText), CriticalFormula(other.kind, separator_),
+                               Text(CriticalPressure(params_, other.kind), TNumberFormat::General));
+    }
+    QString text = QString::fromUtf8("Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
+                       .arg(CriticalFormula(kind, separator_), Text(critical, TNumberFormat::General),
+                            QString::fromUtf8(PressureLoadName(kind).windowText), others.join("; "),
                             Text(params_.P, TNumberFormat::General));
     if (critical > 0 && std::isfinite(critical))
         text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
     text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
-    criticalLabel->setText(text + QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
-                                                    "w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))."));
+    criticalLabel->setText(text +
+                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
+                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                               .arg(QString::fromUtf8(CriticalFactorText(kind))) +
+                           TheoryNote() + '.');
+}
+
+QString TPressureChart::TheoryNote() const {
+    QStringList apart;
+    for (const TTracedMode& mode : trace_.modes) {
+        const double deviation = ThinRingDeviation(params_, mode);
+        if (mode.points.empty() || !std::isfinite(deviation)) continue;
+        apart << QString::fromUtf8("n=%1 — %2 %")
+                     .arg(QString::number(mode.n), Text(100 * deviation, TNumberFormat::Fixed3));
+    }
+    if (apart.isEmpty()) return {};
+    return QString::fromUtf8("; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");
 }
 
 void TPressureChart::ShowNotes() {
@@ -234,11 +273,19 @@ void TPressureChart::ShowNotes() {
     } else if (!trace_.pressures.empty() && !(trace_.pressures.front() < trace_.criticalPressure)) {
         notes << QString::fromUtf8("Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
                                    "кривых нет.");
+
     } else if (trace_.modes.empty()) {
         notes << QString::fromUtf8("При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
                      .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
                           Text(wTo_, TNumberFormat::General));
     }
+    if (!trace_.pressures.empty() && !StableUnderPressure(params_, trace_.pressures.front()) &&
+        trace_.pressures.front() < trace_.criticalPressure)
+        notes << QString::fromUtf8("При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
+                                   "нет, штриховые кривые начинаются с P = 0.");
+    // The curves that stop at the same pressure for the same reason share one note: at the critical
+    // pressure they all do.
+    std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
     for (const TTracedMode& mode : trace_.modes) {
         QString why;
         switch (mode.stop) {
@@ -257,10 +304,18 @@ void TPressureChart::ShowNotes() {
             why = QString::fromUtf8("расчёт прерван");
             break;
         }
-        notes << QString::fromUtf8("n=%1: кривая обрывается при P = %2 Н/м — %3.")
-                     .arg(QString::number(mode.n), Text(mode.stopPressure, TNumberFormat::General), why);
+        const QString end =
+            QString::fromUtf8("при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
+        auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.first == end; });
+        if (same == stops.end()) same = stops.insert(stops.end(), {end, {}});
+        same->second << QString("n=%1").arg(mode.n);
     }
-    notesLabel->setText(notes.join('\n'));
+    for (const auto& [end, modes] : stops)
+        notes << QString::fromUtf8(modes.size() == 1 ? "%1: кривая обрывается %2" : "%1: кривые обрываются %2")
+                     .arg(modes.join(", "), end);
+    // One line, so that the chart keeps its room however many notes there are; all of them in the
+    // tooltip.
+    notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
 }
 
@@ -278,5 +333,5 @@ void TPressureChart::ShowHover(double P) {
     QString text =
         QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(kPointerHint));
+    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(PressurePane.hint));
 }

@@ -12,9 +12,16 @@
 
 #include "model/PressureTrace.h"
 #include "ui/ChartPane.h"
+#include "ui/ElidedLabel.h"
 #include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
+
+// The tab's texts that the help repeats: the range row, the chart pane and what a double click on a
+// crossing does.
+extern const TRangeSpec PressureRange;
+extern const TChartPaneTexts PressurePane;
+extern const char* const CrossingPickTip;
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -41,13 +48,14 @@ public:
 
     TRangeRow* rangeRow;
     QLabel* criticalLabel;
-    TChartPane* pane;   // the chart, its computation, the pointer line and the status line
-    QLabel* notesLabel; // why curves stop, or why there are none
+    TChartPane* pane;         // the chart, its computation, the pointer line and the status line
+    TElidedLabel* notesLabel; // why curves stop, or why there are none: one line, all of it in its tooltip
     TPickTable* crossingTable;
 
 signals:
-    // The user picked this pressure for the main window (a click on the chart, a crossing row).
-    void pressurePicked(double P);
+    // The user picked this pressure for the main window: a click on the chart, or a crossing row
+    // (atResonance: the main window's w is a resonance there).
+    void pressurePicked(double P, bool atResonance);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,6 +72,8 @@ private:
     void ShowCurves();
     void DrawLines();
     void ShowCritical();
+    // How far the thin ring lies from each traced curve, for the text under the chart.
+    QString TheoryNote() const;
     void ShowNotes();
     void FillCrossings();
     void ShowHover(double P);

@@ -33,9 +33,11 @@ QString TRangeRow::Text(double value) const {
     return QString::fromStdString(FormatNumber(value, TNumberFormat::General, separator_));
 }
 
-std::optional<TRange> TRangeRow::Read(QString& problem) const {
+std::optional<TRange> TRangeRow::Read(QString& problem, QLineEdit** problemBox) const {
+    QLineEdit* unused = nullptr;
+    QLineEdit*& inBox = problemBox ? *problemBox : unused;
     struct TBoxRead {
-        const QLineEdit* box;
+        QLineEdit* box;
         const char* name;
         double value;
     };
@@ -47,11 +49,13 @@ std::optional<TRange> TRangeRow::Read(QString& problem) const {
         } catch (const TConvertError&) {
             problem = QString::fromUtf8("В поле «%1» не число: «%2»")
                           .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
+            inBox = b.box;
             return std::nullopt;
         }
     }
     if (!(boxes[0].value < boxes[1].value)) {
         problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
+        inBox = eTo;
         return std::nullopt;
     }
     const double n = boxes[2].value;
@@ -59,6 +63,7 @@ std::optional<TRange> TRangeRow::Read(QString& problem) const {
         problem = QString::fromUtf8("Число %1 должно быть целым, от %2 до %3")
                       .arg(QString::fromUtf8(spec_.countCaption), QString::number(spec_.countLow),
                            QString::number(spec_.countHigh));
+        inBox = eCount;
         return std::nullopt;
     }
     return TRange{boxes[0].value, boxes[1].value, static_cast<int>(n) + StepOffset()};
@@ -72,7 +77,7 @@ void TRangeRow::Write(const TRange& range) {
 
 TRangeChoice TRangeRow::Choose() {
     TRangeChoice choice;
-    if (const std::optional<TRange> range = Read(choice.problem)) {
+    if (const std::optional<TRange> range = Read(choice.problem, &choice.problemBox)) {
         lastGood_ = range;
         choice.range = range;
         return choice;
@@ -88,6 +93,13 @@ QString TRangeRow::Describe(const TRange& range) const {
     return QString::fromUtf8("от %1 до %2 %3, %4 %5")
         .arg(Text(range.from), Text(range.to), QString::fromUtf8(spec_.unit),
              QString::number(range.count - StepOffset()), QString::fromUtf8(spec_.countCaption));
+}
+
+void TRangeRow::FocusProblem(const TRangeChoice& choice) {
+    if (!choice.problemBox) return;
+    choice.problemBox->window()->activateWindow();
+    choice.problemBox->setFocus();
+    choice.problemBox->selectAll();
 }
 
 bool TRangeRow::Holds(const QWidget* widget) const { return widget == eFrom || widget == eTo || widget == eCount; }

@@ -25,9 +25,10 @@ struct TRangeSpec {
 
 // What a computation is to use after a request.
 struct TRangeChoice {
-    std::optional<TRange> range; // the boxes' range, or else the last good one; none before any was good
-    QString problem;             // why the boxes hold no range, without a final full stop; empty if they do
-    QString status;              // what the status line is to say; empty when the boxes hold a range
+    std::optional<TRange> range;     // the boxes' range, or else the last good one; none before any was good
+    QString problem;                 // why the boxes hold no range, without a final full stop; empty if they do
+    QString status;                  // what the status line is to say; empty when the boxes hold a range
+    QLineEdit* problemBox = nullptr; // the box the problem is in
 };
 
 class TRangeRow : public QWidget {
@@ -38,8 +39,8 @@ public:
     TRangeRow(const TRangeSpec& spec, std::string separator, QWidget* parent,
               std::optional<TRange> lastGood = std::nullopt);
 
-    // The range in the boxes, or none and the problem (without a final full stop).
-    std::optional<TRange> Read(QString& problem) const;
+    // The range in the boxes, or none and the problem (without a final full stop) and its box.
+    std::optional<TRange> Read(QString& problem, QLineEdit** problemBox = nullptr) const;
     // The range into the boxes, the count as the box counts it.
     void Write(const TRange& range);
     // The boxes' range, which becomes the last good one; when they hold none, the last good range and
@@ -47,6 +48,9 @@ public:
     TRangeChoice Choose();
     // A range as the status line names it: "от 1 до 600 рад/с, 1000 точек".
     QString Describe(const TRange& range) const;
+    // After the message about a choice's problem: the focus in its box with the text selected, to be
+    // typed over.
+    static void FocusProblem(const TRangeChoice& choice);
 
     bool Holds(const QWidget* widget) const;
     std::array<QLineEdit*, 3> Boxes() const { return {eFrom, eTo, eCount}; }

@@ -12,25 +12,40 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/PictureExport.h"
 #include "ui/WindowPlacement.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
+const char* const CurveTabText = "Резонансная кривая";
+const char* const PressureTabText = "Частоты от давления";
+
+const TRangeSpec CurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
+
+const TChartPaneTexts CurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
+                                "показана прежняя кривая"};
+
+const std::array<TColumnText, 6> ResonanceColumns{{
+    {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
+    {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
+    {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
+    {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
+    {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
+    {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
+}};
+
+const char* const ResonancePickTip = "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт";
+
 namespace {
-
-const TRangeSpec kCurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
-
-const TChartPaneTexts kCurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
-                                 "показана прежняя кривая"};
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
 } // namespace
 
-TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVisible)
-    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), keepVisible_(keepVisible),
+TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture)
+    : QWidget(nullptr, Qt::Window), separator_(std::move(separator)), picture_(picture),
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
           QMessageBox::warning(parent, title, message);
       }) {
@@ -43,17 +58,17 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* keepVis
     tabs->setObjectName("tabs");
     (new QVBoxLayout(this))->addWidget(tabs);
     auto* curvePage = new QWidget(tabs);
-    tabs->addTab(curvePage, QString::fromUtf8("Резонансная кривая"));
+    tabs->addTab(curvePage, QString::fromUtf8(CurveTabText));
     pressureChart = new TPressureChart(separator_, tabs);
-    tabs->addTab(pressureChart, QString::fromUtf8("Частоты от давления"));
+    tabs->addTab(pressureChart, QString::fromUtf8(PressureTabText));
 
     auto* layout = new QVBoxLayout(curvePage);
-    rangeRow = new TRangeRow(kCurveRange, separator_, this, TRange{1, 600, 1000});
+    rangeRow = new TRangeRow(CurveRange, separator_, this, TRange{1, 600, 1000});
     for (QLineEdit* box : rangeRow->Boxes()) box->installEventFilter(this);
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
-    pane = new TChartPane(kCurvePane, this);
+    pane = new TChartPane(CurvePane, this);
     layout->addWidget(pane, 1);
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] {
@@ -81,14 +96,13 @@ void TResonanceWindow::CreateChart() {
     maxSeries->setName(QString::fromUtf8("max |Wb| по кольцу"));
     axisY_ = new QLogValueAxis();
     axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
-    axisY_->setLabelFormat("%.0e");
     axisY_->setBase(10);
-    chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
+    decadeLabels_ = AddDecadeLabels(chartView->chart(), axisY_, Qt::AlignLeft);
     chartView->AddSeries(maxSeries, axisY_, true);
     chartView->AddSeries(loadSeries, axisY_, true);
     connect(chartView, &TValueChartView::hovered, this, &TResonanceWindow::ShowHover);
     connect(chartView, &TValueChartView::clicked, this,
-            [this](double w) { emit frequencyPicked(PointerFrequency(w)); });
+            [this](double w) { emit frequencyPicked(PointerFrequency(w), false); });
     // The ticks and the labels' spacing in pixels change with the plot area; queued, so that the
     // axis and the series change after the chart's layout rather than inside it.
     connect(
@@ -101,30 +115,19 @@ void TResonanceWindow::CreateChart() {
 }
 
 void TResonanceWindow::CreateTable() {
-    struct THeader {
-        const char *text, *tip;
-    };
-    const THeader headers[] = {
-        {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
-        {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
-        {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
-        {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
-        {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
-        {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
-    };
     QStringList captions;
-    for (const THeader& h : headers) captions << QString::fromUtf8(h.text);
-    resonanceTable = new TPickTable(
-        captions, QString::fromUtf8("Двойной щелчок по строке задаёт эту частоту w и запускает расчёт"), 170, this);
+    for (const TColumnText& c : ResonanceColumns) captions << QString::fromUtf8(c.text);
+    resonanceTable = new TPickTable(captions, QString::fromUtf8(ResonancePickTip), 170, this);
     resonanceTable->setObjectName("resonanceTable");
     for (int column = 0; column < resonanceTable->columnCount(); ++column)
-        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(headers[column].tip));
+        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(ResonanceColumns[column].tip));
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->installEventFilter(this);
-    // The main window runs at the resonance, so that its diagrams show the shape of the mode.
+    // The main window runs at the resonance and shows it at the peak phase, so that its diagrams show
+    // the shape of the mode.
     connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
-        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w);
+        if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w, true);
     });
 }
 
@@ -139,11 +142,15 @@ void TResonanceWindow::Open(const TRingParams& params) {
         const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
         rangeRow->Write(TRange{1, to, 1000});
     }
-    if (!isVisible()) PlaceBesideWindowOf(this, keepVisible_);
+    // The curve is computed while the window is shown: its first showing takes the GUI thread for a
+    // while, which the workers need not wait for.
+    Recompute(false);
+    // Only the first opening may move the main window over: later the user has placed it.
+    if (!isVisible()) PlaceBesideWindowOf(this, picture_, !placedOnce_);
+    placedOnce_ = true;
     show();
     raise();
     activateWindow();
-    Recompute(false);
 }
 
 void TResonanceWindow::Refresh(const TRingParams& params) {
@@ -157,6 +164,7 @@ void TResonanceWindow::Recompute(bool byUser) {
     // The message comes once, for the user's own request; later runs say it in the status line.
     if (byUser && !choice.problem.isEmpty()) {
         reporter_(this, windowTitle(), choice.problem + '.');
+        TRangeRow::FocusProblem(choice);
         return;
     }
     // The row started with a good range, so there is always one to compute with.
@@ -236,15 +244,16 @@ void TResonanceWindow::ShowCurve() {
 }
 
 void TResonanceWindow::SetAxes() {
-    pane->chartView->axisX->setRange(shown_.range.from, shown_.range.to);
-    axisY_->setRange(yLow_, yHigh_);
-    SetTicks();
+    SetRoundRange(pane->chartView->axisX, shown_.range.from, shown_.range.to, XTicks());
+    SetDecadeRange(decadeLabels_, axisY_, yLow_, yHigh_);
 }
 
 // Ticks on round frequencies, about one per 80 pixels of the plot area, so that their labels never
 // crowd; over the span of the curve shown, not of one on its way.
-void TResonanceWindow::SetTicks() {
-    SetRoundTicks(pane->chartView->axisX, std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0));
+void TResonanceWindow::SetTicks() { SetRoundTicks(pane->chartView->axisX, XTicks()); }
+
+double TResonanceWindow::XTicks() const {
+    return std::clamp(pane->chartView->chart()->plotArea().width() / 80, 2.0, 10.0);
 }
 
 void TResonanceWindow::AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into) {
@@ -379,8 +388,7 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Save)) {
         const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить кривую"),
-                                         QString::fromUtf8("Таблица CSV (*.csv);;Рисунок PNG (*.png);;"
-                                                           "Рисунок SVG (*.svg);;Документ PDF (*.pdf)"));
+                                         QString::fromUtf8("Таблица CSV (*.csv);;") + PictureFilter());
         if (!name.isEmpty()) SaveCurve(name);
         return true;
     }

@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,19 @@
 // The largest number of points of one curve.
 inline constexpr int ResonanceMaxPoints = 20000;
 
+// The window's texts that the help repeats: the titles of its two tabs, the range row, the chart pane, the table's
+// columns with their tooltips, and what a double click on a row does.
+extern const char* const CurveTabText;
+extern const char* const PressureTabText;
+extern const TRangeSpec CurveRange;
+extern const TChartPaneTexts CurvePane;
+struct TColumnText {
+    const char* text;
+    const char* tip;
+};
+extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const char* const ResonancePickTip;
+
 class TResonanceWindow : public QWidget {
     Q_OBJECT
 
@@ -27,8 +41,9 @@ public:
     // Shows a message of this window; replaceable so that tests never block on a dialog.
     using TReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
 
-    // The window opens beside the window of `keepVisible` and never covers `keepVisible` itself.
-    TResonanceWindow(std::string separator, const QWidget* keepVisible);
+    // The window opens beside the main window of `picture` and never over its boxes (the part right of
+    // the picture); at the first opening the main window moves over when that makes room.
+    TResonanceWindow(std::string separator, const QWidget* picture);
 
     void SetReporter(TReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -64,8 +79,9 @@ public:
     const std::vector<int>& LabelledModes() const { return labelledModes_; }
 
 signals:
-    // The user picked this frequency for the main window (a click on the chart, a resonance row).
-    void frequencyPicked(double w);
+    // The user picked this frequency for the main window: a click on the chart, or a resonance row
+    // (atResonance).
+    void frequencyPicked(double w, bool atResonance);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +109,8 @@ private:
     void ShowCurve();
     void SetAxes();
     void SetTicks();
+    // About one tick per 80 pixels of the plot area.
+    double XTicks() const;
     void DrawMarkers();
     void LabelMarkers();
     void FillTable();
@@ -100,16 +118,18 @@ private:
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 
     std::string separator_;
-    const QWidget* keepVisible_;
+    const QWidget* picture_;
     TReporter reporter_;
     TFileAsker fileAsker_;
     TRingParams params_;
     bool rangeSet_ = false;
+    bool placedOnce_ = false;
     TShownCurve shown_;    // on the screen
     TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels
     QLogValueAxis* axisY_;
+    QCategoryAxis* decadeLabels_; // the labels of axisY_
     double yLow_ = 1e-12, yHigh_ = 1;
 };

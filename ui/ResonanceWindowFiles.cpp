@@ -13,11 +13,14 @@ bool TResonanceWindow::SaveCurve(const QString& fileName) {
         reason = QString::fromUtf8("кривой нет: она ещё не рассчитана или расчёт не удался");
     } else if (QFileInfo(fileName).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
         saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points())), reason);
+    } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName); !format) {
+        reporter_(this, windowTitle(), UnknownEndingMessage(fileName, "CSV (.csv), " + PictureFormatList()));
+        return false;
     } else {
         // The chart as the window shows it; through the scene, so SVG and PDF stay vector.
         const QSize size = pane->chartView->viewport()->size();
         saved = SavePaintedFile(
-            fileName, PictureFormatOf(fileName), size,
+            fileName, *format, size,
             [&](QPainter& painter) {
                 pane->chartView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)),
                                         pane->chartView->viewport()->rect());

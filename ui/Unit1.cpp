@@ -11,9 +11,12 @@
 
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
+#include "ui/WindowKeys.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
+#include "view/Phase.h"
 
 namespace {
 
@@ -88,14 +91,19 @@ Tww::Tww(QWidget* parent)
     // The resonance window opens beside this one and never over the picture; it reports in its own
     // name.
     RW = new TResonanceWindow(calc_.separator, Im);
-    // A click on the curve or on a resonance row picks the frequency of the next run.
-    connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w) {
+    // A click on the curve or on a resonance row picks the frequency of the next run. At a resonance
+    // the response lags the force by about a quarter period and its real parts show almost nothing of
+    // the mode: the picture then shows the instant of the largest displacement.
+    connect(RW, &TResonanceWindow::frequencyPicked, this, [this](double w, bool atResonance) {
         Ew->setText(QString::fromStdString(FormatNumber(w, TNumberFormat::General, calc_.separator)));
+        if (atResonance) SetPhase(TPhase{true, 0});
         bSClick();
     });
-    // A click on the frequencies against the pressure picks the pressure of the next run.
-    connect(RW->pressureChart, &TPressureChart::pressurePicked, this, [this](double P) {
+    // A click on the frequencies against the pressure picks the pressure of the next run; a crossing
+    // row a pressure where w is a resonance.
+    connect(RW->pressureChart, &TPressureChart::pressurePicked, this, [this](double P, bool atResonance) {
         eT->setText(QString::fromStdString(FormatNumber(P, TNumberFormat::General, calc_.separator)));
+        if (atResonance) SetPhase(TPhase{true, 0});
         bSClick();
     });
     CreateFileActions();
@@ -145,6 +153,20 @@ void Tww::CreateControls() {
         mL[i] = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
     }
 
+    // The kind of pressure, in the group box under Q: the pressure's own colour, since it says how P acts.
+    L10 = MakeLabel(GB, "L10", QString::fromUtf8("Давление Р:"), kNavy, true);
+    cP = new QComboBox(GB);
+    cP->setObjectName("cP");
+    for (const TPressureLoadName& kind : PressureLoadNames)
+        cP->addItem(QString::fromUtf8(kind.windowText), static_cast<int>(kind.kind));
+    cP->resize(181, 22);
+    SetTextColor(cP, kNavy);
+    cP->setToolTip(QString::fromUtf8("Как давление P следует за колеблющейся стенкой:\n"
+                                     "постоянного направления — сила на каждом участке сохраняет направление;\n"
+                                     "следящее (жидкость) — остаётся нормальной к изогнутой стенке;\n"
+                                     "к центру — всегда направлена к центру кольца.\n"
+                                     "Действует со следующего расчёта (Start). По умолчанию: постоянного направления"));
+
     const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", QString::fromUtf8("Частота   w"), kNavy, true);
     boxes_[static_cast<int>(TBox::Ew)] = MakeEdit(this, "Ew", 65, kNavy, true);
@@ -156,6 +178,27 @@ void Tww::CreateControls() {
     eT->setText("0");
     L5 = MakeLabel(this, "L5", QString::fromUtf8(InputOf(TBox::eT).windowUnit), kNavy, true);
     L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), plain, false);
+
+    // The phase of the picture: a setting of what is shown, so in the colours of w and P, not of the
+    // ring's constants, in the free row below Q.
+    LF = MakeLabel(GB, "LF", QString::fromUtf8("Фаза θ"), kNavy, true);
+    eF = new QComboBox(GB);
+    eF->setObjectName("eF");
+    eF->setEditable(true);
+    eF->setInsertPolicy(QComboBox::NoInsert);
+    eF->addItem(QString::fromStdString(::PhaseText(TPhase{}, calc_.separator)));
+    eF->addItem(QString::fromUtf8(PeakPhaseText.data()));
+    eF->resize(124, 21);
+    SetTextColor(eF, kNavy);
+    QFont bold = eF->font();
+    bold.setBold(true);
+    eF->setFont(bold);
+    eF->setToolTip(PhaseToolTip(calc_.separator));
+    mLF = MakeLabel(GB, "mLF", QString::fromUtf8("°"), kNavy, true);
+    // The angle the peak came to, under the box.
+    LFp = MakeLabel(GB, "LFp", QString(), kNavy, false);
+    // A choice from the list shows the picture at once, as Enter does.
+    connect(eF, &QComboBox::activated, this, [this] { bSClick(); });
 
     bS = new QPushButton("Start", this);
     bS->setObjectName("bS");
@@ -178,6 +221,8 @@ void Tww::CreateControls() {
         setTabOrder(previous, boxes_[i]);
         previous = boxes_[i];
     }
+    setTabOrder(previous, cP);
+    setTabOrder(cP, eF);
 
     for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
     bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
@@ -229,6 +274,15 @@ void Tww::PlaceControls(int clientWidth, int clientHeight) {
         boxes_[i]->move(64, 67 + 32 * i);
         mL[i]->move(167, 72 + 32 * i);
     }
+    // Under the last row: the label, and the choice across the box's width below it.
+    L10->move(24, 72 + 32 * RingInputCount);
+    cP->move(24, L10->y() + L10->height() + 3);
+    // The phase at the top of the group, above the rows; its box is wide enough for "по максимуму", and
+    // the angle the peak came to is written under it.
+    LF->move(24, 20);
+    eF->move(LF->x() + LF->width() + 6, LF->y() - 5);
+    mLF->move(eF->x() + eF->width() + 4, LF->y());
+    LFp->move(eF->x() + 2, eF->y() + eF->height() + 2);
 }
 
 void Tww::showEvent(QShowEvent* event) {
@@ -264,6 +318,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
+        } catch (const TPhaseConvertError& e) {
+            box = eF->lineEdit();
+            message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
         } catch (const TNegativeInput& e) {
             box = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), box->text());
@@ -274,6 +331,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         }
     }
     Im->update();
+    ShowPhaseAngle();
     animation_->AfterRun(message.isEmpty());
     if (!message.isEmpty()) reporter_(windowTitle(), message);
     // The user goes on where the fault is: the box, its text ready to be typed over.
@@ -303,27 +361,39 @@ void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
 
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
-    SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator);
+    if (!calc_.hasResults) {
+        SSS->FillNoResults();
+    } else {
+        // The title names the phase when it is not the real parts' one.
+        const QString caption =
+            calc_.phase == TPhase{}
+                ? QString()
+                : QString::fromStdString(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
+        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
+    }
+    // Never over the boxes or "Start": the list would take the clicks meant for them.
+    PlaceClearOfWindowOf(SSS, Im, RW);
     SSS->show();
     SSS->raise();
     SSS->activateWindow();
 }
 
 bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
-    if (event->key() == Qt::Key_F1) {
-        HW->Open();
-        return true;
-    }
-    if (event->key() == Qt::Key_F4) {
-        ShowResultList();
-        return true;
-    }
-    if (event->key() == Qt::Key_F5) {
-        ShowResonanceWindow();
-        return true;
-    }
-    if (event->key() == Qt::Key_F6) {
-        animation_->Toggle();
+    if (const std::optional<TWindowAction> action = FunctionKeyAction(*event)) {
+        switch (*action) {
+        case TWindowAction::Help:
+            HW->Open();
+            break;
+        case TWindowAction::ResultList:
+            ShowResultList();
+            break;
+        case TWindowAction::ResonanceCurve:
+            ShowResonanceWindow();
+            break;
+        case TWindowAction::Animation:
+            animation_->Toggle();
+            break;
+        }
         return true;
     }
     const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
@@ -364,15 +434,34 @@ bool Tww::IsParameterBox(const QObject* object) const {
     return std::find(boxes_.begin(), ringEnd, object) != ringEnd;
 }
 
+bool Tww::TypesKeypadSeparator(QObject* watched, const QKeyEvent* key) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || (box->window() != this && box->window() != RW)) return false;
+    if (!(key->modifiers() & Qt::KeypadModifier) || (key->key() != Qt::Key_Period && key->key() != Qt::Key_Comma))
+        return false;
+    // The keypad's decimal key types what the keyboard layout says ("." on a US layout), which a
+    // number box of a "," locale would refuse: it types the locale's separator.
+    const QString separator = QString::fromStdString(calc_.separator);
+    if (key->text() == separator) return false;
+    QKeyEvent typed(QEvent::KeyPress, separator == "," ? Qt::Key_Comma : Qt::Key_Period, key->modifiers(), separator,
+                    key->isAutoRepeat(), key->count());
+    QApplication::sendEvent(box, &typed);
+    return true;
+}
+
 bool Tww::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        // The keys of this window work in the resonance window too, but for what types into its boxes.
+        if (TypesKeypadSeparator(watched, key)) return true;
+        // The keys of this window work in every window of the program: in the resonance window but for
+        // what types into its boxes, in the result list and in the help.
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
+        if (widget && (widget->window() == SSS || widget->window() == HW) && FormKeyDown(key, watched)) return true;
         if (widget && widget->window() == this) {
             if (FormKeyDown(key, watched)) return true;
-            if ((watched == Ew || watched == eT) && eTKeyDown(key)) return true;
+            if ((watched == Ew || watched == eT || watched == eF || watched == eF->lineEdit()) && eTKeyDown(key))
+                return true;
             if (watched == bS && bSKeyDown(key)) return true;
         }
     }
@@ -382,6 +471,26 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
 std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }
 
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
+
+std::string Tww::PhaseText() { return eF->currentText().toStdString(); }
+
+void Tww::SetPhase(const TPhase& phase) {
+    eF->setCurrentText(QString::fromStdString(::PhaseText(phase, calc_.separator)));
+}
+
+void Tww::ShowPhaseAngle() {
+    // Only a completed run has an angle for its peak.
+    QString angle;
+    if (calc_.hasResults && calc_.phase.peak)
+        angle = QString::fromUtf8("θ = %1°").arg(
+            QString::fromStdString(FormatNumber(calc_.phaseAngle.InDegrees(), TNumberFormat::Fixed2, calc_.separator)));
+    LFp->setText(angle);
+    LFp->adjustSize();
+}
+
+TPressureLoad Tww::PressureLoadChoice() { return static_cast<TPressureLoad>(cP->currentData().toInt()); }
+
+void Tww::SetPressureLoadChoice(TPressureLoad kind) { cP->setCurrentIndex(cP->findData(static_cast<int>(kind))); }
 
 void Tww::FocusStart() {
     if (!bS->hasFocus()) bS->setFocus();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,9 +19,11 @@
 #include "ui/LegendPanel.h"
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
+#include "ui/PictureMenu.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
+#include "view/CaseFile.h"
 
 class Tww : public QWidget, private TRunHost {
     Q_OBJECT
@@ -59,8 +62,14 @@ public:
     // The frequency w and the pressure P.
     QLineEdit* const& Ew = boxes_[7];
     QLineEdit* const& eT = boxes_[8];
-    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
+    // The kind of the pressure P (PressureLoadNames), at the foot of GB under the rows, with its label.
+    QComboBox* cP;
+    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8, *L10;
     QLabel* L9; // the hint for the moving ring (F6)
+    // The phase of the picture below Q, in the style of w and P: an angle in degrees or "по
+    // максимуму", its name, its unit, and under it the angle the peak came to.
+    QComboBox* eF;
+    QLabel *LF, *mLF, *LFp;
     QPushButton* bS;
     std::array<TLegendCheckBox*, DiagramCount> DiagramBoxes;
 
@@ -68,12 +77,16 @@ public:
     // false; a file is replaced only when completely written.
     // Replaces the file dialogs of this window and of the result list and the resonance window.
     void SetFileAsker(TFileAsker asker);
-    // The values the next run would read from the nine boxes, as a case file.
+    // The values the next run would read from the nine boxes and the phase control, as a case file; a
+    // box the run would refuse is reported instead.
     bool SaveCase(const QString& fileName);
-    // The case's exact values into the nine boxes, then a run; a bad file changes nothing.
+    // The case's exact values into the nine boxes and its phase into the phase control, then a run; a
+    // bad file changes nothing.
     bool OpenCase(const QString& fileName);
-    // The picture of the last completed run; PNG, SVG or PDF by the name's suffix.
+    // The picture of the last completed run, in the format of the name's ending (PictureFormats).
     bool SavePicture(const QString& fileName);
+    // The colours of saved, copied and printed pictures, as chosen in the picture's menu.
+    TPictureColours PictureColours() const { return pictureColours_; }
     // What the last completed run showed (empty width before the first one).
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
@@ -107,7 +120,12 @@ private:
     bool bSKeyDown(QKeyEvent* event);
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
+    // The list of the last run's results at its phase, or the note that it gave none.
     void ShowResultList();
+    // The phase control set to its text for the phase (the peak, or an angle in full).
+    void SetPhase(const TPhase& phase);
+    // After a run: the angle the peak came to, under the control (nothing after a failed run).
+    void ShowPhaseAngle();
     void ShowResonanceWindow();
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
@@ -116,6 +134,9 @@ private:
     // TRunHost
     std::string BoxText(TBox box) override;
     void SetBoxText(TBox box, const std::string& text) override;
+    TPressureLoad PressureLoadChoice() override;
+    void SetPressureLoadChoice(TPressureLoad kind) override;
+    std::string PhaseText() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 
@@ -125,9 +146,19 @@ private:
     void CreateFileActions();
     // The state of a run that has just completed, for drawing its picture again.
     void KeepShownPicture();
+    // The submenu of the picture's colours, and what the other entries of the picture's menu do.
+    void CreateColoursMenu(const QString& text);
+    void PictureMenuAction(TPictureAction action);
+    // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
+    std::optional<TCase> CaseFromBoxes();
+    bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    TPictureColours pictureColours_ = TPictureColours::ByUse;
     bool IsParameterBox(const QObject* object) const;
+    // The keypad's decimal key in a number box of this window or the resonance window: the locale's
+    // separator typed in its place. True when it did.
+    bool TypesKeypadSeparator(QObject* watched, const QKeyEvent* key);
 
     TCalcRun calc_;
     TSSS* SSS;

@@ -1,18 +1,21 @@
 // The main window's ways out for results and cases: the picture saved, copied and printed, the case
 // files written and read, and a case file dropped on the window.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgRenderer>
 
 #include "ui/FileSaving.h"
+#include "ui/PictureMenu.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
@@ -23,7 +26,6 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 const char* const kCaseFilter = "Расчёт ringvib (*.json);;Все файлы (*)";
-const char* const kPictureFilter = "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
 
 // The one local file of a drag, or an empty name.
 QString DroppedFile(const QMimeData* mime) {
@@ -35,37 +37,77 @@ QString DroppedFile(const QMimeData* mime) {
 } // namespace
 
 void Tww::CreateFileActions() {
-    auto add = [this](const char* text, QKeySequence keys, auto handler) {
-        auto* action = new QAction(U(text), Im);
-        action->setShortcut(keys);
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        if (entry.separatorBefore) {
+            auto* separator = new QAction(Im);
+            separator->setSeparator(true);
+            Im->addAction(separator);
+        }
+        if (entry.action == TPictureAction::Colours) {
+            CreateColoursMenu(U(entry.text));
+            continue;
+        }
+        auto* action = new QAction(U(entry.text), Im);
+        action->setShortcut(QKeySequence(entry.keys));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, which = entry.action] { PictureMenuAction(which); });
         Im->addAction(action);
-        return action;
-    };
-    add("Сохранить рисунок…", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), U(kPictureFilter));
-        if (!name.isEmpty()) SavePicture(name);
-    });
-    add("Копировать рисунок", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPicture(); });
-    add("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
-    // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
-    // window the shortcut answers first, so the key toggles once either way.
-    animation_->ShowStateIn(add("Анимация", QKeySequence(Qt::Key_F6), [this] { animation_->Toggle(); }));
-    auto* separator = new QAction(Im);
-    separator->setSeparator(true);
-    Im->addAction(separator);
-    add("Сохранить расчёт…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) SaveCase(name);
-    });
-    add("Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) OpenCase(name);
-    });
+        // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
+        // window the shortcut answers first, so the key toggles once either way.
+        if (entry.action == TPictureAction::Animation) animation_->ShowStateIn(action);
+    }
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
     SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
     setAcceptDrops(true);
+}
+
+void Tww::PictureMenuAction(TPictureAction action) {
+    switch (action) {
+    case TPictureAction::SavePicture: {
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), PictureFilter());
+        if (!name.isEmpty()) SavePicture(name);
+        break;
+    }
+    case TPictureAction::CopyPicture:
+        CopyPicture();
+        break;
+    case TPictureAction::Print:
+        PrintPicture();
+        break;
+    case TPictureAction::Colours:
+        break; // a submenu
+    case TPictureAction::Animation:
+        animation_->Toggle();
+        break;
+    case TPictureAction::SaveCase: {
+        // A case the next run would refuse is reported before the dialog asks for a name.
+        const std::optional<TCase> values = CaseFromBoxes();
+        if (!values) return;
+        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) WriteCaseFile(name, *values);
+        break;
+    }
+    case TPictureAction::OpenCase: {
+        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
+        if (!name.isEmpty()) OpenCase(name);
+        break;
+    }
+    }
+}
+
+void Tww::CreateColoursMenu(const QString& text) {
+    auto* menu = new QMenu(this);
+    auto* group = new QActionGroup(menu);
+    for (const TPictureColoursEntry& entry : PictureColoursEntries) {
+        QAction* action = menu->addAction(U(entry.text));
+        action->setCheckable(true);
+        action->setChecked(entry.colours == pictureColours_);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, colours = entry.colours] { pictureColours_ = colours; });
+    }
+    auto* submenu = new QAction(text, Im);
+    submenu->setMenu(menu);
+    Im->addAction(submenu);
 }
 
 void Tww::SetFileAsker(TFileAsker asker) {
@@ -77,6 +119,8 @@ void Tww::SetFileAsker(TFileAsker asker) {
 void Tww::KeepShownPicture() {
     shown_.params = calc_.params;
     shown_.nodes = calc_.solver.Nodes;
+    shown_.phase = calc_.phase;
+    shown_.phaseAngle = calc_.phaseAngle;
     for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
     shown_.width = Im->image.width();
     shown_.height = Im->image.height();
@@ -90,14 +134,21 @@ bool Tww::SavePicture(const QString& fileName) {
         reporter_(windowTitle(), U("Рисунка ещё нет: ни один расчёт не завершён."));
         return false;
     }
+    const std::optional<TPictureFormat> format = PictureFormatOf(fileName);
+    if (!format) {
+        reporter_(windowTitle(), UnknownEndingMessage(fileName, PictureFormatList()));
+        return false;
+    }
+    const bool forPaper = PictureFormats[static_cast<int>(*format)].forPaper;
     QString reason;
-    if (SavePictureFile(fileName, PictureFormatOf(fileName), shown_, reason)) return true;
+    if (SavePictureFile(fileName, *format, shown_, PicturePalette(pictureColours_, forPaper), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
 void Tww::CopyPicture() {
-    if (shown_.width > 0) QApplication::clipboard()->setImage(PictureImage(shown_));
+    if (shown_.width > 0)
+        QApplication::clipboard()->setImage(PictureImage(shown_, PicturePalette(pictureColours_, false)));
 }
 
 void Tww::PrintPicture() {
@@ -107,7 +158,7 @@ void Tww::PrintPicture() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The vector picture, as large as the page allows with its proportions kept.
-    QSvgRenderer svg(PictureSvg(shown_));
+    QSvgRenderer svg(PictureSvg(shown_, PicturePalette(pictureColours_, true)));
     QPainter painter(&printer);
     const QRect page = painter.viewport();
     QSize size(shown_.width, shown_.height);
@@ -115,27 +166,64 @@ void Tww::PrintPicture() {
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
-bool Tww::SaveCase(const QString& fileName) {
-    TCaseValues values{};
+std::optional<TCase> Tww::CaseFromBoxes() {
+    TCase c;
+    c.pressureLoad = PressureLoadChoice();
+    QLineEdit* bad = nullptr;
+    QString message;
     for (TBox box : AllBoxes) {
         const QString text = BoxWidget(box)->text();
         try {
-            values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
+            c.values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
         } catch (const TConvertError&) {
-            reporter_(windowTitle(), U("Расчёт не сохранён. ") + ConvertErrorMessage(box, text, calc_.separator));
-            return false;
+            bad = BoxWidget(box);
+            message = ConvertErrorMessage(box, text, calc_.separator);
+            break;
         }
     }
+    if (!bad) {
+        try {
+            TRingParams params;
+            SetInputValues(params, c.values);
+            RefuseNegativeInputs(params);
+        } catch (const TNegativeInput& e) {
+            bad = BoxWidget(e.Box());
+            message = NegativeConstantMessage(e.Box(), bad->text());
+        }
+    }
+    if (!bad) {
+        try {
+            c.phase = ParsePhase(PhaseText(), calc_.separator);
+            return c;
+        } catch (const TConvertError&) {
+            bad = eF->lineEdit();
+            message = PhaseConvertErrorMessage(eF->currentText(), calc_.separator);
+        }
+    }
+    reporter_(windowTitle(), U("Расчёт не сохранён. ") + message);
+    // The user goes on where the fault is, as after a run.
+    bad->setFocus();
+    bad->selectAll();
+    return std::nullopt;
+}
+
+bool Tww::SaveCase(const QString& fileName) {
+    const std::optional<TCase> c = CaseFromBoxes();
+    return c && WriteCaseFile(fileName, *c);
+}
+
+bool Tww::WriteCaseFile(const QString& fileName, const TCase& c) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(values)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
 bool Tww::OpenCase(const QString& fileName) {
-    TCaseValues values{};
+    TCase c;
+    const TCaseValues& values = c.values;
     try {
-        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+        c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
         // A value no run would take is a bad file like any other: the boxes stay as they are.
         TRingParams params;
         SetInputValues(params, values);
@@ -152,6 +240,8 @@ bool Tww::OpenCase(const QString& fileName) {
     for (TBox box : AllBoxes) {
         SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
+    SetPressureLoadChoice(c.pressureLoad);
+    SetPhase(c.phase);
     bSClick();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QLegendMarker>
 #include <QLocale>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "view/ChartAxis.h"
 
@@ -55,8 +56,43 @@ void TValueChartView::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
 }
 
-void SetRoundTicks(QValueAxis* axis, double ticks) {
+void SetRoundTicks(QValueAxis* axis, double ticks) { SetRoundRange(axis, axis->min(), axis->max(), ticks); }
+
+void SetRoundRange(QValueAxis* axis, double from, double to, double ticks) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    axis->setTickInterval(TickStep(axis->max() - axis->min(), ticks));
+    // The axis makes an item for every tick at once: a wide range under the step of a narrow one (the
+    // first curve's 1 .. 600 under the step 0.2 of the empty chart's 0 .. 1) would make thousands,
+    // which took the first curve over a second. The step grows before the range does and shrinks
+    // after it.
+    const double step = TickStep(to - from, ticks);
+    if (step >= axis->tickInterval()) {
+        axis->setTickInterval(step);
+        axis->setRange(from, to);
+    } else {
+        axis->setRange(from, to);
+        axis->setTickInterval(step);
+    }
+    axis->setLabelFormat(QString("%.%1f").arg(TickDecimals(step)));
+}
+
+QCategoryAxis* AddDecadeLabels(QChart* chart, QLogValueAxis* axis, Qt::Alignment alignment) {
+    auto* labels = new QCategoryAxis();
+    labels->setTitleText(axis->titleText());
+    labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(labels, alignment);
+    chart->addAxis(axis, alignment);
+    axis->setVisible(false);
+    return labels;
+}
+
+void SetDecadeRange(QCategoryAxis* labels, QLogValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const int first = static_cast<int>(std::lround(std::log10(low))),
+              last = static_cast<int>(std::lround(std::log10(high)));
+    for (const QString& label : labels->categoriesLabels()) labels->remove(label);
+    // The category before the first decade only gives the first label its place.
+    labels->setStartValue(first - 1);
+    for (int e = first; e <= last; ++e) labels->append(QString::fromStdString(DecadeLabel(e)), e);
+    labels->setRange(first, last);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QAbstractSeries>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QLogValueAxis>
 #include <QValueAxis>
 #include <optional>
 #include <vector>
@@ -44,5 +46,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// Ticks at round values (see TickStep), about `ticks` of them over the axis' range, anchored at zero.
+// Ticks at round values (see TickStep), about `ticks` of them over the axis' range, anchored at zero,
+// labelled in plain decimals (TickDecimals) with the chart's decimal separator.
 void SetRoundTicks(QValueAxis* axis, double ticks);
+// The axis' range from `from` to `to` with round ticks, about `ticks` of them.
+void SetRoundRange(QValueAxis* axis, double from, double to, double ticks);
+
+// The labels of a logarithmic axis, one per decade ("1e-03", DecadeLabel): Qt would write them with
+// the exponent letter of the locale ("1E-03" under ru_RU). An axis of categories over log10 of the
+// values carries them, with the grid, the title and the alignment of `axis`, which itself stays
+// hidden and only maps the series.
+QCategoryAxis* AddDecadeLabels(QChart* chart, QLogValueAxis* axis, Qt::Alignment alignment);
+// Both axes over the decades from `low` to `high` (powers of ten).
+void SetDecadeRange(QCategoryAxis* labels, QLogValueAxis* axis, double low, double high);

@@ -1,7 +1,9 @@
 #include "ui/WindowTexts.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
+#include "ui/FileSaving.h"
 #include "view/HeadlessHost.h"
 
 namespace {
@@ -94,6 +96,30 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
 
 namespace {
 
+// An angle with a fraction in the window's separator: "22,5".
+QString SampleAngle(const std::string& separator) { return "22" + QString::fromStdString(separator) + "5"; }
+
+} // namespace
+
+QString PhaseToolTip(const std::string& separator) {
+    return U("θ — фаза картины, градусы: эпюры, легенда и список (F4) показывают колебание в момент θ периода, "
+             "Re(U·e^(iθ)) = Re(U)·cos θ − Im(U)·sin θ; по умолчанию 0 — действительные части.\n"
+             "«%1» — момент, когда перемещение Wb нагруженного узла наибольшее: эпюры показывают форму "
+             "колебания (двойной щелчок по строке резонанса выбирает её).\n"
+             "Например 90, %2 или «%1»; выбор из списка или Enter — расчёт.")
+        .arg(U(PeakPhaseText.data()), SampleAngle(separator));
+}
+
+QString PhaseConvertErrorMessage(const QString& text, const std::string& separator) {
+    const QString head =
+        text.trimmed().isEmpty() ? U("θ: поле пусто") : U("θ: «%1» не является числом градусов").arg(ShortText(text));
+    return head + U(".\nВ поле θ (фаза картины, градусы) нужно число, например 90 или %1 (десятичный разделитель "
+                    "«%2»), или «%3».")
+                      .arg(SampleAngle(separator), QString::fromStdString(separator), U(PeakPhaseText.data()));
+}
+
+namespace {
+
 // "отрицательное значение «-1» недопустимо: радиус осевой линии кольца не может быть меньше нуля."
 QString NegativeValueText(TBox box, const QString& text) {
     return U("отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
@@ -120,29 +146,42 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
         break;
     }
     const char* where = "";
+    // What the picture holds when the run stops: it was cleared before the first stage that can fault.
+    const char* seen = "";
     switch (stage) {
     case TRunStage::Input:
         where = "при чтении исходных данных";
+        seen = "рисунок не изменён";
         break;
     case TRunStage::StaticPreSolve:
         where = "при статическом расчёте преднапряжения от давления";
+        seen = "рисунок очищен";
         break;
     case TRunStage::Model:
         where = "при построении расчётной модели кольца";
+        seen = "рисунок очищен";
         break;
     case TRunStage::Scheme:
         where = "при рисовании схемы нагружения";
+        seen = "рисунок очищен, на нём только то, что схема успела нарисовать";
         break;
     case TRunStage::DynamicSolve:
         where = "при динамическом расчёте вынужденных колебаний";
+        seen = "на рисунке только схема нагружения, эпюр нет";
         break;
     case TRunStage::Diagrams:
         where = "при рисовании эпюр";
+        seen = "на рисунке схема и то, что эпюры успели нарисовать";
         break;
     }
-    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен, нарисованное осталось. Проверьте исходные данные: "
-             "нулевые, очень большие или очень малые значения.")
-        .arg(U(where), U(what));
+    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен и результатов не дал: %3, значения в легенде сброшены, "
+             "в списке результатов (F4) их нет. Проверьте исходные данные: нулевые, очень большие или очень малые "
+             "значения.")
+        .arg(U(where), U(what), U(seen));
+}
+
+QString NoResultsText() {
+    return U("Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
 }
 
 QString ResultListTitle() {
@@ -203,6 +242,15 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
     case TCaseFault::NotFinite:
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
+    case TCaseFault::BadValue:
+        if (error.Field() == PressureLoadCaseKey) {
+            what = U("в поле «%1» допустимы только значения %2.")
+                       .arg(field, QString::fromStdString(PressureLoadChoices(", ", ", ", "\"")));
+        } else {
+            what = U("в поле «%1» допустимо число градусов или «%2» (%3).")
+                       .arg(field, U(PeakPhaseWord.data()), U(PeakPhaseText.data()));
+        }
+        break;
     }
     return CaseNotOpened(fileName, what);
 }
@@ -214,5 +262,43 @@ QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseV
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {
-    return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+    const QString folder = QFileInfo(fileName).absolutePath();
+    QString words;
+    switch (FileFaultOf(fileName, reason)) {
+    case TFileFault::NoFolder:
+        words = U("папки «%1» нет").arg(folder);
+        break;
+    case TFileFault::NotAFolder:
+        words = U("в пути «%1» файл стоит там, где должна быть папка").arg(folder);
+        break;
+    case TFileFault::CannotCreateHere:
+        words = U("в папке «%1» нельзя создавать файлы").arg(folder);
+        break;
+    case TFileFault::NoPermission:
+        words = U("нет прав на запись в папку «%1» или в этот файл").arg(folder);
+        break;
+    case TFileFault::DiskFull:
+        words = U("на диске нет места");
+        break;
+    case TFileFault::ReadOnly:
+        words = U("диск доступен только для чтения");
+        break;
+    case TFileFault::IsAFolder:
+        words = U("это имя папки, а не файла");
+        break;
+    case TFileFault::NameTooLong:
+        words = U("имя файла слишком длинное");
+        break;
+    case TFileFault::Other:
+        return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+    }
+    // The system's own words stay as a detail, for whoever has to look further.
+    return U("Не удалось сохранить файл «%1»: %2.\nФайл не записан.\nСообщение системы: %3.")
+        .arg(fileName, words, reason);
+}
+
+QString UnknownEndingMessage(const QString& fileName, const QString& formats) {
+    return U("Файл «%1» не сохранён: окончание имени не называет формат, который пишет программа.\n"
+             "Допустимые окончания: %2.")
+        .arg(fileName, formats);
 }

@@ -32,10 +32,16 @@ QString BoxToolTip(TBox box, const std::string& separator);
 
 // "E: «2.10e» не является числом", with the form the box expects.
 QString ConvertErrorMessage(TBox box, const QString& text, const std::string& separator);
+// The phase control: what it sets, its words and its keys.
+QString PhaseToolTip(const std::string& separator);
+// A text of the phase control that is no phase.
+QString PhaseConvertErrorMessage(const QString& text, const std::string& separator);
 // A negative So .. R: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
-// What happened, in plain words, and in which stage of the run.
+// What happened, in plain words, in which stage of the run, and what the windows show after it.
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
+// The result list after a run that stopped at a fault.
+QString NoResultsText();
 
 // "Result" with the unit of every column.
 QString ResultListTitle();
@@ -48,3 +54,5 @@ QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseV
                                  const std::string& separator);
 // A file that could not be written: its name, the system's reason and that nothing was left behind.
 QString SaveErrorMessage(const QString& fileName, const QString& reason);
+// A file name whose ending names no format the program writes: the name and the formats there are.
+QString UnknownEndingMessage(const QString& fileName, const QString& formats);

@@ -10,6 +10,7 @@ void TCalcRun::WriteDefaults(TRunHost& host) const {
         const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
     }
+    host.SetPressureLoadChoice(defaults.PressureLoad);
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
@@ -52,6 +53,13 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     WriteParameters(host, params);
     params.w = Parse(host, TBox::Ew);
     params.P = Parse(host, TBox::eT);
+    params.PressureLoad = host.PressureLoadChoice();
+    const std::string phaseText = host.PhaseText();
+    try {
+        phase = ParsePhase(phaseText, separator);
+    } catch (const TConvertError&) {
+        throw TPhaseConvertError(phaseText);
+    }
 
     TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }
@@ -60,11 +68,11 @@ void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictu
     RefuseNegativeBoxes(host);
     double value = Parse(host, box);
     if (box == TBox::Ew) {
-        value = value + direction;
+        value = value + FrequencyStep * direction;
         // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.
         if (direction < 0 && value < 1) value = 1;
     } else {
-        value = value + 100.0 * direction;
+        value = value + PressureStep * direction;
     }
     host.SetBoxText(box, FormatNumber(value, TNumberFormat::General, separator));
     Run(host, canvas, pictureWidth, pictureHeight);

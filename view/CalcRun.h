@@ -23,15 +23,29 @@ private:
     TBox box_;
 };
 
+// A text of the phase control that is no phase (view/Phase.h); its message is that of TConvertError.
+class TPhaseConvertError : public TConvertError {
+    using TConvertError::TConvertError;
+};
+
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
     virtual std::string BoxText(TBox box) = 0;
     virtual void SetBoxText(TBox box, const std::string& text) = 0;
+    // The kind of pressure chosen beside the pressure box.
+    virtual TPressureLoad PressureLoadChoice() = 0;
+    virtual void SetPressureLoadChoice(TPressureLoad kind) = 0;
+    // The text of the phase control (PhaseText); a host without one shows the results at θ = 0.
+    virtual std::string PhaseText() { return "0"; }
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
 };
+
+// One step of the frequency (rad/s) and of the pressure (N/m) by the step keys.
+inline constexpr double FrequencyStep = 1;
+inline constexpr double PressureStep = 100;
 
 // Everything of the main window that is not a widget: the run's pipeline with its parameter set, its
 // static cache and the solver that holds the node table the picture and the result list show.
@@ -43,16 +57,19 @@ public:
     std::string separator;
 
     // The defaults of the parameter set (not its current values) into the boxes, in their display
-    // formats.
+    // formats, and the default kind of pressure into its choice.
     void WriteDefaults(TRunHost& host) const;
 
-    // One calculation run on a picture of the given size. A negative So .. R throws TNegativeInput
-    // before anything changes; a text that does not parse throws TBoxConvertError at its box; a
-    // floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
-    // what was drawn and parsed so far stays.
+    // One calculation run on a picture of the given size, with the kind of pressure chosen and its
+    // diagrams at the phase of the phase control. A negative So .. R throws TNegativeInput before
+    // anything changes; a text that does not parse throws TBoxConvertError at its box
+    // (TPhaseConvertError for the phase, read after the pressure); a floating-point fault throws
+    // TFloatFault at the stage where it occurs. Either stops the run; what was drawn and parsed so far
+    // stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);
 
-    // The frequency (Ew, +-1, a step down not below 1) or the pressure (eT, +-100) changed by one step and
+    // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)
+    // changed by one step and
     // written back in the general format; then a run. A negative So .. R or a bad text throws before
     // the step.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);

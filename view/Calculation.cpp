@@ -22,9 +22,10 @@ protected:
 
 } // namespace
 
-TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown) {
+TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown, const TPhase& phase) {
     TRunPipeline run;
     run.params = params;
+    run.phase = phase;
     // A legend nobody sees, ticked as chosen.
     THeadlessHost legend;
     for (int i = 0; i < DiagramCount; ++i) legend.boxes[i].checked = shown[i];
@@ -36,10 +37,11 @@ TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagra
     }
     result.nodes = std::move(run.solver.Nodes);
     result.maxima = run.maxima;
+    result.phase = run.phaseAngle;
     return result;
 }
 
-TCalculation Calculate(const TRingParams& params) {
+TCalculation Calculate(const TRingParams& params, const TPhase& phase) {
     TNullCanvas canvas;
-    return Calculate(params, canvas);
+    return Calculate(params, canvas, StartDiagrams, phase);
 }

@@ -25,14 +25,17 @@ struct TRunFault {
 struct TCalculation {
     // The node table with the results; zero results at or below the solve threshold.
     std::vector<TNodeRec> nodes;
-    // What the legend shows (LegendCaption turns them into its captions).
+    // What the legend shows (LegendCaption turns them into its captions), at the phase.
     TDiagramMaxima maxima{0, 0, 0, 0};
+    // The angle of the phase for these results.
+    TPhaseAngle phase;
     // The first floating-point fault and the stage it stopped; nodes and maxima are then incomplete.
     std::optional<TRunFault> fault;
 };
 
-// The calculation drawn on `canvas` (the picture is cleared first), with the chosen diagrams. A
-// negative So .. R throws TNegativeInput before anything is computed.
-TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown = StartDiagrams);
+// The calculation drawn on `canvas` (the picture is cleared first), with the chosen diagrams at the
+// phase. A negative So .. R throws TNegativeInput before anything is computed.
+TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown = StartDiagrams,
+                       const TPhase& phase = {});
 // The same on a canvas that keeps nothing: the drawing's arithmetic, and so its faults, still run.
-TCalculation Calculate(const TRingParams& params);
+TCalculation Calculate(const TRingParams& params, const TPhase& phase = {});

@@ -50,6 +50,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " is not a number";
     case TCaseFault::NotFinite:
         return "the field " + Quoted(field) + " is beyond the range of a double";
+    case TCaseFault::BadValue:
+        return "the field " + Quoted(field) + " takes " + detail;
     }
     return "invalid case file";
 }
@@ -304,24 +306,76 @@ private:
     std::string failure_;
 };
 
+// The fields after the nine inputs: settings that version 2 of the format brought. Each may be left
+// out (a file of version 1 has none of them) and then reads as the default of TCase. A new setting
+// is a member of TCase and a row here.
+struct TSettingField {
+    const char* key;
+    // What it takes, for the message about a bad value.
+    std::string (*takes)();
+    // Its JSON text; none to leave it out.
+    std::optional<std::string> (*write)(const TCase& c);
+    // False for a value it does not take.
+    bool (*read)(const TJsonValue& value, TCase& c);
+};
+
+// A word as a JSON string (the words of the settings need no escapes).
+std::string JsonWord(std::string_view word) {
+    std::string text(1, '"');
+    text.append(word).push_back('"');
+    return text;
+}
+
+const TSettingField kSettings[] = {
+    {PressureLoadCaseKey, [] { return PressureLoadChoices(", ", " or ", "\""); },
+     [](const TCase& c) -> std::optional<std::string> { return JsonWord(PressureLoadName(c.pressureLoad).name); },
+     [](const TJsonValue& value, TCase& c) {
+         const auto kind = value.kind == TJsonValue::Kind::String ? PressureLoadNamed(value.text) : std::nullopt;
+         if (kind) c.pressureLoad = *kind;
+         return kind.has_value();
+     }},
+    // Left out at θ = 0 (but not at -0), so that such a case reads in a program without phases.
+    {PhaseCaseKey, [] { return std::string("a number of degrees or \"").append(PeakPhaseWord).append("\""); },
+     [](const TCase& c) -> std::optional<std::string> {
+         if (c.phase.peak) return JsonWord(PeakPhaseWord);
+         if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
+         if (c.phase.degrees == 0 && !std::signbit(c.phase.degrees)) return std::nullopt;
+         return ExactNumber(c.phase.degrees);
+     },
+     [](const TJsonValue& value, TCase& c) {
+         if (value.kind == TJsonValue::Kind::String && value.text == PeakPhaseWord) {
+             c.phase = TPhase{true, 0};
+         } else if (value.kind == TJsonValue::Kind::Number) {
+             c.phase = TPhase{false, value.number};
+         } else {
+             return false;
+         }
+         return true;
+     }},
+};
+
 } // namespace
 
 TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, int line, int column)
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
-std::string WriteCase(const TCaseValues& values) {
+std::string WriteCase(const TCase& c) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
     for (int i = 0; i < InputCount; ++i) {
-        if (!std::isfinite(values[i]))
+        if (!std::isfinite(c.values[i]))
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(values[i]);
+        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
+    }
+    for (const TSettingField& setting : kSettings) {
+        if (const std::optional<std::string> value = setting.write(c))
+            text += ",\n  \"" + std::string(setting.key) + "\": " + *value;
     }
     return text + "\n}\n";
 }
 
-TCaseValues ReadCase(std::string_view text) {
+TCase ReadCase(std::string_view text) {
     if (text.size() > CaseFileMaxBytes) throw TCaseError(TCaseFault::TooLarge, "", "");
     // A byte-order mark, as some editors write one.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -355,22 +409,30 @@ TCaseValues ReadCase(std::string_view text) {
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
         for (const TInput& input : Inputs) known = known || name == input.caseKey;
+        for (const TSettingField& setting : kSettings) known = known || name == setting.key;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
-    TCaseValues values{};
+    TCase c;
     for (int i = 0; i < InputCount; ++i) {
         const char* key = Inputs[i].caseKey;
         const TJsonValue* value = find(key);
         if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");
         if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, key, "");
-        values[i] = value->number;
+        c.values[i] = value->number;
     }
-    return values;
+    for (const TSettingField& setting : kSettings) {
+        const TJsonValue* value = find(setting.key);
+        if (!value) continue;
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, setting.key, "");
+        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes());
+    }
+    return c;
 }
 
-TCaseValues ReadCaseFile(const std::filesystem::path& path) {
+TCase ReadCaseFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw TCaseError(TCaseFault::Unreadable, "", "a folder");
     std::ifstream file(path, std::ios::binary);

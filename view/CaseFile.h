@@ -1,16 +1,22 @@
-// A case: the nine inputs of a calculation run in a small JSON file, so that a run can be repeated
-// later in the window or in a batch by ringvib-cli. The file is one flat object:
+// A case: the nine inputs of a calculation run and the settings of its picture in a small JSON file,
+// so that a run can be repeated later in the window or in a batch by ringvib-cli. The file is one
+// flat object:
 //
 //   {
 //     "format": "ringvib-case",
-//     "version": 1,
+//     "version": 2,
 //     "So_m2": 0.006,
 //     ...
-//     "P_N_per_m": 100
+//     "P_N_per_m": 100,
+//     "pressure_load": "fixed",
+//     "phase_deg": 30
 //   }
 //
 // Every number is written in its shortest form that reads back to the same double, so a case
-// holds its values to the bit.
+// holds its values to the bit. The settings after the inputs came with version 2: the kind of
+// pressure and the phase of the picture. Each may be left out, and a file of version 1 has none:
+// each then reads as its default, which is what every run was before (a pressure of fixed
+// direction, the real parts at θ = 0). The phase is written only when it is not that default.
 #pragma once
 
 #include <cstddef>
@@ -20,14 +26,26 @@
 #include <string_view>
 
 #include "view/Inputs.h"
+#include "view/Phase.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
-inline constexpr int CaseFormatVersion = 1;
+inline constexpr int CaseFormatVersion = 2;
 // A case is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 
 // The nine inputs in the order of the input table; each is stored under its case key (view/Inputs.h).
 using TCaseValues = TInputValues;
+
+inline constexpr const char* PressureLoadCaseKey = "pressure_load";
+inline constexpr const char* PhaseCaseKey = "phase_deg";
+
+struct TCase {
+    TCaseValues values{};
+    // "pressure_load": a name of PressureLoadNames.
+    TPressureLoad pressureLoad = TPressureLoad::Fixed;
+    // "phase_deg": a number of degrees or "peak".
+    TPhase phase{};
+};
 
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)
@@ -42,6 +60,7 @@ enum class TCaseFault {
     MissingField,   // field: its key
     NotANumber,     // field: its key
     NotFinite,      // field: its key; beyond the range of a double
+    BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
 };
 
 class TCaseError : public std::runtime_error {
@@ -62,11 +81,11 @@ private:
 };
 
 // The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).
-std::string WriteCase(const TCaseValues& values);
+std::string WriteCase(const TCase& c);
 
-// The values of a case file's text; throws TCaseError (its message in English) for anything but
+// The case of a case file's text; throws TCaseError (its message in English) for anything but
 // exactly the format above.
-TCaseValues ReadCase(std::string_view text);
+TCase ReadCase(std::string_view text);
 
 // The same for a file; a file over CaseFileMaxBytes is refused before it is read.
-TCaseValues ReadCaseFile(const std::filesystem::path& path);
+TCase ReadCaseFile(const std::filesystem::path& path);

@@ -10,6 +10,18 @@ double TickStep(double span, double ticks) {
     return rough / decade <= 2 ? 2 * decade : rough / decade <= 5 ? 5 * decade : 10 * decade;
 }
 
+int TickDecimals(double step) {
+    int decimals = 0;
+    // A step of 2, 5 or 10 times a power of ten, written with a little room for its rounding.
+    while (decimals < 15 && std::fabs(step - std::round(step)) > 1e-9 * std::fabs(step)) {
+        step *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+std::string DecadeLabel(int exponent) { return std::string("1").append(ExponentText(exponent)); }
+
 // Written and read back, the value is the double nearest to the text the user sees, without the
 // binary tail of the rounding arithmetic. The separator does not change the value.
 double PointerFrequency(double w) { return ParseNumber(FormatNumber(w, TNumberFormat::Fixed2)); }

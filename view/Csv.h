@@ -9,6 +9,7 @@
 
 #include "model/FrequencySweep.h"
 #include "solver/NodeRec.h"
+#include "view/Phase.h"
 
 // One field, quoted (with its quotes doubled) when it needs to be.
 std::string CsvField(std::string_view text);
@@ -16,8 +17,8 @@ std::string CsvField(std::string_view text);
 std::string CsvRecord(const std::vector<std::string>& fields);
 
 // The result list: a header naming the columns with their units, then nodes 0..n with the list's
-// values (Wb reversed as there) at full precision.
-std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n);
+// values at the phase (Wb reversed as there) at full precision.
+std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase);
 
 // The resonance curve: frequency, |Wb| at the loaded node and the largest |Wb| on the ring, per point.
 std::string CurveCsv(const std::vector<TSweepPoint>& points);

@@ -12,6 +12,8 @@
 #include "model/RingModel.h"
 #include "solver/NodeRec.h"
 #include "view/Canvas.h"
+#include "view/Palette.h"
+#include "view/Phase.h"
 #include "view/ScreenGeometry.h"
 
 // Two barbs of length L, opening 0.2 rad to each side of the shaft, tip at (x, y). With sign +1 the
@@ -22,7 +24,7 @@ void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, doubl
 // Axes, the ring as a thick polyline through the nodes, the radius marker, the point force, the
 // pressure contour with its arrows (when P is not 0) and the local frame at node 0.
 void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                const std::vector<TNodeRec>& Nodes);
+                const std::vector<TNodeRec>& Nodes, const TPalette& palette = ScreenPalette);
 
 // One legend check box as the diagrams see it; its name and colour are those of its quantity.
 class TLegendBox {
@@ -43,22 +45,33 @@ public:
 // Which diagrams are drawn, in diagram order.
 using TDiagramChoice = std::array<bool, DiagramCount>;
 
-// The plotted value of diagram i at a node; a point lies outside the ring where it is positive.
-double DiagramValue(int i, const TNodeRec& node);
+// The plotted value of diagram i at a node, shown at the phase; a point lies outside the ring where it
+// is positive.
+double DiagramValue(int i, const TNodeRec& node, const TPhaseAngle& phase);
 
 // The legend caption of diagram i: its hint + "  - " + the maximum in "0.00e+00".
 std::string LegendCaption(int i, double maximum, std::string_view separator);
 
 // The screen point of diagram i at node j: k*v pixels outside the drawn ring point along the outward
 // normal (sin phi, cos phi).
-TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi);
+TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi,
+                    const TPhaseAngle& phase);
 
-// A polyline from node 0 to node N for every chosen diagram, in the colour of its quantity; the
-// largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the ring.
+// A polyline from node 0 to node N for every chosen diagram, in the palette's colour of its
+// quantity, at the phase; the largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the
+// ring.
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown);
+                  const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown,
+                  const TPhaseAngle& phase, const TPalette& palette = ScreenPalette);
 
-// The legend of the window: every caption from the maxima of the node table, the panel shown, then
-// the diagrams of the checked boxes. Returns the maxima.
+// The largest absolute value of every diagram over the node table at the phase.
+TDiagramMaxima DiagramMaxima(const std::vector<TNodeRec>& Nodes, int N, const TPhaseAngle& phase);
+
+// The legend of the window: every caption from the maxima of the node table at the phase, the panel
+// shown, then the diagrams of the checked boxes. Returns the maxima.
 TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator);
+                            const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator,
+                            const TPhaseAngle& phase, const TPalette& palette = ScreenPalette);
+
+// Every legend caption without a value ("W b"): the legend of no results.
+void ClearLegend(TLegend& legend);

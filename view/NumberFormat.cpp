@@ -29,14 +29,6 @@ std::string ToChars(double value, std::chars_format format, int precision) {
     return std::string(buffer, result.ptr);
 }
 
-std::string ExponentText(int exponent) {
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    std::string text(exponent < 0 ? "e-" : "e+");
-    if (digits.size() < 2) text.push_back('0');
-    text.append(digits);
-    return text;
-}
-
 // At most 15 significant digits, no trailing zeros; fixed point unless the integer part needs more
 // than 15 digits or the magnitude is below 0.00001.
 std::string FormatGeneral(double value) {
@@ -199,7 +191,24 @@ double ParseNumber(std::string_view text, std::string_view separator) {
     return value;
 }
 
+std::string ExponentText(int exponent) {
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    std::string text(exponent < 0 ? "e-" : "e+");
+    if (digits.size() < 2) text.push_back('0');
+    text.append(digits);
+    return text;
+}
+
 std::string ExactNumber(double value, std::string_view separator) {
     char buffer[64];
     return WithSeparator(std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr), separator);
+}
+
+std::string SignificantNumber(double value, int digits) {
+    char buffer[64];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    double rounded = value;
+    std::from_chars(buffer, end, rounded);
+    return ExactNumber(rounded);
 }

@@ -37,6 +37,13 @@ std::string FormatNumber(double value, TNumberFormat format, std::string_view se
 // infinities and NaN.
 std::string ExactNumber(double value, std::string_view separator = ".");
 
+// The exponent of a number as the formats write it: "e-03", "e+308".
+std::string ExponentText(int exponent);
+
+// The value rounded to `digits` significant digits (1 to 17), in the shortest text that reads back to
+// that rounded value ("-28276.43" for -28276.429553866332 and 7 digits), with "." as separator.
+std::string SignificantNumber(double value, int digits);
+
 // Accepts surrounding blanks, an optional sign, digits with at most one separator (at least one
 // digit) and an optional exponent ("e" or "E", optional sign, digits). Anything else, and a value
 // outside the range of a double, throws TConvertError.

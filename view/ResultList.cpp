@@ -29,24 +29,26 @@ std::string ResultListHeader() {
     return header;
 }
 
-std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node) {
+std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node, const TPhaseAngle& phase) {
     std::array<double, ResultQuantities.size()> values{};
-    for (const TResultQuantity& q : ResultQuantities) values[q.listColumn] = WithSign(q.listSign, RealValue(q, node));
+    for (const TResultQuantity& q : ResultQuantities)
+        values[q.listColumn] = WithSign(q.listSign, phase.Shown(Amplitude(q, node)));
     return values;
 }
 
-std::string ResultLine(int i, const TNodeRec& node, std::string_view separator) {
+std::string ResultLine(int i, const TNodeRec& node, std::string_view separator, const TPhaseAngle& phase) {
     std::string line;
     AppendField(line, std::to_string(i), 6);
     AppendField(line, FormatNumber(node.Pos[0], TNumberFormat::Fixed3, separator), 9);
-    for (double v : ResultLineValues(node))
+    for (double v : ResultLineValues(node, phase))
         AppendField(line, FormatNumber(v, TNumberFormat::Exponent2, separator), kValueWidth);
     return line;
 }
 
-std::vector<std::string> ResultListLines(const std::vector<TNodeRec>& Nodes, int n, std::string_view separator) {
+std::vector<std::string> ResultListLines(const std::vector<TNodeRec>& Nodes, int n, std::string_view separator,
+                                         const TPhaseAngle& phase) {
     std::vector<std::string> lines{ResultListHeader(), ""};
     for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i)
-        lines.push_back(ResultLine(i, Nodes[i], separator));
+        lines.push_back(ResultLine(i, Nodes[i], separator, phase));
     return lines;
 }

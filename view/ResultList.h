@@ -1,6 +1,6 @@
 // The lines of the result list: a header, an empty line and one fixed-width line per node, every
-// value the real part of a node's complex amplitude. The columns after the node number and x are
-// those of the table of result quantities.
+// value a node's complex amplitude shown at the phase of the picture (its real part at θ = 0). The columns after the
+// node number and x are those of the table of result quantities.
 #pragma once
 
 #include <array>
@@ -10,17 +10,19 @@
 
 #include "model/ResultQuantities.h"
 #include "solver/NodeRec.h"
+#include "view/Phase.h"
 
 // The fixed header; from "x" on every label stands two characters left of the end of its column.
 std::string ResultListHeader();
 
-// The values of a node's line after x, left to right: every quantity in its list column with its
-// list sign (Nb, Mn, Vn, -Wb, Nk).
-std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node);
+// The values of a node's line after x, left to right: every quantity at the phase in its list column
+// with its list sign (Nb, Mn, Vn, -Wb, Nk).
+std::array<double, ResultQuantities.size()> ResultLineValues(const TNodeRec& node, const TPhaseAngle& phase);
 
-// Node number (6), x (9, "0.000"), then every quantity in its list column with its list sign (15
-// each, "0.00e+00"): Nb, Mn, Vn, -Wb, Nk; right-aligned, not cut.
-std::string ResultLine(int i, const TNodeRec& node, std::string_view separator);
+// Node number (6), x (9, "0.000"), then every quantity at the phase in its list column with its list
+// sign (15 each, "0.00e+00"): Nb, Mn, Vn, -Wb, Nk; right-aligned, not cut.
+std::string ResultLine(int i, const TNodeRec& node, std::string_view separator, const TPhaseAngle& phase);
 
 // Header, empty line, nodes 0..n (none when n is negative or beyond the table).
-std::vector<std::string> ResultListLines(const std::vector<TNodeRec>& Nodes, int n, std::string_view separator);
+std::vector<std::string> ResultListLines(const std::vector<TNodeRec>& Nodes, int n, std::string_view separator,
+                                         const TPhaseAngle& phase);

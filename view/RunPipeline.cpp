@@ -26,8 +26,21 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
                        std::string_view separator) {
     stage = TRunStage::Input;
     RefuseNegativeInputs(params);
+    hasResults = false;
+    try {
+        RunStages(canvas, pictureWidth, pictureHeight, legend, separator);
+    } catch (const TFloatFault&) {
+        // No value of the legend belongs to this run, and those of the last one no longer match the
+        // picture.
+        ClearLegend(legend);
+        throw;
+    }
+    hasResults = true;
+}
 
-    canvas.SetBrushColor(Colors::Black);
+void TRunPipeline::RunStages(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend,
+                             std::string_view separator) {
+    canvas.SetBrushColor(ScreenPalette.background);
     canvas.FillRect(0, 0, pictureWidth, pictureHeight);
 
     // Each stage clears the fault flags where its own arithmetic begins and checks them before any of
@@ -66,6 +79,7 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
     }
 
     stage = TRunStage::Diagrams;
-    maxima = DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, legend, separator);
+    phaseAngle = TPhaseAngle::Of(phase, solver.Nodes, params.N);
+    maxima = DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, legend, separator, phaseAngle);
     CheckFloatFaults();
 }

@@ -15,6 +15,7 @@
 #include "view/Canvas.h"
 #include "view/Drawing.h"
 #include "view/Inputs.h"
+#include "view/Phase.h"
 
 // The picture of the main window in pixels: what a run without a window draws on.
 inline constexpr int PictureWidth = 646;
@@ -49,18 +50,30 @@ public:
     TRunStage stage = TRunStage::Input;
     // The largest value of every diagram, as the legend of the last completed run shows it.
     TDiagramMaxima maxima{0, 0, 0, 0};
+    // The phase at which the diagrams, the legend and the result list show the results: a setting of
+    // the presentation, read by the diagram stage.
+    TPhase phase;
+    // Its angle for the node table of the last completed run.
+    TPhaseAngle phaseAngle;
+    // Whether the node table holds the results of a completed run. A run clears it as soon as it starts
+    // to change the table (after the refusal of negative inputs) and sets it when it completes, so a
+    // fault leaves it false: nothing there is a result.
+    bool hasResults = false;
     // How many static pre-solves have run (the cache is meant to spare them).
     int staticSolveCount = 0;
 
     // One run on params: negative inputs refused (TNegativeInput, before anything is drawn), the
     // picture cleared, the static pre-stress solved again when any of its inputs differs from those
     // of the last static solution (StaticPreSolve), the dynamic model at params.w, the scheme, the
-    // dynamic solve above the solve threshold, and the diagrams with the legend's captions, those of
-    // its ticked boxes drawn. A floating-point fault throws TFloatFault at the stage where it occurs;
-    // what was drawn so far stays.
+    // dynamic solve above the solve threshold, and the diagrams with the legend's captions at the
+    // phase, those of its ticked boxes drawn. A floating-point fault throws TFloatFault at the stage
+    // where it occurs, after the legend's captions are cleared of their values; what was drawn so far
+    // stays.
     void Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend, std::string_view separator);
 
 private:
+    // Everything after the refusal: picture, pre-stress, model, scheme, solve, diagrams.
+    void RunStages(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend, std::string_view separator);
     // The inputs of the static model that the cached pre-stress belongs to, bit for bit.
     using TStaticKey = std::array<std::uint64_t, 7>;
     TStaticKey StaticKey() const;

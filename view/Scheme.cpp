@@ -15,9 +15,9 @@ void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, doubl
 }
 
 void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
-                const std::vector<TNodeRec>& Nodes) {
-    canvas.SetFont("Courier new", 10, Colors::White);
-    canvas.SetPen(TPenStyle::Solid, Colors::Gray, 1);
+                const std::vector<TNodeRec>& Nodes, const TPalette& palette) {
+    canvas.SetFont("Courier new", 10, palette.ring);
+    canvas.SetPen(TPenStyle::Solid, palette.axes, 1);
 
     const TScreenGeometry g = ScreenGeometry(pictureWidth, pictureHeight, params.R);
     const std::int64_t cx = g.cx, cy = g.cy;
@@ -46,7 +46,7 @@ void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRin
     for (int j = 1; j <= N; ++j) {
         const TNodeRec& node = Nodes[j];
         canvas.MoveTo(ring.x, ring.y);
-        canvas.SetPenColor(Colors::White);
+        canvas.SetPenColor(palette.ring);
         canvas.SetPenWidth(5);
         phi = phi + node.SegAngles[1];
 
@@ -65,7 +65,7 @@ void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRin
 
         if (j == forceNode) {
             canvas.SetPenWidth(3);
-            canvas.SetPenColor(Colors::Yellow);
+            canvas.SetPenColor(palette.force);
             canvas.MoveTo(X, Y);
             canvas.LineTo(X, at(Y, 40));
             if (params.Q > 0)
@@ -77,7 +77,7 @@ void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRin
 
         if (params.P != 0) {
             // The pressure contour runs 30 pixels outside the ring along the outward normal.
-            canvas.SetPenColor(Colors::Gray);
+            canvas.SetPenColor(palette.axes);
             canvas.SetPenWidth(1);
             canvas.MoveTo(contour.x, contour.y);
             const std::int64_t U = at(cx, Round(s * node.Pos[0] + 30 * std::sin(phi)));
@@ -108,19 +108,19 @@ void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRin
     canvas.SetPenWidth(1);
     const std::int64_t Y0 = at(cy, Round(s * node0.Pos[1]));
 
-    canvas.SetPenColor(Colors::Aqua);
+    canvas.SetPenColor(palette.axisB);
     canvas.MoveTo(cx, at(Y0, 30));
     canvas.LineTo(cx, at(Y0, -80));
     DrawArrowHead(canvas, cx, at(Y0, -80), 7, Pi / 2, +1);
     canvas.TextOut(cx - 15, at(Y0, -70), "b");
 
-    canvas.SetPenColor(Colors::Lime);
+    canvas.SetPenColor(palette.axisK);
     canvas.MoveTo(cx - 60, Y0);
     canvas.LineTo(cx + 150, Y0);
     DrawArrowHead(canvas, cx + 150, Y0, 7, 0, +1);
     canvas.TextOut(cx + 140, at(Y0, 5), "k");
 
-    canvas.SetPenColor(Colors::Fuchsia);
+    canvas.SetPenColor(palette.axisN);
     canvas.MoveTo(cx + 20, at(Y0, -20));
     canvas.LineTo(cx - 50, at(Y0, 50));
     DrawArrowHead(canvas, cx - 50, at(Y0, 50), 7, -3 * Pi / 4, +1);
