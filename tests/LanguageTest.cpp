@@ -2,9 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <memory>
 
 #include "tests/WindowFixture.h"
@@ -94,6 +100,44 @@ TEST_P(WindowLanguageTest, EveryCaptionFitsAndNoControlsOverlap) {
                 << controls[i]->objectName().toStdString() << " overlaps " << controls[j]->objectName().toStdString();
         }
     }
+}
+
+// Every text a window shows, its tips and titles included.
+QStringList TextsOf(QWidget* window) {
+    QStringList texts{window->windowTitle(), window->toolTip()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->windowTitle();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int i = 0; i < table->columnCount(); ++i)
+                if (QTableWidgetItem* item = table->horizontalHeaderItem(i)) texts << item->text() << item->toolTip();
+        if (auto* browser = qobject_cast<QTextBrowser*>(w)) texts << browser->toPlainText();
+        for (QAction* action : w->actions()) {
+            texts << action->text();
+            if (action->menu())
+                for (QAction* sub : action->menu()->actions()) texts << sub->text();
+        }
+    }
+    return texts;
+}
+
+// Under English no Russian word is left in any window: a text not marked for translation, or marked
+// and not translated, would show here.
+TEST_P(WindowLanguageTest, EnglishLeavesNoRussianWordInAnyWindow) {
+    if (GetParam() != TLanguage::English) GTEST_SKIP() << "Russian is the source";
+    ww->ResonanceWindow()->Open(ww->Calc().params);
+    const QRegularExpression cyrillic("[\\x{0400}-\\x{04FF}]");
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{ww.get(), ww->ResultWindow(), ww->HelpWindow(), ww->ResonanceWindow()}) {
+        for (const QString& text : TextsOf(window))
+            EXPECT_FALSE(text.contains(cyrillic)) << window->objectName().toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_EQ(ww->windowTitle(), "Forced oscillations of a ring under pressure");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguageTest, ::testing::Values(TLanguage::Russian, TLanguage::English),

@@ -1,4 +1,5 @@
 #include "ui/BackgroundJob.h"
+#include "ui/Tr.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ TBackgroundJob::TBackgroundJob(const QString& caption, QWidget* owner) : QWidget
     progressBar->setRange(0, kBarSteps);
     progressBar->setTextVisible(false);
     layout->addWidget(progressBar, 1);
-    bCancel = new QPushButton(QString::fromUtf8("Отменить"), this);
+    bCancel = new QPushButton(Tr("ringvib", "Отменить"), this);
     layout->addWidget(bCancel);
     hide();
     connect(bCancel, &QPushButton::clicked, this, &TBackgroundJob::Cancel);
@@ -70,9 +71,9 @@ void TBackgroundJob::Start(std::size_t expectedSolves, TWork work) {
         try {
             work(*control, deliver);
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = Tr("ringvib", e.what());
         } catch (...) {
-            failure = QString::fromUtf8("неизвестное исключение");
+            failure = Tr("ringvib", "неизвестное исключение");
         }
         // After every stage: the calls of one thread to one object keep their order.
         QMetaObject::invokeMethod(

@@ -1,4 +1,5 @@
 #include "ui/ChartPane.h"
+#include "ui/Tr.h"
 
 #include <QVBoxLayout>
 
@@ -13,7 +14,7 @@ constexpr int kLeastChartHeight = 260;
 TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(owner), texts_(texts) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    chartView = new TValueChartView(QString::fromUtf8(texts.xTitle), this);
+    chartView = new TValueChartView(Tr("ringvib", texts.xTitle), this);
     chartView->setMinimumHeight(kLeastChartHeight);
     layout->addWidget(chartView, 1);
     messageLabel = new QLabel(this);
@@ -23,15 +24,16 @@ TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(o
     messageLabel->hide();
     layout->addWidget(messageLabel, 1);
 
-    job = new TBackgroundJob(QString::fromUtf8(texts.working), owner);
+    job = new TBackgroundJob(Tr("ringvib", texts.working), owner);
     layout->addWidget(job);
-    connect(job, &TBackgroundJob::cancelled, this, [this] { Interrupt("Расчёт прерван"); });
+    connect(job, &TBackgroundJob::cancelled, this,
+            [this] { Interrupt(QT_TRANSLATE_NOOP("ringvib", "Расчёт прерван")); });
     connect(job, &TBackgroundJob::failed, this, [this](const QString& what) {
-        Interrupt("Расчёт не удался");
+        Interrupt(QT_TRANSLATE_NOOP("ringvib", "Расчёт не удался"));
         emit failed(what);
     });
 
-    hoverLabel = new QLabel(QString::fromUtf8(texts.hint), this);
+    hoverLabel = new QLabel(Tr("ringvib", texts.hint), this);
     hoverLabel->setObjectName("hoverLabel");
     hoverLabel->setWordWrap(true); // a narrow window beside the main window breaks the line
     layout->addWidget(hoverLabel);
@@ -59,9 +61,9 @@ void TChartPane::SetStatus(const QString& text) {
     statusLabel->setVisible(!text.isEmpty());
 }
 
-void TChartPane::ResetPointer() { hoverLabel->setText(QString::fromUtf8(texts_.hint)); }
+void TChartPane::ResetPointer() { hoverLabel->setText(Tr("ringvib", texts_.hint)); }
 
 void TChartPane::Interrupt(const char* why) {
-    SetStatus(QString::fromUtf8("%1: %2.").arg(QString::fromUtf8(why), QString::fromUtf8(texts_.keptWhat)));
+    SetStatus(QString::fromUtf8("%1: %2.").arg(Tr("ringvib", why), Tr("ringvib", texts_.keptWhat)));
     emit interrupted();
 }

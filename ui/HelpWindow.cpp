@@ -10,13 +10,14 @@
 #include "ui/PictureMenu.h"
 #include "ui/PressureChart.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/Tr.h"
 #include "ui/WindowKeys.h"
 #include "ui/WindowTexts.h"
 #include "view/CalcRun.h"
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+QString U(const char* text) { return Tr("ringvib", text); }
 
 // A window's sentence inside one of the help: its first letter small.
 QString Inside(const char* text) {
@@ -44,14 +45,16 @@ QString InputsTable(const std::string& separator) {
         const TQuantityText& q = InputText(box);
         rows += Row({"<b>" + U(q.name) + "</b>", U(q.quantity), U(q.unit), defaults[static_cast<int>(box)]});
     }
-    return Table({U("поле"), U("величина"), U("единица"), U("по умолчанию")}, rows);
+    return Table(
+        {Tr("ringvib", "поле"), Tr("ringvib", "величина"), Tr("ringvib", "единица"), Tr("ringvib", "по умолчанию")},
+        rows);
 }
 
 QString ResultColumnsTable() {
     QString rows;
     for (const TQuantityText& c : ResultColumnTexts())
         rows += Row({"<b>" + U(c.name) + "</b>", U(c.quantity), U(c.unit)});
-    return Table({U("столбец"), U("величина"), U("единица")}, rows);
+    return Table({Tr("ringvib", "столбец"), Tr("ringvib", "величина"), Tr("ringvib", "единица")}, rows);
 }
 
 // "4,5": the critical pressure of the oval mode in units of E·Jn/R³.
@@ -59,7 +62,7 @@ QString PressureFactorText(TPressureLoad kind, const std::string& separator) {
     return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator));
 }
 
-const char* const kOtherKeys = R"(
+const char* const kOtherKeys = QT_TRANSLATE_NOOP("ringvib", R"(
 <tr><td>Enter</td><td>расчёт — в полях частоты и давления и на кнопке Start (в полях So … Q Enter ничего не запускает);
   в полях диапазона окна резонансной кривой — пересчёт кривой</td></tr>
 <tr><td>Пробел на кнопке Start</td><td>расчёт</td></tr>
@@ -70,7 +73,7 @@ const char* const kOtherKeys = R"(
   кривую как текст с табуляциями (в поле с выделенным текстом — этот текст)</td></tr>
 <tr><td>Ctrl + S в списке результатов или в окне резонансной кривой</td><td>сохранить список (CSV) или кривую
   (CSV или рисунок графика — по окончанию имени файла)</td></tr>
-)";
+)");
 
 // Keys as the menus show them, "Ctrl+Shift+S".
 QString KeyText(QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); }
@@ -79,7 +82,7 @@ QString StepText(TStep step, const std::string& separator) {
     const bool frequency = step == TStep::FrequencyUp || step == TStep::FrequencyDown;
     return QString::fromStdString(
                FormatNumber(frequency ? FrequencyStep : PressureStep, TNumberFormat::General, separator)) +
-           U(frequency ? " рад/с" : " Н/м");
+           U(frequency ? QT_TRANSLATE_NOOP("ringvib", " рад/с") : QT_TRANSLATE_NOOP("ringvib", " Н/м"));
 }
 
 // The keys of the main window, which work in every window of the program.
@@ -93,7 +96,7 @@ QString KeysTable(const std::string& separator) {
         if (entry.keys == QKeyCombination() || entry.keys == QKeyCombination(Qt::Key_F6)) continue;
         rows += Row({KeyText(entry.keys), U(entry.text).remove(QChar(0x2026)) + " — " + U(entry.help)});
     }
-    return Table({U("клавиши"), U("действие")}, rows);
+    return Table({Tr("ringvib", "клавиши"), Tr("ringvib", "действие")}, rows);
 }
 
 // The picture's menu, entry by entry as the window builds it, and its colours submenu.
@@ -109,7 +112,7 @@ QString PictureMenuTable() {
         }
         rows += Row({"<b>" + U(entry.text) + "</b>", entry.keys == QKeyCombination() ? "" : KeyText(entry.keys), what});
     }
-    return Table({U("пункт"), U("клавиши"), U("действие")}, rows);
+    return Table({Tr("ringvib", "пункт"), Tr("ringvib", "клавиши"), Tr("ringvib", "действие")}, rows);
 }
 
 // The case file's fields: the input table's names in a case file, with their quantities.
@@ -118,11 +121,11 @@ QString CaseFieldsTable() {
     for (TBox box : AllBoxes)
         rows +=
             Row({"<code>" + U(InputOf(box).caseKey) + "</code>", U(InputText(box).name), U(InputText(box).quantity)});
-    return Table({U("поле файла"), U("поле окна"), U("величина")}, rows);
+    return Table({Tr("ringvib", "поле файла"), Tr("ringvib", "поле окна"), Tr("ringvib", "величина")}, rows);
 }
 
 QString RangeRowText(const TRangeSpec& spec) {
-    return U("«%1», «до» и «%2» (от %3 до %4)")
+    return Tr("ringvib", "«%1», «до» и «%2» (от %3 до %4)")
         .arg(U(spec.fromCaption), U(spec.countCaption), QString::number(spec.countLow),
              QString::number(spec.countHigh));
 }
@@ -130,10 +133,10 @@ QString RangeRowText(const TRangeSpec& spec) {
 QString ResonanceColumnsTable() {
     QString rows;
     for (const TColumnText& c : ResonanceColumns) rows += Row({"<b>" + U(c.text) + "</b>", U(c.tip)});
-    return Table({U("столбец"), U("что в нём")}, rows);
+    return Table({Tr("ringvib", "столбец"), Tr("ringvib", "что в нём")}, rows);
 }
 
-const char* const kPicture = R"(
+const char* const kPicture = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Рисунок и легенда</h2>
 <p>Схема нагружения: оси координат, кольцо из 160 прямых участков (белое), стрелка радиуса R, сосредоточенная
 сила Q(w) в верхнем узле (жёлтая), контур давления со стрелками (серый, при P ≠ 0) и местные оси b, k, n
@@ -158,9 +161,9 @@ Re(U)·cos θ − Im(U)·sin θ. Перемещения увеличены та�
 одной пятой радиуса; множитель написан вверху слева. Белое кольцо остаётся на месте, эпюры не меняются;
 квадратик отмечает узел с силой Q. Каждый расчёт начинает движение заново, неудачный расчёт его
 останавливает; при w ≤ 0,99 рад/с двигать нечего, и рисунок говорит об этом.</p>
-)";
+)");
 
-const char* const kSigns = R"(
+const char* const kSigns = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Правила знаков</h2>
 <ul>
 <li>Местные оси узла: k — вдоль участка кольца, n — нормаль к плоскости кольца, b — в плоскости кольца
@@ -173,9 +176,9 @@ Q = 0 — силы нет.</li>
 <li>В списке результатов столбец Wb выводится с обращённым знаком, как на эпюре W b; Vn и Mn — со своим знаком,
 то есть с противоположным эпюре.</li>
 </ul>
-)";
+)");
 
-const char* const kPressureKinds = R"(
+const char* const kPressureKinds = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Вид давления</h2>
 <p>Под полями So … Q выбирается, как давление P действует на колеблющееся кольцо. Статическое преднапряжение
 у всех трёх видов одно и то же (продольная сила около −P·R); различается то, как нагрузка меняется при
@@ -194,9 +197,9 @@ const char* const kPressureKinds = R"(
 расчёта и пишется на сохранённом рисунке рядом с P. Вкладка «Частоты от давления» резонансного окна показывает
 критическое давление и штриховые кривые тонкого кольца для выбранного вида, а критические давления других видов —
 рядом.</p>
-)";
+)");
 
-const char* const kValues = R"(
+const char* const kValues = QT_TRANSLATE_NOOP("ringvib", R"(
 <ul>
 <li>Числа пишутся с десятичным разделителем «%1»; после каждого расчёта поля So … Q показывают значения,
 округлённые до формата поля, и следующий расчёт читает именно их.</li>
@@ -206,18 +209,18 @@ const char* const kValues = R"(
 кольцо без массы, нулевой радиус R приводит к ошибке вычислений.</li>
 <li>Частота w %2 рад/с и ниже не рассчитывается: результаты нулевые.</li>
 </ul>
-)";
+)");
 
-const char* const kMessages = R"(
+const char* const kMessages = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Сообщения</h2>
 <p>Текст, который не является числом, или отрицательная величина останавливают расчёт с сообщением,
 называющим поле; после сообщения курсор стоит в этом поле, текст выделен. Ошибка вычислений с плавающей
 точкой (деление на ноль, переполнение, недопустимая операция) останавливает расчёт с сообщением о том, что
 произошло и на каком этапе: статический расчёт преднапряжения, построение модели, рисование схемы,
 динамический расчёт или рисование эпюр. Нарисованное до ошибки остаётся.</p>
-)";
+)");
 
-const char* const kMouse = R"(
+const char* const kMouse = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Мышь</h2>
 <ul>
 <li>Правая кнопка на рисунке главного окна — меню рисунка (см. ниже).</li>
@@ -228,9 +231,9 @@ const char* const kMouse = R"(
 <li>Вкладка частот от давления: %3; %4.</li>
 <li>Заголовки столбцов таблиц показывают подсказку о своём содержимом.</li>
 </ul>
-)";
+)");
 
-const char* const kCases = R"(
+const char* const kCases = QT_TRANSLATE_NOOP("ringvib", R"(
 <h2>Файлы расчёта</h2>
 <p>Файл расчёта (JSON) хранит девять исходных величин, каждую с единицей в имени поля, и строки
 <code>"format": "ringvib-case"</code> и <code>"version": 1</code>. Ctrl + Shift + S сохраняет то, что
@@ -241,9 +244,9 @@ Ctrl + O (или файл, перетащенный на окно) вводит 
 отсутствует, неизвестно, повторено, не является конечным числом или отрицательно там, где нельзя, файл
 другого формата или более новой версии, больше 1 МБ или не текстовый, отвергается одним сообщением,
 называющим файл и ошибку, — и в окне ничего не меняется. Поля файла:</p>
-)";
+)");
 
-const char* const kCurve = R"(
+const char* const kCurve = QT_TRANSLATE_NOOP("ringvib", R"(
 <p>Амплитуда |Wb| радиального перемещения в точке нагрузки (зелёная) и наибольшая |Wb| по кольцу (синяя)
 в логарифмическом масштабе для текущих исходных данных; красная линия — частота w главного окна, пунктирные
 «n=2», «n=3», … — частоты изгибных форм тонкого кольца без давления. Окно открывается рядом с главным
@@ -254,9 +257,9 @@ const char* const kCurve = R"(
 <p>Мышь: %2; %3, чтобы эпюры показали форму колебаний. Клавиши окна: Esc — скрыть, Ctrl + C — кривая как
 текст, Ctrl + S — кривая в CSV или график в файл рисунка; клавиши главного окна действуют и здесь.</p>
 <p>Таблица резонансов:</p>
-)";
+)");
 
-const char* const kPressureTab = R"(
+const char* const kPressureTab = QT_TRANSLATE_NOOP("ringvib", R"(
 <p>Для каждой изгибной формы n = 2, 3, …, резонанс которой лежит в диапазоне частот первой вкладки,
 вкладка рисует резонансную частоту в зависимости от давления (сплошные линии, свой цвет у каждой формы),
 рядом пунктиром — формулу тонкого кольца; красная линия — частота w главного окна, тёмная — его давление P,
@@ -265,36 +268,39 @@ const char* const kPressureTab = R"(
 графиком при критическом давлении, при потере пика или ошибке вычислений; примечания занимают одну строку,
 все они — в подсказке. Таблица под графиком перечисляет пересечения кривых с линией w (давление, форма n).</p>
 <p>Мышь: %2; %3, где частота w главного окна становится резонансной.</p>
-)";
+)");
 
 } // namespace
 
 QString HelpHtml(const std::string& separator) {
-    QString html = U("<h1>Вынужденные колебания кольца под давлением</h1>"
-                     "<p>Расчёт вынужденных гармонических колебаний замкнутого упругого кольца под равномерным "
-                     "давлением. Кольцо заменяется 160 прямыми участками, давление создаёт статическое "
-                     "преднапряжение, колебания от сосредоточенной силы Q с частотой w решаются прогонкой вдоль "
-                     "кольца с условием замыкания в разрезе.</p>"
-                     "<p>Окна программы: главное окно (рисунок слева, поля справа), список результатов (F4), "
-                     "окно резонансной кривой с двумя вкладками (F5) и эта справка (F1).</p>"
-                     "<h2>Исходные данные</h2>");
+    QString html =
+        Tr("ringvib", "<h1>Вынужденные колебания кольца под давлением</h1>"
+                      "<p>Расчёт вынужденных гармонических колебаний замкнутого упругого кольца под равномерным "
+                      "давлением. Кольцо заменяется 160 прямыми участками, давление создаёт статическое "
+                      "преднапряжение, колебания от сосредоточенной силы Q с частотой w решаются прогонкой вдоль "
+                      "кольца с условием замыкания в разрезе.</p>"
+                      "<p>Окна программы: главное окно (рисунок слева, поля справа), список результатов (F4), "
+                      "окно резонансной кривой с двумя вкладками (F5) и эта справка (F1).</p>"
+                      "<h2>Исходные данные</h2>");
     html += InputsTable(separator);
     html += U(kValues).arg(QString::fromStdString(separator),
                            QString::fromStdString(FormatNumber(SolveThreshold, TNumberFormat::General, separator)));
-    html += U("<h2>Клавиши</h2><p>Клавиши главного окна действуют во всех окнах программы — в списке "
-              "результатов, в окне резонансной кривой и в справке (в полях диапазона окна резонансной кривой "
-              "Shift с «=» и «-» вводит «+» и «_»).</p>");
+    html +=
+        Tr("ringvib", "<h2>Клавиши</h2><p>Клавиши главного окна действуют во всех окнах программы — в списке "
+                      "результатов, в окне резонансной кривой и в справке (в полях диапазона окна резонансной кривой "
+                      "Shift с «=» и «-» вводит «+» и «_»).</p>");
     html += KeysTable(separator);
     html += U(kMouse).arg(Inside(CurvePane.hint), Inside(ResonancePickTip), Inside(PressurePane.hint),
                           Inside(CrossingPickTip));
     html += U(kPicture);
-    html += U("<h2>Меню рисунка (щелчок правой кнопкой по рисунку)</h2>");
+    html += Tr("ringvib", "<h2>Меню рисунка (щелчок правой кнопкой по рисунку)</h2>");
     html += PictureMenuTable();
-    html += U("<p>Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, "
-              "легенда с её значениями и девять исходных величин мелко вверху слева. Формат выбирается по "
-              "окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт "
-              "сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и "
-              "только потом заменяет прежний.</p>")
+    html += Tr("ringvib",
+               "<p>Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, "
+               "легенда с её значениями и девять исходных величин мелко вверху слева. Формат выбирается по "
+               "окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт "
+               "сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и "
+               "только потом заменяет прежний.</p>")
                 .arg(PictureFormatList());
     html += U(kCases);
     html += CaseFieldsTable();
@@ -305,27 +311,29 @@ QString HelpHtml(const std::string& separator) {
                 .arg(PressureFactorText(TPressureLoad::Fixed, separator),
                      PressureFactorText(TPressureLoad::Follower, separator),
                      PressureFactorText(TPressureLoad::Central, separator));
-    html += U("<h2>Список результатов (F4)</h2><p>Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны "
-              "разреза в одной точке кольца): номер узла n и столбцы</p>");
+    html += Tr("ringvib", "<h2>Список результатов (F4)</h2><p>Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны "
+                          "разреза в одной точке кольца): номер узла n и столбцы</p>");
     html += ResultColumnsTable();
-    html += U("<p>Список — снимок: расчёт его не меняет, F4 заполняет заново. Список не закрывает поля и кнопку "
-              "Start главного окна. Esc скрывает его, Ctrl + C копирует все строки, Ctrl + S сохраняет узлы в "
-              "файл CSV (разделитель «,», числа с точкой и полной точностью, строка заголовка с единицами).</p>");
-    html += U("<h2>Резонансная кривая (F5), вкладка «%1»</h2>").arg(U(CurveTabText));
+    html += Tr("ringvib",
+               "<p>Список — снимок: расчёт его не меняет, F4 заполняет заново. Список не закрывает поля и кнопку "
+               "Start главного окна. Esc скрывает его, Ctrl + C копирует все строки, Ctrl + S сохраняет узлы в "
+               "файл CSV (разделитель «,», числа с точкой и полной точностью, строка заголовка с единицами).</p>");
+    html += Tr("ringvib", "<h2>Резонансная кривая (F5), вкладка «%1»</h2>").arg(U(CurveTabText));
     html += U(kCurve).arg(RangeRowText(CurveRange), Inside(CurvePane.hint), Inside(ResonancePickTip));
     html += ResonanceColumnsTable();
-    html += U("<h2>Вкладка «%1»</h2>").arg(U(PressureTabText));
+    html += Tr("ringvib", "<h2>Вкладка «%1»</h2>").arg(U(PressureTabText));
     html += U(kPressureTab).arg(RangeRowText(PressureRange), Inside(PressurePane.hint), Inside(CrossingPickTip));
     html += U(kMessages);
-    html += U("<h2>О программе</h2><p>ringvib, версия %1.<br>Лицензия MIT.<br>Программа не читает и не пишет "
-              "файлов без запроса и не хранит настроек между запусками.</p>")
-                .arg(RINGVIB_VERSION);
+    html +=
+        Tr("ringvib", "<h2>О программе</h2><p>ringvib, версия %1.<br>Лицензия MIT.<br>Программа не читает и не пишет "
+                      "файлов без запроса и не хранит настроек между запусками.</p>")
+            .arg(RINGVIB_VERSION);
     return html;
 }
 
 THelpWindow::THelpWindow(const std::string& separator, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("help");
-    setWindowTitle(U("Справка — Вынужденные колебания кольца под давлением"));
+    setWindowTitle(Tr("ringvib", "Справка — Вынужденные колебания кольца под давлением"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 640);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

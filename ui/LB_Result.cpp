@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/Csv.h"
 #include "view/ResultList.h"
@@ -87,8 +88,8 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Save)) {
         if (!HasResults()) return true;
-        const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить таблицу"),
-                                         QString::fromUtf8("Таблица CSV (*.csv)"));
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить таблицу"),
+                                         Tr("ringvib", "Таблица CSV (*.csv)"));
         if (!name.isEmpty()) SaveCsv(name);
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "solver/FloatFlags.h"
 #include "ui/QtCanvas.h"
+#include "ui/Tr.h"
 
 QFont LegendFont() {
     QFont font("Courier New");
@@ -16,7 +17,7 @@ QFont LegendFont() {
 QColor LegendColor(int i) { return ToQColor(ResultQuantities[i].color); }
 
 TLegendCheckBox::TLegendCheckBox(QWidget* panel, int diagram)
-    : QCheckBox(QString::fromUtf8(ResultQuantities[diagram].legendHint), panel) {
+    : QCheckBox(Tr("ringvib", ResultQuantities[diagram].legendHint), panel) {
     setFont(LegendFont());
     // Black ground, text and box frame in the colour of the diagram; a ticked box is filled.
     const QColor color = LegendColor(diagram);

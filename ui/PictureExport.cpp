@@ -12,6 +12,7 @@
 #include "ui/FileSaving.h"
 #include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
+#include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
 #include "view/HeadlessHost.h"
@@ -76,7 +77,8 @@ QString PictureFilter() {
     for (const TPictureFormatRow& row : PictureFormats) {
         QStringList patterns;
         for (const QString& ending : Endings(row)) patterns << "*." + ending;
-        filters << QString::fromUtf8(row.forPaper ? "Документ %1 (%2)" : "Рисунок %1 (%2)")
+        filters << Tr("ringvib", row.forPaper ? QT_TRANSLATE_NOOP("ringvib", "Документ %1 (%2)")
+                                              : QT_TRANSLATE_NOOP("ringvib", "Рисунок %1 (%2)"))
                        .arg(row.name, patterns.join(' '));
     }
     return filters.join(";;");
@@ -93,9 +95,10 @@ QString PictureFormatList() {
 }
 
 const std::array<TPictureColoursEntry, 3> PictureColoursEntries{{
-    {TPictureColours::ByUse, "Печать и PDF — на белом фоне, PNG, JPEG, BMP, SVG и копия — как на экране"},
-    {TPictureColours::Screen, "Всегда как на экране (чёрный фон)"},
-    {TPictureColours::Paper, "Всегда на белом фоне, как для бумаги"},
+    {TPictureColours::ByUse,
+     QT_TRANSLATE_NOOP("ringvib", "Печать и PDF — на белом фоне, PNG, JPEG, BMP, SVG и копия — как на экране")},
+    {TPictureColours::Screen, QT_TRANSLATE_NOOP("ringvib", "Всегда как на экране (чёрный фон)")},
+    {TPictureColours::Paper, QT_TRANSLATE_NOOP("ringvib", "Всегда на белом фоне, как для бумаги")},
 }};
 
 const TPalette& PicturePalette(TPictureColours colours, bool forPaper) {
@@ -117,12 +120,11 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
         const TQuantityText& q = InputText(box);
         QString entry =
             QString::fromUtf8("%1 = %2 %3")
-                .arg(QString::fromUtf8(q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
-                     QString::fromUtf8(q.unit));
+                .arg(Tr("ringvib", q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                     Tr("ringvib", q.unit));
         // The pressure with the way it acts.
         if (box == TBox::eT)
-            entry +=
-                QString::fromUtf8(" (%1)").arg(QString::fromUtf8(PressureLoadName(params.PressureLoad).windowText));
+            entry += QString::fromUtf8(" (%1)").arg(Tr("ringvib", PressureLoadName(params.PressureLoad).windowText));
         lines[i < 5 ? 0 : 1] << entry;
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
@@ -130,7 +132,7 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
 
 QString PictureText(const TPictureContent& content) {
     return PictureParameterText(content.params, content.separator) + "   " +
-           QString::fromStdString(PhaseCaption(content.phase, content.phaseAngle, content.separator));
+           ShownPhaseCaption(PhaseCaption(content.phase, content.phaseAngle, content.separator));
 }
 
 void PaintPicture(QPainter& painter, const TPictureContent& content, const TPalette& palette) {

@@ -7,15 +7,25 @@
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/Tr.h"
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
 #include "view/Inputs.h"
 
-const TRangeSpec PressureRange{"P от, Н/м", "Н/м", "шагов", 1, MaxTracePressures - 1, true, "Кривые построены"};
-const TChartPaneTexts PressurePane{"P, Н/м", "Расчёт кривых:", "Щелчок по графику задаёт давление P и запускает расчёт",
-                                   "показаны прежние кривые"};
-const char* const CrossingPickTip = "Двойной щелчок по строке задаёт это давление P и запускает расчёт";
+const TRangeSpec PressureRange{QT_TRANSLATE_NOOP("ringvib", "P от, Н/м"),
+                               QT_TRANSLATE_NOOP("ringvib", "Н/м"),
+                               QT_TRANSLATE_NOOP("ringvib", "шагов"),
+                               1,
+                               MaxTracePressures - 1,
+                               true,
+                               QT_TRANSLATE_NOOP("ringvib", "Кривые построены")};
+const TChartPaneTexts PressurePane{
+    QT_TRANSLATE_NOOP("ringvib", "P, Н/м"), QT_TRANSLATE_NOOP("ringvib", "Расчёт кривых:"),
+    QT_TRANSLATE_NOOP("ringvib", "Щелчок по графику задаёт давление P и запускает расчёт"),
+    QT_TRANSLATE_NOOP("ringvib", "показаны прежние кривые")};
+const char* const CrossingPickTip =
+    QT_TRANSLATE_NOOP("ringvib", "Двойной щелчок по строке задаёт это давление P и запускает расчёт");
 
 namespace {
 
@@ -75,14 +85,14 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     CreateChart();
     connect(pane, &TChartPane::interrupted, this, [this] { stale_ = true; }); // traced again when next shown
     connect(pane, &TChartPane::failed, this, [this](const QString& what) {
-        reporter_(this, window()->windowTitle(), QString::fromUtf8("Кривые не рассчитаны: %1.").arg(what));
+        reporter_(this, window()->windowTitle(), Tr("ringvib", "Кривые не рассчитаны: %1.").arg(what));
     });
 
     notesLabel = new TElidedLabel(this);
     notesLabel->setObjectName("notesLabel");
     layout->addWidget(notesLabel);
 
-    crossingTable = new TPickTable({QString::fromUtf8("P, Н/м"), "n"}, QString::fromUtf8(CrossingPickTip), 130, this);
+    crossingTable = new TPickTable({Tr("ringvib", "P, Н/м"), "n"}, Tr("ringvib", CrossingPickTip), 130, this);
     crossingTable->setObjectName("crossingTable");
     crossingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     crossingTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -97,7 +107,7 @@ void TPressureChart::CreateChart() {
     TValueChartView* chartView = pane->chartView;
     chartView->setObjectName("pressureChartView");
     axisY_ = new QValueAxis();
-    axisY_->setTitleText(QString::fromUtf8("w, рад/с"));
+    axisY_->setTitleText(Tr("ringvib", "w, рад/с"));
     axisY_->setLabelFormat("%.6g");
     chartView->chart()->addAxis(axisY_, Qt::AlignLeft);
     connect(chartView, &TValueChartView::hovered, this, &TPressureChart::ShowHover);
@@ -169,7 +179,7 @@ void TPressureChart::Deliver(TPressureTrace trace) {
     pane->ResetPointer();
     trace_ = std::move(trace);
     if (trace_.fault)
-        pane->ShowMessage(QString::fromUtf8("Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
+        pane->ShowMessage(Tr("ringvib", "Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
     else
         pane->ShowChart();
     ShowCurves();
@@ -236,21 +246,21 @@ void TPressureChart::ShowCritical() {
     QStringList others;
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind != kind)
-            others << QString::fromUtf8("%1 — %2 = %3 Н/м")
-                          .arg(QString::fromUtf8(other.windowText), CriticalFormula(other.kind, separator_),
+            others << Tr("ringvib", "%1 — %2 = %3 Н/м")
+                          .arg(Tr("ringvib", other.windowText), CriticalFormula(other.kind, separator_),
                                Text(CriticalPressure(params_, other.kind), TNumberFormat::General));
     }
-    QString text = QString::fromUtf8("Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
+    QString text = Tr("ringvib", "Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
                        .arg(CriticalFormula(kind, separator_), Text(critical, TNumberFormat::General),
-                            QString::fromUtf8(PressureLoadName(kind).windowText), others.join("; "),
+                            Tr("ringvib", PressureLoadName(kind).windowText), others.join("; "),
                             Text(params_.P, TNumberFormat::General));
     if (critical > 0 && std::isfinite(critical))
-        text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
-    text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
+        text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
+    text.replace(Tr("ringvib", " Н/м"), QString(QChar::Nbsp) + Tr("ringvib", "Н/м"));
     criticalLabel->setText(text +
-                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
-                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
-                               .arg(QString::fromUtf8(CriticalFactorText(kind))) +
+                           Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
+                                         "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                               .arg(Tr("ringvib", CriticalFactorText(kind))) +
                            TheoryNote() + '.');
 }
 
@@ -263,7 +273,7 @@ QString TPressureChart::TheoryNote() const {
                      .arg(QString::number(mode.n), Text(100 * deviation, TNumberFormat::Fixed3));
     }
     if (apart.isEmpty()) return {};
-    return QString::fromUtf8("; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");
+    return Tr("ringvib", "; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");
 }
 
 void TPressureChart::ShowNotes() {
@@ -271,18 +281,18 @@ void TPressureChart::ShowNotes() {
     if (trace_.fault) {
         // the message in place of the chart says it
     } else if (!trace_.pressures.empty() && !(trace_.pressures.front() < trace_.criticalPressure)) {
-        notes << QString::fromUtf8("Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
-                                   "кривых нет.");
+        notes << Tr("ringvib", "Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
+                               "кривых нет.");
 
     } else if (trace_.modes.empty()) {
-        notes << QString::fromUtf8("При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
+        notes << Tr("ringvib", "При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
                      .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
                           Text(wTo_, TNumberFormat::General));
     }
     if (!trace_.pressures.empty() && !StableUnderPressure(params_, trace_.pressures.front()) &&
         trace_.pressures.front() < trace_.criticalPressure)
-        notes << QString::fromUtf8("При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
-                                   "нет, штриховые кривые начинаются с P = 0.");
+        notes << Tr("ringvib", "При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
+                               "нет, штриховые кривые начинаются с P = 0.");
     // The curves that stop at the same pressure for the same reason share one note: at the critical
     // pressure they all do.
     std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
@@ -292,26 +302,27 @@ void TPressureChart::ShowNotes() {
         case TTraceStop::Complete:
             continue;
         case TTraceStop::Critical:
-            why = QString::fromUtf8("давление достигло критического P₂, кольцо теряет устойчивость");
+            why = Tr("ringvib", "давление достигло критического P₂, кольцо теряет устойчивость");
             break;
         case TTraceStop::Lost:
-            why = QString::fromUtf8("резонанс потерян");
+            why = Tr("ringvib", "резонанс потерян");
             break;
         case TTraceStop::Fault:
-            why = QString::fromUtf8("ошибка вычислений (%1)").arg(mode.fault ? FloatFaultMessage(*mode.fault) : "");
+            why = Tr("ringvib", "ошибка вычислений (%1)").arg(mode.fault ? FloatFaultMessage(*mode.fault) : "");
             break;
         case TTraceStop::Cancelled:
-            why = QString::fromUtf8("расчёт прерван");
+            why = Tr("ringvib", "расчёт прерван");
             break;
         }
         const QString end =
-            QString::fromUtf8("при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
+            Tr("ringvib", "при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
         auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.first == end; });
         if (same == stops.end()) same = stops.insert(stops.end(), {end, {}});
         same->second << QString("n=%1").arg(mode.n);
     }
     for (const auto& [end, modes] : stops)
-        notes << QString::fromUtf8(modes.size() == 1 ? "%1: кривая обрывается %2" : "%1: кривые обрываются %2")
+        notes << Tr("ringvib", modes.size() == 1 ? QT_TRANSLATE_NOOP("ringvib", "%1: кривая обрывается %2")
+                                                 : QT_TRANSLATE_NOOP("ringvib", "%1: кривые обрываются %2"))
                      .arg(modes.join(", "), end);
     // One line, so that the chart keeps its room however many notes there are; all of them in the
     // tooltip.
@@ -322,7 +333,7 @@ void TPressureChart::ShowNotes() {
 void TPressureChart::FillCrossings() {
     crossings_ = Crossings(trace_, params_.w);
     crossingTable->horizontalHeaderItem(0)->setText(
-        QString::fromUtf8("P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
+        Tr("ringvib", "P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
     QList<QStringList> rows;
     for (const TPressureCrossing& c : crossings_)
         rows.append(QStringList{Text(c.P, TNumberFormat::Fixed2), QString::number(c.n)});
@@ -331,7 +342,7 @@ void TPressureChart::FillCrossings() {
 
 void TPressureChart::ShowHover(double P) {
     QString text =
-        QString::fromUtf8("P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
+        Tr("ringvib", "P = %1 Н/м").arg(Text(PointerPressure(P, range_.from, range_.to), TNumberFormat::General));
     text.replace(' ', QChar::Nbsp);
-    pane->hoverLabel->setText(text + "     " + QString::fromUtf8(PressurePane.hint));
+    pane->hoverLabel->setText(text + "     " + Tr("ringvib", PressurePane.hint));
 }

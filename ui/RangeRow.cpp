@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "ui/Tr.h"
 #include "view/NumberFormat.h"
 
 TRangeRow::TRangeRow(const TRangeSpec& spec, std::string separator, QWidget* parent, std::optional<TRange> lastGood)
@@ -12,7 +13,7 @@ TRangeRow::TRangeRow(const TRangeSpec& spec, std::string separator, QWidget* par
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto addBox = [&](const char* caption, const char* name) {
-        layout->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        layout->addWidget(new QLabel(Tr("ringvib", caption), this));
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setMaximumWidth(110);
@@ -21,9 +22,9 @@ TRangeRow::TRangeRow(const TRangeSpec& spec, std::string separator, QWidget* par
         return edit;
     };
     eFrom = addBox(spec.fromCaption, "eFrom");
-    eTo = addBox("до", "eTo");
+    eTo = addBox(QT_TRANSLATE_NOOP("ringvib", "до"), "eTo");
     eCount = addBox(spec.countCaption, "eCount");
-    bApply = new QPushButton(QString::fromUtf8("Пересчитать"), this);
+    bApply = new QPushButton(Tr("ringvib", "Пересчитать"), this);
     layout->addWidget(bApply);
     layout->addStretch(1);
     connect(bApply, &QPushButton::clicked, this, &TRangeRow::applied);
@@ -41,27 +42,29 @@ std::optional<TRange> TRangeRow::Read(QString& problem, QLineEdit** problemBox) 
         const char* name;
         double value;
     };
-    TBoxRead boxes[] = {{eFrom, "от", 0}, {eTo, "до", 0}, {eCount, spec_.countCaption, 0}};
+    TBoxRead boxes[] = {{eFrom, QT_TRANSLATE_NOOP("ringvib", "от"), 0},
+                        {eTo, QT_TRANSLATE_NOOP("ringvib", "до"), 0},
+                        {eCount, spec_.countCaption, 0}};
     for (TBoxRead& b : boxes) {
         const std::string text = b.box->text().toStdString();
         try {
             b.value = ParseNumber(text, separator_);
         } catch (const TConvertError&) {
-            problem = QString::fromUtf8("В поле «%1» не число: «%2»")
-                          .arg(QString::fromUtf8(b.name), QString::fromStdString(ShortenForMessage(text)));
+            problem = Tr("ringvib", "В поле «%1» не число: «%2»")
+                          .arg(Tr("ringvib", b.name), QString::fromStdString(ShortenForMessage(text)));
             inBox = b.box;
             return std::nullopt;
         }
     }
     if (!(boxes[0].value < boxes[1].value)) {
-        problem = QString::fromUtf8("Начало диапазона «от» должно быть меньше конца «до»");
+        problem = Tr("ringvib", "Начало диапазона «от» должно быть меньше конца «до»");
         inBox = eTo;
         return std::nullopt;
     }
     const double n = boxes[2].value;
     if (!(n >= spec_.countLow && n <= spec_.countHigh) || n != std::floor(n)) {
-        problem = QString::fromUtf8("Число %1 должно быть целым, от %2 до %3")
-                      .arg(QString::fromUtf8(spec_.countCaption), QString::number(spec_.countLow),
+        problem = Tr("ringvib", "Число %1 должно быть целым, от %2 до %3")
+                      .arg(Tr("ringvib", spec_.countCaption), QString::number(spec_.countLow),
                            QString::number(spec_.countHigh));
         inBox = eCount;
         return std::nullopt;
@@ -83,16 +86,16 @@ TRangeChoice TRangeRow::Choose() {
         return choice;
     }
     choice.range = lastGood_;
-    choice.status = lastGood_ ? QString::fromUtf8("%1. %2 для прежнего диапазона: %3.")
-                                    .arg(choice.problem, QString::fromUtf8(spec_.drawn), Describe(*lastGood_))
+    choice.status = lastGood_ ? Tr("ringvib", "%1. %2 для прежнего диапазона: %3.")
+                                    .arg(choice.problem, Tr("ringvib", spec_.drawn), Describe(*lastGood_))
                               : choice.problem + '.';
     return choice;
 }
 
 QString TRangeRow::Describe(const TRange& range) const {
-    return QString::fromUtf8("от %1 до %2 %3, %4 %5")
-        .arg(Text(range.from), Text(range.to), QString::fromUtf8(spec_.unit),
-             QString::number(range.count - StepOffset()), QString::fromUtf8(spec_.countCaption));
+    return Tr("ringvib", "от %1 до %2 %3, %4 %5")
+        .arg(Text(range.from), Text(range.to), Tr("ringvib", spec_.unit), QString::number(range.count - StepOffset()),
+             Tr("ringvib", spec_.countCaption));
 }
 
 void TRangeRow::FocusProblem(const TRangeChoice& choice) {

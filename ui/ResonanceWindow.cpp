@@ -13,30 +13,47 @@
 
 #include "model/ThinRing.h"
 #include "ui/PictureExport.h"
+#include "ui/Tr.h"
 #include "ui/WindowPlacement.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
-const char* const CurveTabText = "Резонансная кривая";
-const char* const PressureTabText = "Частоты от давления";
+const char* const CurveTabText = QT_TRANSLATE_NOOP("ringvib", "Резонансная кривая");
+const char* const PressureTabText = QT_TRANSLATE_NOOP("ringvib", "Частоты от давления");
 
-const TRangeSpec CurveRange{"w от, рад/с", "рад/с", "точек", 2, ResonanceMaxPoints, false, "Кривая построена"};
+const TRangeSpec CurveRange{QT_TRANSLATE_NOOP("ringvib", "w от, рад/с"),
+                            QT_TRANSLATE_NOOP("ringvib", "рад/с"),
+                            QT_TRANSLATE_NOOP("ringvib", "точек"),
+                            2,
+                            ResonanceMaxPoints,
+                            false,
+                            QT_TRANSLATE_NOOP("ringvib", "Кривая построена")};
 
-const TChartPaneTexts CurvePane{"w, рад/с", "Расчёт кривой:", "Щелчок по кривой задаёт частоту w и запускает расчёт",
-                                "показана прежняя кривая"};
+const TChartPaneTexts CurvePane{QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
+                                QT_TRANSLATE_NOOP("ringvib", "Расчёт кривой:"),
+                                QT_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
+                                QT_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
 
 const std::array<TColumnText, 6> ResonanceColumns{{
-    {"n", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу"},
-    {"w, рад/с", "Резонансная частота при текущем давлении (7 значащих цифр)"},
-    {"|Wb|, м", "Амплитуда радиального перемещения в точке нагрузки на резонансе"},
-    {"к P = 0, %", "Отношение к резонансу той же формы того же кольца без давления: влияние давления"},
-    {"w_n, рад/с", "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)"},
-    {"модель − w_n, %", "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца"},
+    {"n", QT_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
+    {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
+     QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
+    {QT_TRANSLATE_NOOP("ringvib", "|Wb|, м"),
+     QT_TRANSLATE_NOOP("ringvib", "Амплитуда радиального перемещения в точке нагрузки на резонансе")},
+    {QT_TRANSLATE_NOOP("ringvib", "к P = 0, %"),
+     QT_TRANSLATE_NOOP("ringvib", "Отношение к резонансу той же формы того же кольца без давления: влияние давления")},
+    {QT_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
+     QT_TRANSLATE_NOOP("ringvib",
+                       "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)")},
+    {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
+     QT_TRANSLATE_NOOP("ringvib",
+                       "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
 }};
 
-const char* const ResonancePickTip = "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт";
+const char* const ResonancePickTip =
+    QT_TRANSLATE_NOOP("ringvib", "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт");
 
 namespace {
 
@@ -49,7 +66,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
       reporter_([](QWidget* parent, const QString& title, const QString& message) {
           QMessageBox::warning(parent, title, message);
       }) {
-    setWindowTitle(QString::fromUtf8("Резонансная кривая"));
+    setWindowTitle(Tr("ringvib", "Резонансная кривая"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(820, 640);
 
@@ -58,9 +75,9 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
     tabs->setObjectName("tabs");
     (new QVBoxLayout(this))->addWidget(tabs);
     auto* curvePage = new QWidget(tabs);
-    tabs->addTab(curvePage, QString::fromUtf8(CurveTabText));
+    tabs->addTab(curvePage, Tr("ringvib", CurveTabText));
     pressureChart = new TPressureChart(separator_, tabs);
-    tabs->addTab(pressureChart, QString::fromUtf8(PressureTabText));
+    tabs->addTab(pressureChart, Tr("ringvib", PressureTabText));
 
     auto* layout = new QVBoxLayout(curvePage);
     rangeRow = new TRangeRow(CurveRange, separator_, this, TRange{1, 600, 1000});
@@ -79,7 +96,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
         }
     });
     connect(pane, &TChartPane::failed, this, [this](const QString& what) {
-        reporter_(this, windowTitle(), QString::fromUtf8("Кривая не рассчитана: %1.").arg(what));
+        reporter_(this, windowTitle(), Tr("ringvib", "Кривая не рассчитана: %1.").arg(what));
     });
 
     CreateTable();
@@ -91,11 +108,11 @@ void TResonanceWindow::CreateChart() {
     chartView->setObjectName("chartView");
     chartView->installEventFilter(this);
     loadSeries = new QLineSeries();
-    loadSeries->setName(QString::fromUtf8("|Wb| в точке нагрузки"));
+    loadSeries->setName(Tr("ringvib", "|Wb| в точке нагрузки"));
     maxSeries = new QLineSeries();
-    maxSeries->setName(QString::fromUtf8("max |Wb| по кольцу"));
+    maxSeries->setName(Tr("ringvib", "max |Wb| по кольцу"));
     axisY_ = new QLogValueAxis();
-    axisY_->setTitleText(QString::fromUtf8("|Wb|, м"));
+    axisY_->setTitleText(Tr("ringvib", "|Wb|, м"));
     axisY_->setBase(10);
     decadeLabels_ = AddDecadeLabels(chartView->chart(), axisY_, Qt::AlignLeft);
     chartView->AddSeries(maxSeries, axisY_, true);
@@ -116,11 +133,11 @@ void TResonanceWindow::CreateChart() {
 
 void TResonanceWindow::CreateTable() {
     QStringList captions;
-    for (const TColumnText& c : ResonanceColumns) captions << QString::fromUtf8(c.text);
-    resonanceTable = new TPickTable(captions, QString::fromUtf8(ResonancePickTip), 170, this);
+    for (const TColumnText& c : ResonanceColumns) captions << Tr("ringvib", c.text);
+    resonanceTable = new TPickTable(captions, Tr("ringvib", ResonancePickTip), 170, this);
     resonanceTable->setObjectName("resonanceTable");
     for (int column = 0; column < resonanceTable->columnCount(); ++column)
-        resonanceTable->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(ResonanceColumns[column].tip));
+        resonanceTable->horizontalHeaderItem(column)->setToolTip(Tr("ringvib", ResonanceColumns[column].tip));
     resonanceTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resonanceTable->horizontalHeader()->setStretchLastSection(true);
     resonanceTable->installEventFilter(this);
@@ -212,7 +229,7 @@ void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
-    pane->ShowMessage(QString::fromUtf8("Кривая не построена: ") + FloatFaultMessage(fault));
+    pane->ShowMessage(Tr("ringvib", "Кривая не построена: ") + FloatFaultMessage(fault));
 }
 
 void TResonanceWindow::ShowCurve() {
@@ -321,7 +338,7 @@ void TResonanceWindow::LabelMarkers() {
 
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
-    const QString none = QString::fromUtf8(shown_.stage == TCurveStage::Complete ? "—" : "…");
+    const QString none = Tr("ringvib", shown_.stage == TCurveStage::Complete ? "—" : "…");
     QList<QStringList> rows;
     for (std::size_t i = 0; i < Resonances().size(); ++i) {
         const TResonance& r = Resonances()[i];
@@ -360,9 +377,9 @@ void TResonanceWindow::ShowHover(double pointer) {
         load = Amplitude(a) + t * (Amplitude(b) - Amplitude(a));
         max = a.maxDisp + t * (b.maxDisp - a.maxDisp);
     }
-    QStringList parts = {QString::fromUtf8("w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
-                         QString::fromUtf8("|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
-                         QString::fromUtf8("max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
+    QStringList parts = {Tr("ringvib", "w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
+                         Tr("ringvib", "|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
+                         Tr("ringvib", "max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
     // No-break spaces inside each quantity: a narrow window breaks the line only between them.
     for (QString& part : parts) part.replace(' ', QChar::Nbsp);
     pane->hoverLabel->setText(parts.join("     "));
@@ -387,8 +404,8 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
         return true;
     }
     if (event->matches(QKeySequence::Save)) {
-        const QString name = AskFileName(this, fileAsker_, true, QString::fromUtf8("Сохранить кривую"),
-                                         QString::fromUtf8("Таблица CSV (*.csv);;") + PictureFilter());
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить кривую"),
+                                         Tr("ringvib", "Таблица CSV (*.csv);;") + PictureFilter());
         if (!name.isEmpty()) SaveCurve(name);
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "ui/PictureExport.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/Csv.h"
 
@@ -10,7 +11,7 @@ bool TResonanceWindow::SaveCurve(const QString& fileName) {
     QString reason;
     bool saved = false;
     if (Points().empty() || !pane->chartView->isVisible()) {
-        reason = QString::fromUtf8("кривой нет: она ещё не рассчитана или расчёт не удался");
+        reason = Tr("ringvib", "кривой нет: она ещё не рассчитана или расчёт не удался");
     } else if (QFileInfo(fileName).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
         saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points())), reason);
     } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName); !format) {

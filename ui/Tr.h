@@ -5,5 +5,14 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <string>
+
+#include "view/Phase.h"
 
 inline QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// "θ = по максимуму (90.17°)" with the peak's word in the window's language.
+inline QString ShownPhaseCaption(const std::string& caption) {
+    const QString peak = QString::fromUtf8(PeakPhaseText.data(), PeakPhaseText.size());
+    return QString::fromStdString(caption).replace(peak, Tr("ringvib", PeakPhaseText.data()));
+}

@@ -11,6 +11,7 @@
 
 #include "ui/QtCanvas.h"
 #include "ui/StepKeys.h"
+#include "ui/Tr.h"
 #include "ui/WindowKeys.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
@@ -120,7 +121,7 @@ Tww::~Tww() {
 
 void Tww::CreateControls() {
     setObjectName("ww");
-    setWindowTitle(QString::fromUtf8("Вынужденные колебания кольца под давлением"));
+    setWindowTitle(Tr("ringvib", "Вынужденные колебания кольца под давлением"));
     setWindowIcon(RingIcon());
     setFont(QFont("MS Sans Serif", 8));
 
@@ -148,46 +149,46 @@ void Tww::CreateControls() {
     for (int i = 0; i < RingInputCount; ++i) {
         const TInput& input = Inputs[i];
         const QByteArray row = QByteArray::number(i + 1);
-        eL[i] = MakeLabel(GB, ("eL" + row).constData(), QString::fromUtf8(input.name), kPurple, true);
+        eL[i] = MakeLabel(GB, ("eL" + row).constData(), Tr("ringvib", input.name), kPurple, true);
         boxes_[i] = MakeEdit(GB, ("e" + row).constData(), 89, kPurple, false);
-        mL[i] = MakeLabel(GB, ("mL" + row).constData(), QString::fromUtf8(input.windowUnit), kPurple, true);
+        mL[i] = MakeLabel(GB, ("mL" + row).constData(), Tr("ringvib", input.windowUnit), kPurple, true);
     }
 
     // The kind of pressure, in the group box under Q: the pressure's own colour, since it says how P acts.
-    L10 = MakeLabel(GB, "L10", QString::fromUtf8("Давление Р:"), kNavy, true);
+    L10 = MakeLabel(GB, "L10", Tr("ringvib", "Давление Р:"), kNavy, true);
     cP = new QComboBox(GB);
     cP->setObjectName("cP");
     for (const TPressureLoadName& kind : PressureLoadNames)
-        cP->addItem(QString::fromUtf8(kind.windowText), static_cast<int>(kind.kind));
+        cP->addItem(Tr("ringvib", kind.windowText), static_cast<int>(kind.kind));
     cP->resize(181, 22);
     SetTextColor(cP, kNavy);
-    cP->setToolTip(QString::fromUtf8("Как давление P следует за колеблющейся стенкой:\n"
-                                     "постоянного направления — сила на каждом участке сохраняет направление;\n"
-                                     "следящее (жидкость) — остаётся нормальной к изогнутой стенке;\n"
-                                     "к центру — всегда направлена к центру кольца.\n"
-                                     "Действует со следующего расчёта (Start). По умолчанию: постоянного направления"));
+    cP->setToolTip(Tr("ringvib", "Как давление P следует за колеблющейся стенкой:\n"
+                                 "постоянного направления — сила на каждом участке сохраняет направление;\n"
+                                 "следящее (жидкость) — остаётся нормальной к изогнутой стенке;\n"
+                                 "к центру — всегда направлена к центру кольца.\n"
+                                 "Действует со следующего расчёта (Start). По умолчанию: постоянного направления"));
 
     const QColor plain = palette().color(QPalette::WindowText);
-    L2 = MakeLabel(this, "L2", QString::fromUtf8("Частота   w"), kNavy, true);
+    L2 = MakeLabel(this, "L2", Tr("ringvib", "Частота   w"), kNavy, true);
     boxes_[static_cast<int>(TBox::Ew)] = MakeEdit(this, "Ew", 65, kNavy, true);
     Ew->setText("0");
-    L4 = MakeLabel(this, "L4", QString::fromUtf8(InputOf(TBox::Ew).windowUnit), kNavy, true);
+    L4 = MakeLabel(this, "L4", Tr("ringvib", InputOf(TBox::Ew).windowUnit), kNavy, true);
     L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), plain, false);
-    L3 = MakeLabel(this, "L3", QString::fromUtf8("Давление Р"), kNavy, true);
+    L3 = MakeLabel(this, "L3", Tr("ringvib", "Давление Р"), kNavy, true);
     boxes_[static_cast<int>(TBox::eT)] = MakeEdit(this, "eT", 68, kNavy, true);
     eT->setText("0");
-    L5 = MakeLabel(this, "L5", QString::fromUtf8(InputOf(TBox::eT).windowUnit), kNavy, true);
+    L5 = MakeLabel(this, "L5", Tr("ringvib", InputOf(TBox::eT).windowUnit), kNavy, true);
     L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), plain, false);
 
     // The phase of the picture: a setting of what is shown, so in the colours of w and P, not of the
     // ring's constants, in the free row below Q.
-    LF = MakeLabel(GB, "LF", QString::fromUtf8("Фаза θ"), kNavy, true);
+    LF = MakeLabel(GB, "LF", Tr("ringvib", "Фаза θ"), kNavy, true);
     eF = new QComboBox(GB);
     eF->setObjectName("eF");
     eF->setEditable(true);
     eF->setInsertPolicy(QComboBox::NoInsert);
     eF->addItem(QString::fromStdString(::PhaseText(TPhase{}, calc_.separator)));
-    eF->addItem(QString::fromUtf8(PeakPhaseText.data()));
+    eF->addItem(Tr("ringvib", PeakPhaseText.data()));
     eF->resize(124, 21);
     SetTextColor(eF, kNavy);
     QFont bold = eF->font();
@@ -205,11 +206,11 @@ void Tww::CreateControls() {
     bS->resize(75, 24);
     connect(bS, &QPushButton::clicked, this, &Tww::bSClick);
 
-    L1 = MakeLabel(this, "L1", QString::fromUtf8("F4 - Числовой вывод результатов"), kMaroon, true);
+    L1 = MakeLabel(this, "L1", Tr("ringvib", "F4 - Числовой вывод результатов"), kMaroon, true);
     // The hint of the resonance curve, in the free strip between "Start" and the F4 hint.
-    L8 = MakeLabel(this, "L8", QString::fromUtf8("F5 - Резонансная кривая"), kMaroon, true);
+    L8 = MakeLabel(this, "L8", Tr("ringvib", "F5 - Резонансная кривая"), kMaroon, true);
     // The hint of the moving ring, beside "Start"; on two lines where the font is too wide for one.
-    L9 = MakeLabel(this, "L9", QString::fromUtf8("F6 - Анимация"), kMaroon, true);
+    L9 = MakeLabel(this, "L9", Tr("ringvib", "F6 - Анимация"), kMaroon, true);
     L9->setWordWrap(true);
     L9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -225,7 +226,7 @@ void Tww::CreateControls() {
     setTabOrder(cP, eF);
 
     for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
-    bS->setToolTip(QString::fromUtf8("Расчёт: щелчок, Enter или пробел\nF1 — справка"));
+    bS->setToolTip(Tr("ringvib", "Расчёт: щелчок, Enter или пробел\nF1 — справка"));
 }
 
 void Tww::FormCreate() {
@@ -327,7 +328,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
-            message = QString::fromUtf8("Расчёт остановлен: ") + QString::fromStdString(e.what());
+            message = Tr("ringvib", "Расчёт остановлен: ") + QString::fromStdString(e.what());
         }
     }
     Im->update();
@@ -365,10 +366,9 @@ void Tww::ShowResultList() {
         SSS->FillNoResults();
     } else {
         // The title names the phase when it is not the real parts' one.
-        const QString caption =
-            calc_.phase == TPhase{}
-                ? QString()
-                : QString::fromStdString(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
+        const QString caption = calc_.phase == TPhase{}
+                                    ? QString()
+                                    : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
     }
     // Never over the boxes or "Start": the list would take the clicks meant for them.
@@ -472,10 +472,16 @@ std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString()
 
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
 
-std::string Tww::PhaseText() { return eF->currentText().toStdString(); }
+std::string Tww::PhaseText() {
+    // The control shows the peak's word in the window's language; the phase is read in its own.
+    const QString text = eF->currentText();
+    if (text.trimmed() == Tr("ringvib", PeakPhaseText.data())) return std::string(PeakPhaseText);
+    return text.toStdString();
+}
 
 void Tww::SetPhase(const TPhase& phase) {
-    eF->setCurrentText(QString::fromStdString(::PhaseText(phase, calc_.separator)));
+    eF->setCurrentText(phase.peak ? Tr("ringvib", PeakPhaseText.data())
+                                  : QString::fromStdString(::PhaseText(phase, calc_.separator)));
 }
 
 void Tww::ShowPhaseAngle() {

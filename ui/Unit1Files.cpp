@@ -16,6 +16,7 @@
 
 #include "ui/FileSaving.h"
 #include "ui/PictureMenu.h"
+#include "ui/Tr.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+QString U(const char* text) { return Tr("ringvib", text); }
 
-const char* const kCaseFilter = "Расчёт ringvib (*.json);;Все файлы (*)";
+const char* const kCaseFilter = QT_TRANSLATE_NOOP("ringvib", "Расчёт ringvib (*.json);;Все файлы (*)");
 
 // The one local file of a drag, or an empty name.
 QString DroppedFile(const QMimeData* mime) {
@@ -64,7 +65,7 @@ void Tww::CreateFileActions() {
 void Tww::PictureMenuAction(TPictureAction action) {
     switch (action) {
     case TPictureAction::SavePicture: {
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить рисунок"), PictureFilter());
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить рисунок"), PictureFilter());
         if (!name.isEmpty()) SavePicture(name);
         break;
     }
@@ -83,12 +84,12 @@ void Tww::PictureMenuAction(TPictureAction action) {
         // A case the next run would refuse is reported before the dialog asks for a name.
         const std::optional<TCase> values = CaseFromBoxes();
         if (!values) return;
-        const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить расчёт"), U(kCaseFilter));
         if (!name.isEmpty()) WriteCaseFile(name, *values);
         break;
     }
     case TPictureAction::OpenCase: {
-        const QString name = AskFileName(this, fileAsker_, false, U("Открыть расчёт"), U(kCaseFilter));
+        const QString name = AskFileName(this, fileAsker_, false, Tr("ringvib", "Открыть расчёт"), U(kCaseFilter));
         if (!name.isEmpty()) OpenCase(name);
         break;
     }
@@ -131,7 +132,7 @@ void Tww::KeepShownPicture() {
 
 bool Tww::SavePicture(const QString& fileName) {
     if (shown_.width <= 0) {
-        reporter_(windowTitle(), U("Рисунка ещё нет: ни один расчёт не завершён."));
+        reporter_(windowTitle(), Tr("ringvib", "Рисунка ещё нет: ни один расчёт не завершён."));
         return false;
     }
     const std::optional<TPictureFormat> format = PictureFormatOf(fileName);
@@ -200,7 +201,7 @@ std::optional<TCase> Tww::CaseFromBoxes() {
             message = PhaseConvertErrorMessage(eF->currentText(), calc_.separator);
         }
     }
-    reporter_(windowTitle(), U("Расчёт не сохранён. ") + message);
+    reporter_(windowTitle(), Tr("ringvib", "Расчёт не сохранён. ") + message);
     // The user goes on where the fault is, as after a run.
     bad->setFocus();
     bad->selectAll();

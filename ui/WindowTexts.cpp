@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/FileSaving.h"
+#include "ui/Tr.h"
 #include "view/HeadlessHost.h"
 
 namespace {
@@ -15,15 +16,17 @@ struct TInputText {
     const char* unit;
 };
 constexpr std::array<TInputText, InputCount> kInputTexts{{
-    {TBox::e1, "площадь поперечного сечения", "м²"},
-    {TBox::e2, "момент инерции сечения", "м⁴"},
-    {TBox::e3, "модуль Юнга", "Н/м²"},
-    {TBox::e4, "модуль сдвига", "Н/м²"},
-    {TBox::e5, "плотность материала", "кг/м³"},
-    {TBox::e6, "радиус осевой линии кольца", "м"},
-    {TBox::e7, "амплитуда гармонической сосредоточенной силы", "Н"},
-    {TBox::Ew, "круговая частота силы", "рад/с"},
-    {TBox::eT, "давление (сила на метр осевой линии)", "Н/м"},
+    {TBox::e1, QT_TRANSLATE_NOOP("ringvib", "площадь поперечного сечения"), QT_TRANSLATE_NOOP("ringvib", "м²")},
+    {TBox::e2, QT_TRANSLATE_NOOP("ringvib", "момент инерции сечения"), QT_TRANSLATE_NOOP("ringvib", "м⁴")},
+    {TBox::e3, QT_TRANSLATE_NOOP("ringvib", "модуль Юнга"), QT_TRANSLATE_NOOP("ringvib", "Н/м²")},
+    {TBox::e4, QT_TRANSLATE_NOOP("ringvib", "модуль сдвига"), QT_TRANSLATE_NOOP("ringvib", "Н/м²")},
+    {TBox::e5, QT_TRANSLATE_NOOP("ringvib", "плотность материала"), QT_TRANSLATE_NOOP("ringvib", "кг/м³")},
+    {TBox::e6, QT_TRANSLATE_NOOP("ringvib", "радиус осевой линии кольца"), QT_TRANSLATE_NOOP("ringvib", "м")},
+    {TBox::e7, QT_TRANSLATE_NOOP("ringvib", "амплитуда гармонической сосредоточенной силы"),
+     QT_TRANSLATE_NOOP("ringvib", "Н")},
+    {TBox::Ew, QT_TRANSLATE_NOOP("ringvib", "круговая частота силы"), QT_TRANSLATE_NOOP("ringvib", "рад/с")},
+    {TBox::eT, QT_TRANSLATE_NOOP("ringvib", "давление (сила на метр осевой линии)"),
+     QT_TRANSLATE_NOOP("ringvib", "Н/м")},
 }};
 constexpr bool InputTextsInBoxOrder() {
     for (int i = 0; i < InputCount; ++i) {
@@ -34,23 +37,24 @@ constexpr bool InputTextsInBoxOrder() {
 static_assert(InputTextsInBoxOrder());
 
 constexpr std::array<TQuantityText, 6> kResultColumns = {{
-    {"x", "координата узла x", "м"},
-    {"Nb", "поперечная сила вдоль b", "Н"},
-    {"Mn", "изгибающий момент относительно n", "Н·м"},
-    {"Vn", "поворот сечения относительно n", "рад"},
-    {"Wb", "радиальное перемещение вдоль b, знак обращён", "м"},
-    {"Nk", "продольная сила вдоль k", "Н"},
+    {"x", QT_TRANSLATE_NOOP("ringvib", "координата узла x"), QT_TRANSLATE_NOOP("ringvib", "м")},
+    {"Nb", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль b"), QT_TRANSLATE_NOOP("ringvib", "Н")},
+    {"Mn", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно n"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
+    {"Vn", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно n"), QT_TRANSLATE_NOOP("ringvib", "рад")},
+    {"Wb", QT_TRANSLATE_NOOP("ringvib", "радиальное перемещение вдоль b, знак обращён"),
+     QT_TRANSLATE_NOOP("ringvib", "м")},
+    {"Nk", QT_TRANSLATE_NOOP("ringvib", "продольная сила вдоль k"), QT_TRANSLATE_NOOP("ringvib", "Н")},
 }};
 
 int Index(TBox box) { return static_cast<int>(box); }
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+QString U(const char* text) { return Tr("ringvib", text); }
 
 // A typed text short enough for a message: its two ends around an ellipsis.
 QString ShortText(const QString& text) {
     constexpr int half = 30;
     if (text.size() <= 2 * half) return text;
-    return text.left(half) + U("…") + text.right(half) + U(" (знаков: %1)").arg(text.size());
+    return text.left(half) + U("…") + text.right(half) + Tr("ringvib", " (знаков: %1)").arg(text.size());
 }
 
 } // namespace
@@ -72,24 +76,26 @@ std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
 
 QString BoxToolTip(TBox box, const std::string& separator) {
     const TQuantityText& q = InputText(box);
-    QString tip = U("%1 — %2, %3\nпо умолчанию %4")
+    QString tip = Tr("ringvib", "%1 — %2, %3\nпо умолчанию %4")
                       .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)]);
     // The step keys work in every box; here they are named beside the value they change.
     if (box == TBox::Ew)
-        tip += U("\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
-                 "(не ниже 1), затем расчёт\nEnter: расчёт");
+        tip += Tr("ringvib", "\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
+                             "(не ниже 1), затем расчёт\nEnter: расчёт");
     if (box == TBox::eT)
-        tip += U("\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, "
-                 "затем расчёт\nEnter: расчёт");
-    if (box == TBox::e7) tip += U("\nQ > 0 направлена к центру кольца, Q < 0 — от центра");
+        tip += Tr("ringvib",
+                  "\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, "
+                  "затем расчёт\nEnter: расчёт");
+    if (box == TBox::e7) tip += Tr("ringvib", "\nQ > 0 направлена к центру кольца, Q < 0 — от центра");
     return tip;
 }
 
 QString ConvertErrorMessage(TBox box, const QString& text, const std::string& separator) {
     const TQuantityText& q = InputText(box);
-    const QString head = text.trimmed().isEmpty() ? U("%1: поле пусто").arg(U(q.name))
-                                                  : U("%1: «%2» не является числом").arg(U(q.name), ShortText(text));
-    return head + U(".\nВ поле %1 (%2, %3) нужно число, например %4 (десятичный разделитель «%5»).")
+    const QString head = text.trimmed().isEmpty()
+                             ? Tr("ringvib", "%1: поле пусто").arg(U(q.name))
+                             : Tr("ringvib", "%1: «%2» не является числом").arg(U(q.name), ShortText(text));
+    return head + Tr("ringvib", ".\nВ поле %1 (%2, %3) нужно число, например %4 (десятичный разделитель «%5»).")
                       .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)],
                            QString::fromStdString(separator));
 }
@@ -102,19 +108,22 @@ QString SampleAngle(const std::string& separator) { return "22" + QString::fromS
 } // namespace
 
 QString PhaseToolTip(const std::string& separator) {
-    return U("θ — фаза картины, градусы: эпюры, легенда и список (F4) показывают колебание в момент θ периода, "
-             "Re(U·e^(iθ)) = Re(U)·cos θ − Im(U)·sin θ; по умолчанию 0 — действительные части.\n"
-             "«%1» — момент, когда перемещение Wb нагруженного узла наибольшее: эпюры показывают форму "
-             "колебания (двойной щелчок по строке резонанса выбирает её).\n"
-             "Например 90, %2 или «%1»; выбор из списка или Enter — расчёт.")
+    return Tr("ringvib",
+              "θ — фаза картины, градусы: эпюры, легенда и список (F4) показывают колебание в момент θ периода, "
+              "Re(U·e^(iθ)) = Re(U)·cos θ − Im(U)·sin θ; по умолчанию 0 — действительные части.\n"
+              "«%1» — момент, когда перемещение Wb нагруженного узла наибольшее: эпюры показывают форму "
+              "колебания (двойной щелчок по строке резонанса выбирает её).\n"
+              "Например 90, %2 или «%1»; выбор из списка или Enter — расчёт.")
         .arg(U(PeakPhaseText.data()), SampleAngle(separator));
 }
 
 QString PhaseConvertErrorMessage(const QString& text, const std::string& separator) {
-    const QString head =
-        text.trimmed().isEmpty() ? U("θ: поле пусто") : U("θ: «%1» не является числом градусов").arg(ShortText(text));
-    return head + U(".\nВ поле θ (фаза картины, градусы) нужно число, например 90 или %1 (десятичный разделитель "
-                    "«%2»), или «%3».")
+    const QString head = text.trimmed().isEmpty()
+                             ? Tr("ringvib", "θ: поле пусто")
+                             : Tr("ringvib", "θ: «%1» не является числом градусов").arg(ShortText(text));
+    return head + Tr("ringvib",
+                     ".\nВ поле θ (фаза картины, градусы) нужно число, например 90 или %1 (десятичный разделитель "
+                     "«%2»), или «%3».")
                       .arg(SampleAngle(separator), QString::fromStdString(separator), U(PeakPhaseText.data()));
 }
 
@@ -122,27 +131,28 @@ namespace {
 
 // "отрицательное значение «-1» недопустимо: радиус осевой линии кольца не может быть меньше нуля."
 QString NegativeValueText(TBox box, const QString& text) {
-    return U("отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
+    return Tr("ringvib", "отрицательное значение «%1» недопустимо: %2 не может быть меньше нуля.")
         .arg(ShortText(text), U(InputText(box).quantity));
 }
 
 } // namespace
 
 QString NegativeConstantMessage(TBox box, const QString& text) {
-    return U("%1: %2\nРасчёт не выполнен.").arg(U(InputOf(box).name), NegativeValueText(box, text));
+    return Tr("ringvib", "%1: %2\nРасчёт не выполнен.").arg(U(InputOf(box).name), NegativeValueText(box, text));
 }
 
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
     const char* what = "";
     switch (kind) {
     case TFloatFaultKind::DivisionByZero:
-        what = "деление на ноль";
+        what = QT_TRANSLATE_NOOP("ringvib", "деление на ноль");
         break;
     case TFloatFaultKind::Overflow:
-        what = "переполнение: число превысило наибольшее представимое значение";
+        what = QT_TRANSLATE_NOOP("ringvib", "переполнение: число превысило наибольшее представимое значение");
         break;
     case TFloatFaultKind::InvalidOperation:
-        what = "недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка";
+        what = QT_TRANSLATE_NOOP(
+            "ringvib", "недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка");
         break;
     }
     const char* where = "";
@@ -150,38 +160,40 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
     const char* seen = "";
     switch (stage) {
     case TRunStage::Input:
-        where = "при чтении исходных данных";
-        seen = "рисунок не изменён";
+        where = QT_TRANSLATE_NOOP("ringvib", "при чтении исходных данных");
+        seen = QT_TRANSLATE_NOOP("ringvib", "рисунок не изменён");
         break;
     case TRunStage::StaticPreSolve:
-        where = "при статическом расчёте преднапряжения от давления";
-        seen = "рисунок очищен";
+        where = QT_TRANSLATE_NOOP("ringvib", "при статическом расчёте преднапряжения от давления");
+        seen = QT_TRANSLATE_NOOP("ringvib", "рисунок очищен");
         break;
     case TRunStage::Model:
-        where = "при построении расчётной модели кольца";
-        seen = "рисунок очищен";
+        where = QT_TRANSLATE_NOOP("ringvib", "при построении расчётной модели кольца");
+        seen = QT_TRANSLATE_NOOP("ringvib", "рисунок очищен");
         break;
     case TRunStage::Scheme:
-        where = "при рисовании схемы нагружения";
-        seen = "рисунок очищен, на нём только то, что схема успела нарисовать";
+        where = QT_TRANSLATE_NOOP("ringvib", "при рисовании схемы нагружения");
+        seen = QT_TRANSLATE_NOOP("ringvib", "рисунок очищен, на нём только то, что схема успела нарисовать");
         break;
     case TRunStage::DynamicSolve:
-        where = "при динамическом расчёте вынужденных колебаний";
-        seen = "на рисунке только схема нагружения, эпюр нет";
+        where = QT_TRANSLATE_NOOP("ringvib", "при динамическом расчёте вынужденных колебаний");
+        seen = QT_TRANSLATE_NOOP("ringvib", "на рисунке только схема нагружения, эпюр нет");
         break;
     case TRunStage::Diagrams:
-        where = "при рисовании эпюр";
-        seen = "на рисунке схема и то, что эпюры успели нарисовать";
+        where = QT_TRANSLATE_NOOP("ringvib", "при рисовании эпюр");
+        seen = QT_TRANSLATE_NOOP("ringvib", "на рисунке схема и то, что эпюры успели нарисовать");
         break;
     }
-    return U("Ошибка вычислений %1: %2.\nРасчёт остановлен и результатов не дал: %3, значения в легенде сброшены, "
-             "в списке результатов (F4) их нет. Проверьте исходные данные: нулевые, очень большие или очень малые "
-             "значения.")
+    return Tr("ringvib",
+              "Ошибка вычислений %1: %2.\nРасчёт остановлен и результатов не дал: %3, значения в легенде сброшены, "
+              "в списке результатов (F4) их нет. Проверьте исходные данные: нулевые, очень большие или очень малые "
+              "значения.")
         .arg(U(where), U(what), U(seen));
 }
 
 QString NoResultsText() {
-    return U("Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
+    return Tr("ringvib",
+              "Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
 }
 
 QString ResultListTitle() {
@@ -194,7 +206,7 @@ namespace {
 
 // The frame of every refusal of a case file.
 QString CaseNotOpened(const QString& fileName, const QString& what) {
-    return U("Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
+    return Tr("ringvib", "Расчёт не открыт. Файл «%1»: %2\nПоля окна не изменены.").arg(fileName, what);
 }
 
 } // namespace
@@ -204,50 +216,50 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
     QString what;
     switch (error.Fault()) {
     case TCaseFault::Unreadable:
-        what = U("файл не найден, не читается или это папка.");
+        what = Tr("ringvib", "файл не найден, не читается или это папка.");
         break;
     case TCaseFault::TooLarge:
-        what = U("файл больше 1 МБ — это не файл расчёта (он занимает несколько сотен байт).");
+        what = Tr("ringvib", "файл больше 1 МБ — это не файл расчёта (он занимает несколько сотен байт).");
         break;
     case TCaseFault::Binary:
-        what = U("это не текстовый файл.");
+        what = Tr("ringvib", "это не текстовый файл.");
         break;
     case TCaseFault::NotJson:
-        what = U("это не JSON (ошибка в строке %1, столбце %2).").arg(error.Line()).arg(error.Column());
+        what = Tr("ringvib", "это не JSON (ошибка в строке %1, столбце %2).").arg(error.Line()).arg(error.Column());
         break;
     case TCaseFault::OtherFormat:
-        what = U("формат «%1», а ожидается «%2».")
+        what = Tr("ringvib", "формат «%1», а ожидается «%2».")
                    .arg(ShortText(QString::fromStdString(error.Detail())), U(CaseFormatName.data()));
         break;
     case TCaseFault::NewerVersion:
-        what = U("версия формата %1 новее той, что читает программа (%2).")
+        what = Tr("ringvib", "версия формата %1 новее той, что читает программа (%2).")
                    .arg(QString::fromStdString(error.Detail()))
                    .arg(CaseFormatVersion);
         break;
     case TCaseFault::BadVersion:
-        what = U("поле «version» должно быть целым числом от 1.");
+        what = Tr("ringvib", "поле «version» должно быть целым числом от 1.");
         break;
     case TCaseFault::UnknownField:
-        what = U("неизвестное поле «%1».").arg(ShortText(field));
+        what = Tr("ringvib", "неизвестное поле «%1».").arg(ShortText(field));
         break;
     case TCaseFault::DuplicateField:
-        what = U("поле «%1» задано дважды.").arg(field);
+        what = Tr("ringvib", "поле «%1» задано дважды.").arg(field);
         break;
     case TCaseFault::MissingField:
-        what = U("нет поля «%1».").arg(field);
+        what = Tr("ringvib", "нет поля «%1».").arg(field);
         break;
     case TCaseFault::NotANumber:
-        what = U("поле «%1» не является числом.").arg(field);
+        what = Tr("ringvib", "поле «%1» не является числом.").arg(field);
         break;
     case TCaseFault::NotFinite:
-        what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
+        what = Tr("ringvib", "число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
     case TCaseFault::BadValue:
         if (error.Field() == PressureLoadCaseKey) {
-            what = U("в поле «%1» допустимы только значения %2.")
+            what = Tr("ringvib", "в поле «%1» допустимы только значения %2.")
                        .arg(field, QString::fromStdString(PressureLoadChoices(", ", ", ", "\"")));
         } else {
-            what = U("в поле «%1» допустимо число градусов или «%2» (%3).")
+            what = Tr("ringvib", "в поле «%1» допустимо число градусов или «%2» (%3).")
                        .arg(field, U(PeakPhaseWord.data()), U(PeakPhaseText.data()));
         }
         break;
@@ -258,7 +270,8 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
 QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
                                  const std::string& separator) {
     const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], separator));
-    return CaseNotOpened(fileName, U("поле «%1»: %2").arg(U(InputOf(box).caseKey), NegativeValueText(box, value)));
+    return CaseNotOpened(fileName,
+                         Tr("ringvib", "поле «%1»: %2").arg(U(InputOf(box).caseKey), NegativeValueText(box, value)));
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {
@@ -266,39 +279,39 @@ QString SaveErrorMessage(const QString& fileName, const QString& reason) {
     QString words;
     switch (FileFaultOf(fileName, reason)) {
     case TFileFault::NoFolder:
-        words = U("папки «%1» нет").arg(folder);
+        words = Tr("ringvib", "папки «%1» нет").arg(folder);
         break;
     case TFileFault::NotAFolder:
-        words = U("в пути «%1» файл стоит там, где должна быть папка").arg(folder);
+        words = Tr("ringvib", "в пути «%1» файл стоит там, где должна быть папка").arg(folder);
         break;
     case TFileFault::CannotCreateHere:
-        words = U("в папке «%1» нельзя создавать файлы").arg(folder);
+        words = Tr("ringvib", "в папке «%1» нельзя создавать файлы").arg(folder);
         break;
     case TFileFault::NoPermission:
-        words = U("нет прав на запись в папку «%1» или в этот файл").arg(folder);
+        words = Tr("ringvib", "нет прав на запись в папку «%1» или в этот файл").arg(folder);
         break;
     case TFileFault::DiskFull:
-        words = U("на диске нет места");
+        words = Tr("ringvib", "на диске нет места");
         break;
     case TFileFault::ReadOnly:
-        words = U("диск доступен только для чтения");
+        words = Tr("ringvib", "диск доступен только для чтения");
         break;
     case TFileFault::IsAFolder:
-        words = U("это имя папки, а не файла");
+        words = Tr("ringvib", "это имя папки, а не файла");
         break;
     case TFileFault::NameTooLong:
-        words = U("имя файла слишком длинное");
+        words = Tr("ringvib", "имя файла слишком длинное");
         break;
     case TFileFault::Other:
-        return U("Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
+        return Tr("ringvib", "Не удалось сохранить файл «%1»: %2\nФайл не записан.").arg(fileName, reason);
     }
     // The system's own words stay as a detail, for whoever has to look further.
-    return U("Не удалось сохранить файл «%1»: %2.\nФайл не записан.\nСообщение системы: %3.")
+    return Tr("ringvib", "Не удалось сохранить файл «%1»: %2.\nФайл не записан.\nСообщение системы: %3.")
         .arg(fileName, words, reason);
 }
 
 QString UnknownEndingMessage(const QString& fileName, const QString& formats) {
-    return U("Файл «%1» не сохранён: окончание имени не называет формат, который пишет программа.\n"
-             "Допустимые окончания: %2.")
+    return Tr("ringvib", "Файл «%1» не сохранён: окончание имени не называет формат, который пишет программа.\n"
+                         "Допустимые окончания: %2.")
         .arg(fileName, formats);
 }

@@ -10,6 +10,7 @@
 
 #include "model/RingModel.h"
 #include "view/NumberFormat.h"
+#include "view/Translate.h"
 
 // The input boxes: seven constants of the ring and its load, the frequency and the pressure.
 enum class TBox { e1, e2, e3, e4, e5, e6, e7, Ew, eT };
@@ -93,9 +94,10 @@ struct TPressureLoadName {
 };
 
 inline constexpr std::array<TPressureLoadName, 3> PressureLoadNames{{
-    {TPressureLoad::Fixed, "fixed", "постоянного направления", "a pressure of fixed direction"},
-    {TPressureLoad::Follower, "follower", "следящее (жидкость)", "a follower pressure"},
-    {TPressureLoad::Central, "central", "к центру", "a central pressure"},
+    {TPressureLoad::Fixed, "fixed", VIEW_TRANSLATE_NOOP("ringvib", "постоянного направления"),
+     "a pressure of fixed direction"},
+    {TPressureLoad::Follower, "follower", VIEW_TRANSLATE_NOOP("ringvib", "следящее (жидкость)"), "a follower pressure"},
+    {TPressureLoad::Central, "central", VIEW_TRANSLATE_NOOP("ringvib", "к центру"), "a central pressure"},
 }};
 
 constexpr bool PressureLoadNamesInOrder() {

@@ -10,6 +10,7 @@
 
 #include "solver/Complex.h"
 #include "solver/NodeRec.h"
+#include "view/Translate.h"
 
 // The phase as the user sets it: an angle, or "по максимуму" (peak), the instant at which the loaded
 // node's displacement along b is largest, so that the diagrams show the shape of a resonance's mode.
@@ -23,7 +24,7 @@ inline bool operator==(const TPhase& a, const TPhase& b) {
 }
 
 // The phase control's own word for the peak, and the one of the command line and the case file.
-inline constexpr std::string_view PeakPhaseText = "по максимуму";
+inline constexpr std::string_view PeakPhaseText = VIEW_TRANSLATE_NOOP("ringvib", "по максимуму");
 inline constexpr std::string_view PeakPhaseWord = "peak";
 
 // The text of the phase control: PeakPhaseText, or the angle in degrees in full (as a case holds it).
