@@ -14,6 +14,7 @@
 #include "ui/QtCanvas.h"
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
+#include "view/BucklingNote.h"
 #include "view/FloatFault.h"
 #include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
@@ -152,6 +153,7 @@ void PaintPicture(QPainter& painter, const TPictureContent& content, const TPale
             DrawScheme(canvas, content.width, content.height, content.params, content.nodes, palette);
             DrawDiagrams(canvas, content.width, content.height, content.params, content.nodes, host, content.separator,
                          content.phaseAngle, palette);
+            DrawBucklingNote(canvas, content.params, content.separator, palette);
         } catch (const TFloatFault&) {
             // Only a picture that the window could not draw either stops here; what is drawn stays.
         }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <string>
 
+#include "view/BucklingNote.h"
 #include "view/FloatFault.h"
 
 TNegativeInput::TNegativeInput(TBox box)
@@ -81,5 +82,6 @@ void TRunPipeline::RunStages(TCanvas& canvas, int pictureWidth, int pictureHeigh
     stage = TRunStage::Diagrams;
     phaseAngle = TPhaseAngle::Of(phase, solver.Nodes, params.N);
     maxima = DrawDiagrams(canvas, pictureWidth, pictureHeight, params, solver.Nodes, legend, separator, phaseAngle);
+    DrawBucklingNote(canvas, params, separator);
     CheckFloatFaults();
 }

@@ -1282,5 +1282,17 @@ The endings it knows: %2.</translation>
         <source>по максимуму</source>
         <translation>at the maximum</translation>
     </message>
+    <message>
+        <source>Разрежение при нагрузке к центру уводит кольцо от центра: устойчивого положения нет.</source>
+        <translation>A central suction pulls the ring off the centre: there is no stable position.</translation>
+    </message>
+    <message>
+        <source>Кольцо потеряло устойчивость: P не ниже критического P₂ = %1 Н/м</source>
+        <translation>The ring has buckled: P is not below the critical P₂ = %1 N/m</translation>
+    </message>
+    <message>
+        <source>Вынужденные колебания неустойчивого кольца ответом не являются.</source>
+        <translation>The forced oscillations of an unstable ring are no answer.</translation>
+    </message>
 </context>
 </TS>

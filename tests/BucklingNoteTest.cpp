@@ -1,0 +1,55 @@
+// A run at or beyond the critical pressure of its kind says in the picture that the ring has
+// buckled, and computes all the same; below it the picture says nothing of the kind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/ThinRing.h"
+#include "view/BucklingNote.h"
+#include "view/Calculation.h"
+#include "view/RecordingCanvas.h"
+
+namespace {
+
+std::string PictureTexts(const TRingParams& params) {
+    TRecordingCanvas canvas;
+    const TCalculation run = Calculate(params, canvas);
+    EXPECT_FALSE(run.fault) << "a buckled ring is still computed";
+    std::string texts;
+    for (const auto& t : canvas.texts) texts += t.text + "\n";
+    return texts;
+}
+
+TEST(BucklingNoteTest, ThePictureSaysWhenTheRingHasBuckledUnderItsKindOfPressure) {
+    const struct {
+        TPressureLoad kind;
+        double P;
+        const char* said; // empty: nothing said
+    } cases[] = {
+        {TPressureLoad::Fixed, 37799, ""},
+        {TPressureLoad::Fixed, 37800, "P₂ = 37800 Н/м (постоянного направления)"},
+        {TPressureLoad::Follower, 28349, ""},
+        {TPressureLoad::Follower, 30000, "P₂ = 28350 Н/м (следящее (жидкость))"},
+        {TPressureLoad::Central, 40000, ""},
+        {TPressureLoad::Central, 42525, "P₂ = 42525 Н/м (к центру)"},
+        {TPressureLoad::Central, -100, "Разрежение при нагрузке к центру"},
+        {TPressureLoad::Fixed, -100, ""},
+        {TPressureLoad::Follower, -40000, ""},
+    };
+    for (const auto& c : cases) {
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        params.P = c.P;
+        const std::string texts = PictureTexts(params);
+        const std::string name = std::to_string(static_cast<int>(c.kind)) + " at " + std::to_string(c.P);
+        if (*c.said == '\0') {
+            EXPECT_EQ(texts.find("устойчив"), std::string::npos) << name << ":\n" << texts;
+            continue;
+        }
+        EXPECT_NE(texts.find(c.said), std::string::npos) << name << ":\n" << texts;
+        EXPECT_NE(texts.find("Вынужденные колебания неустойчивого кольца ответом не являются."), std::string::npos)
+            << name;
+    }
+}
+
+} // namespace

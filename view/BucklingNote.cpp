@@ -1,0 +1,45 @@
+#include "view/BucklingNote.h"
+
+#include <cstddef>
+
+#include "model/ThinRing.h"
+#include "view/Inputs.h"
+#include "view/NumberFormat.h"
+#include "view/Translate.h"
+
+namespace {
+
+// Red on the screen's black and on paper's white alike.
+constexpr TColor kNoteColor{255, 64, 64};
+
+} // namespace
+
+std::string BucklingNote(const TRingParams& params, std::string_view separator, const TCanvas& canvas) {
+    if (StableUnderPressure(params, params.P)) return {};
+    std::string note;
+    if (params.P < CriticalPressure(params)) {
+        // Only a central suction is unstable below the critical pressure: it pulls the ring off the centre.
+        note =
+            canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру уводит "
+                                                                       "кольцо от центра: устойчивого положения нет."));
+    } else {
+        note =
+            WithArg(canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: "
+                                                                               "P не ниже критического P₂ = %1 Н/м")),
+                    FormatNumber(CriticalPressure(params), TNumberFormat::General, separator)) +
+            " (" + canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
+    }
+    return note + "\n" +
+           canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Вынужденные колебания неустойчивого кольца "
+                                                                      "ответом не являются."));
+}
+
+void DrawBucklingNote(TCanvas& canvas, const TRingParams& params, std::string_view separator, const TPalette& palette) {
+    const std::string note = BucklingNote(params, separator, canvas);
+    if (note.empty()) return;
+    canvas.SetFont("Courier new", 10, kNoteColor);
+    canvas.SetBrushColor(palette.background);
+    const std::size_t newline = note.find('\n');
+    canvas.TextOut(8, 44, note.substr(0, newline));
+    canvas.TextOut(8, 60, note.substr(newline + 1));
+}
