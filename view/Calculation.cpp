@@ -39,7 +39,9 @@ TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagra
     return result;
 }
 
-TCalculation Calculate(const TRingParams& params) {
+TCalculation Calculate(const TRingParams& params, const TDiagramChoice& shown) {
     TNullCanvas canvas;
-    return Calculate(params, canvas);
+    return Calculate(params, canvas, shown);
 }
+
+TCalculation Calculate(const TRingParams& params) { return Calculate(params, StartDiagrams); }

@@ -35,4 +35,5 @@ struct TCalculation {
 // negative So .. R throws TNegativeInput before anything is computed.
 TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown = StartDiagrams);
 // The same on a canvas that keeps nothing: the drawing's arithmetic, and so its faults, still run.
+TCalculation Calculate(const TRingParams& params, const TDiagramChoice& shown);
 TCalculation Calculate(const TRingParams& params);
