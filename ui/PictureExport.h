@@ -30,6 +30,18 @@ struct TPictureContent {
     std::array<QRect, 4> legendBoxes; // its check boxes in diagram order, in panel coordinates
 };
 
+// The legend panel at the lower left corner of the window's picture, and its check boxes in diagram
+// order, in the panel's coordinates.
+inline constexpr int LegendWidth = 176;
+inline constexpr int LegendHeight = 81;
+inline constexpr std::array<QRect, 4> LegendBoxes{
+    {QRect(24, 2, 147, 18), QRect(23, 21, 145, 18), QRect(23, 59, 145, 18), QRect(23, 40, 145, 18)}};
+
+// A run's picture as a run without a window draws it (PictureWidth by PictureHeight pixels), with the
+// legend where the window has it.
+TPictureContent StandardPicture(const TRingParams& params, const std::vector<TNodeRec>& nodes,
+                                const std::array<bool, 4>& diagrams, const std::string& separator);
+
 enum class TPictureFormat { Png, Jpeg, Bmp, Svg, Pdf };
 
 // What the program writes pictures as: one row a format, for the file's ending, the dialogs' filters

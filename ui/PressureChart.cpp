@@ -21,19 +21,23 @@ namespace {
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
 
-QColor ModeColour(int n) {
-    static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
-                                     QColor(150, 0, 160), QColor(0, 150, 170), QColor(120, 80, 40)};
-    return colours[(n - 2) % std::size(colours)];
-}
-
 // The inputs that move a resonance: all but the pressure and the frequency of the main window.
 bool SameRing(const TRingParams& a, const TRingParams& b) {
     return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
            a.Q == b.Q;
 }
 
+QString Text(double value, TNumberFormat format, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(value, format, separator));
+}
+
 } // namespace
+
+QColor ModeColour(int n) {
+    static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
+                                     QColor(150, 0, 160), QColor(0, 150, 170), QColor(120, 80, 40)};
+    return colours[(n - 2) % std::size(colours)];
+}
 
 TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     : QWidget(parent), separator_(std::move(separator)),
@@ -207,36 +211,45 @@ void TPressureChart::DrawLines() {
     if (critical >= low && critical <= high) add({critical, bottom}, {critical, top}, QPen(Qt::black, 1, Qt::DotLine));
 }
 
-void TPressureChart::ShowCritical() {
-    const double critical = CriticalPressure(params_);
+QString CriticalPressureText(const TRingParams& params, const std::string& separator) {
+    const double critical = CriticalPressure(params);
     QString text = QString::fromUtf8("Критическое давление P₂ = 4·E·Jn/R³ = %1 Н/м (давление постоянного "
                                      "направления; следящее, гидростатическое давление дало бы 3·E·Jn/R³ = %2 Н/м). "
                                      "Сейчас P = %3 Н/м")
-                       .arg(Text(critical, TNumberFormat::General), Text(0.75 * critical, TNumberFormat::General),
-                            Text(params_.P, TNumberFormat::General));
+                       .arg(Text(critical, TNumberFormat::General, separator),
+                            Text(0.75 * critical, TNumberFormat::General, separator),
+                            Text(params.P, TNumberFormat::General, separator));
     if (critical > 0 && std::isfinite(critical))
-        text += QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
+        text +=
+            QString::fromUtf8(", %1 % от P₂").arg(Text(100 * params.P / critical, TNumberFormat::Fixed2, separator));
     text.replace(QString::fromUtf8(" Н/м"), QString(QChar::Nbsp) + QString::fromUtf8("Н/м"));
-    criticalLabel->setText(text + QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
-                                                    "w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))."));
+    return text;
 }
 
-void TPressureChart::ShowNotes() {
+void TPressureChart::ShowCritical() {
+    criticalLabel->setText(CriticalPressureText(params_, separator_) +
+                           QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
+                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))."));
+}
+
+QStringList TraceNotes(const TPressureTrace& trace, const TRange& range, double wFrom, double wTo,
+                       const std::string& separator) {
+    auto Text = [&](double value, TNumberFormat format) { return ::Text(value, format, separator); };
     QStringList notes;
-    if (trace_.fault) {
+    if (trace.fault) {
         // the message in place of the chart says it
-    } else if (!trace_.pressures.empty() && !(trace_.pressures.front() < trace_.criticalPressure)) {
+    } else if (!trace.pressures.empty() && !(trace.pressures.front() < trace.criticalPressure)) {
         notes << QString::fromUtf8("Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
                                    "кривых нет.");
-    } else if (trace_.modes.empty()) {
+    } else if (trace.modes.empty()) {
         notes << QString::fromUtf8("При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
-                     .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
-                          Text(wTo_, TNumberFormat::General));
+                     .arg(Text(range.from, TNumberFormat::General), Text(wFrom, TNumberFormat::General),
+                          Text(wTo, TNumberFormat::General));
     }
     // The curves that stop at the same pressure for the same reason share one note: at the critical
     // pressure they all do.
     std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
-    for (const TTracedMode& mode : trace_.modes) {
+    for (const TTracedMode& mode : trace.modes) {
         QString why;
         switch (mode.stop) {
         case TTraceStop::Complete:
@@ -263,10 +276,34 @@ void TPressureChart::ShowNotes() {
     for (const auto& [end, modes] : stops)
         notes << QString::fromUtf8(modes.size() == 1 ? "%1: кривая обрывается %2" : "%1: кривые обрываются %2")
                      .arg(modes.join(", "), end);
+    return notes;
+}
+
+void TPressureChart::ShowNotes() {
+    const QStringList notes = TraceNotes(trace_, range_, wFrom_, wTo_, separator_);
     // One line, so that the chart keeps its room however many notes there are; all of them in the
     // tooltip.
     notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
+}
+
+QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator) {
+    return QStringList{Text(crossing.P, TNumberFormat::Fixed2, separator), QString::number(crossing.n)};
+}
+
+TRange TPressureChart::PressureRangeFor(const TRingParams& params) const {
+    QString problem;
+    if (defaultTexts_.isEmpty() || BoxTexts() == defaultTexts_) return DefaultPressureRange(params);
+    return rangeRow->Read(problem).value_or(range_);
+}
+
+std::optional<TPressureTrace> TPressureChart::CurrentTrace(const TRingParams& params, double wFrom, double wTo,
+                                                           const TRange& range) const {
+    if (stale_ || Busy() || !haveInput_ || !SameRing(params, params_) || params.PressureLoad != params_.PressureLoad ||
+        wFrom != wFrom_ || wTo != wTo_ || range.from != range_.from || range.to != range_.to ||
+        range.count != range_.count || trace_.pressures.empty())
+        return std::nullopt;
+    return trace_;
 }
 
 void TPressureChart::FillCrossings() {
@@ -274,8 +311,7 @@ void TPressureChart::FillCrossings() {
     crossingTable->horizontalHeaderItem(0)->setText(
         QString::fromUtf8("P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
     QList<QStringList> rows;
-    for (const TPressureCrossing& c : crossings_)
-        rows.append(QStringList{Text(c.P, TNumberFormat::Fixed2), QString::number(c.n)});
+    for (const TPressureCrossing& c : crossings_) rows.append(CrossingRow(c, separator_));
     crossingTable->SetRows(rows);
 }
 

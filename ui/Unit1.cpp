@@ -89,12 +89,12 @@ private:
 };
 
 // The check box of diagram i, captioned and coloured as its quantity.
-QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, int left, int top, int width, bool checked) {
+QCheckBox* MakeLegendBox(QWidget* panel, const char* name, int i, bool checked) {
     const TResultQuantity& quantity = ResultQuantities[i];
     const TColor color = quantity.color;
     auto* box = new QCheckBox(QString::fromUtf8(quantity.legendHint), panel);
     box->setObjectName(name);
-    box->setGeometry(left, top, width, 18);
+    box->setGeometry(LegendBoxes[i]);
     box->setChecked(checked);
     QFont font("Courier New");
     font.setStyleHint(QFont::TypeWriter);
@@ -214,16 +214,16 @@ void Tww::CreateControls() {
 
     cR = new QWidget(Pa);
     cR->setObjectName("cR");
-    cR->setGeometry(1, 432, 176, 81);
+    cR->setGeometry(1, 432, LegendWidth, LegendHeight);
     cR->setAutoFillBackground(true);
     QPalette black = cR->palette();
     black.setColor(QPalette::Window, Qt::black);
     cR->setPalette(black);
     cR->hide();
-    cR0 = MakeLegendBox(cR, "cR0", 0, 24, 2, 147, true);
-    cRk = MakeLegendBox(cR, "cRk", 1, 23, 21, 145, false);
-    cRb = MakeLegendBox(cR, "cRb", 3, 23, 40, 145, false);
-    cRn = MakeLegendBox(cR, "cRn", 2, 23, 59, 145, false);
+    cR0 = MakeLegendBox(cR, "cR0", 0, true);
+    cRk = MakeLegendBox(cR, "cRk", 1, false);
+    cRb = MakeLegendBox(cR, "cRb", 3, false);
+    cRn = MakeLegendBox(cR, "cRn", 2, false);
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
