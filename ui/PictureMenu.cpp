@@ -1,12 +1,16 @@
 #include "ui/PictureMenu.h"
 
-const std::array<TPictureMenuEntry, 7> PictureMenu{{
+const std::array<TPictureMenuEntry, 8> PictureMenu{{
     {TPictureAction::SavePicture, "Сохранить рисунок…", Qt::CTRL | Qt::Key_S,
      "рисунок последнего завершённого расчёта в файл; формат — по окончанию имени", false},
     {TPictureAction::CopyPicture, "Копировать рисунок", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
      "рисунок в буфер обмена, как изображение", false},
     {TPictureAction::Print, "Печать…", Qt::CTRL | Qt::Key_P,
      "рисунок на принтер или в файл PDF через окно печати, на всю ширину страницы", false},
+    {TPictureAction::Report, "Отчёт…", Qt::CTRL | Qt::Key_R,
+     "отчёт о расчёте в PDF: исходные данные, рисунок, наибольшие значения, резонансы, частоты от давления и сам "
+     "расчёт как текст",
+     false},
     {TPictureAction::Colours, "Цвета рисунка", QKeyCombination(),
      "цвета сохраняемого, копируемого и печатаемого рисунка (см. ниже)", false},
     {TPictureAction::Animation, "Анимация", QKeyCombination(Qt::Key_F6),

@@ -16,11 +16,13 @@
 #include <functional>
 #include <memory>
 
+#include "ui/BackgroundJob.h"
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
+#include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
 #include "view/CalcRun.h"
 #include "view/CaseFile.h"
@@ -89,6 +91,11 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
+    // The report of the last completed run as a PDF (Ctrl+R). What the resonance window has not
+    // computed for that run yet is computed first, with the progress row and its cancel; the file is
+    // written when all is there (reportFinished). False when there is no run to report.
+    bool SaveReport(const QString& fileName);
+    TBackgroundJob* ReportJob() const { return reportJob_; }
     // The moving ring over the picture (F6): on or off; while on, each run restarts it and a failed
     // run turns it off.
     bool Animating() const { return animationOn_; }
@@ -101,6 +108,10 @@ public:
 public slots:
     // The calculation run.
     void bSClick();
+
+signals:
+    // A report has been written (true), or it was cancelled or failed (false).
+    void reportFinished(bool written);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -151,6 +162,14 @@ private:
     bool WriteCaseFile(const QString& fileName, const TCaseValues& values);
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    // The case file last opened or saved, and its values: a report names it while the run's inputs are
+    // these.
+    QString caseFile_;
+    TCaseValues caseValues_{};
+    TBackgroundJob* reportJob_ = nullptr;
+    void CreateReportJob();
+    void WriteReport(const QString& fileName, const TReportRun& run, const TReportResults& results,
+                     const QDateTime& time);
     TPictureColours pictureColours_ = TPictureColours::ByUse;
     void CreateAnimation();
     // The shape of the last run, its first frame, and the timer when it moves.
