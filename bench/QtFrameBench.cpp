@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "ui/QtCanvas.h"
-#include "ui/Unit1.h"
+#include "ui/RingAnimation.h"
 #include "view/Calculation.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
 #include "model/ResponseCurve.h"
@@ -56,22 +58,32 @@ BENCHMARK(BM_ResonanceWindowStage)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// The default chart of the pressure tab: the resonances of the default ring between 1 and 600 rad/s
-// traced over its default pressure range, on both cores. Counter "solves": the static and dynamic
-// solves of one chart.
-void BM_PressureChartDefault(benchmark::State& state) {
+// A chart of the pressure tab on both cores: the resonances of the default ring between 1 rad/s and
+// WTO traced over its default pressure range in the given number of pressures. Counters: "solves", the
+// static and dynamic solves of one chart, and "per point", those solves per traced point.
+void PressureChart(benchmark::State& state, double wTo, int pressures) {
     const TRingParams params;
     const TRange range = DefaultPressureRange(params);
-    const std::vector<double> pressures = EvenFrequencies(range.from, range.to, range.count);
-    std::size_t solves = 0;
+    const std::vector<double> steps = EvenFrequencies(range.from, range.to, pressures);
+    std::size_t solves = 0, points = 0;
     for (auto _ : state) {
         TSweepControl control;
-        const TPressureTrace trace = TracePressure(params, 1, 600, pressures, 2, &control);
+        const TPressureTrace trace = TracePressure(params, 1, wTo, steps, 2, &control);
         benchmark::DoNotOptimize(trace.modes.data());
         solves = control.solved.load();
+        points = 0;
+        for (const TTracedMode& mode : trace.modes) points += mode.points.size();
     }
     state.counters["solves"] = static_cast<double>(solves);
+    state.counters["per point"] = static_cast<double>(solves) / static_cast<double>(std::max<std::size_t>(points, 1));
 }
+
+// The default chart: modes 2 to 6 (1 to 600 rad/s) over 51 pressures.
+void BM_PressureChartDefault(benchmark::State& state) { PressureChart(state, 600, 51); }
 BENCHMARK(BM_PressureChartDefault)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A wide chart: modes 2 to 8 (1 to 1000 rad/s) over 201 pressures.
+void BM_PressureChartWide(benchmark::State& state) { PressureChart(state, 1000, 201); }
+BENCHMARK(BM_PressureChartWide)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -1,22 +1,29 @@
 #include "cli/Cli.h"
 
+#include <optional>
 #include <sstream>
 
 #include "cli/Options.h"
+#include "cli/Progress.h"
 #include "cli/Writers.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {
     std::ostringstream text;
     try {
         const TCommand command = ParseArgs(args);
-        if (command.kind == TCommand::Kind::Help)
+        if (command.kind == TCommand::Kind::Help) {
             text << Usage();
-        else if (command.kind == TCommand::Kind::Version)
+        } else if (command.kind == TCommand::Kind::Version) {
             text << "ringvib-cli " RINGVIB_VERSION "\n";
-        else
-            WriteOutput(command, text);
+        } else {
+            TSweepControl control;
+            // Erased when it goes, before a message or the output follows.
+            std::optional<TProgressLine> line;
+            if (progress) line.emplace(err, control.solved, ExpectedSolves(command));
+            WriteOutput(command, text, &control);
+        }
     } catch (const TUsageError& e) {
         err << "ringvib-cli: " << e.what() << '\n';
         return CliUsageError;

@@ -12,5 +12,6 @@ inline constexpr int CliUsageError = 2;
 inline constexpr int CliFloatFault = 3;
 
 // Runs the command line `args` (without the program name). Everything goes to `out` only when the
-// whole result is ready; errors go to `err` as one line.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// whole result is ready; errors go to `err` as one line. With `progress` (`err` is a terminal), a
+// run longer than a second shows its progress line on `err` until it ends.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress = false);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Case, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, PressureLoad, Case, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -43,9 +43,14 @@ std::vector<TOption> MakeOptions() {
         options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
                            input.help, nullptr});
     const TOption rest[] = {
+        {"--pressure-load", "KIND", TAction::PressureLoad, nullptr, TOutput::List,
+         "how the pressure moves as the ring vibrates: fixed (its direction\n"
+         "fixed, the default), follower (normal to the deformed wall, as a\n"
+         "fluid's) or central (towards the ring's centre)",
+         nullptr},
         {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
-         "all nine from a case file saved by the window (Ctrl+Shift+S);\n"
-         "parameters given after it override its values",
+         "all nine and the kind of pressure from a case file saved by the\n"
+         "window (Ctrl+Shift+S); options given after it override its values",
          nullptr},
         Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
         Output("--csv", nullptr, TOutput::Csv,
@@ -258,11 +263,20 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
                 throw TUsageError(name + ": " + NegativeNote(e.Box()));
             }
             break;
+        case TAction::PressureLoad: {
+            const std::string kind = takeValue();
+            const auto named = PressureLoadNamed(kind);
+            if (!named)
+                throw TUsageError(name + ": '" + ShortenForMessage(kind) + "' is not " +
+                                  PressureLoadChoices(", ", " or "));
+            command.params.PressureLoad = *named;
+            break;
+        }
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
-                SetInputValues(command.params, ReadCaseFile(file));
+                SetCaseInputs(command.params, ReadCaseFile(file));
                 RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());

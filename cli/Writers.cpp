@@ -5,6 +5,7 @@
 
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
+#include "model/ThinRing.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
@@ -44,17 +45,17 @@ void WriteRun(const TCommand& command, std::ostream& out) {
 }
 
 // The sweep over the command's frequencies; a fault of the static pre-solve or of any point throws.
-std::vector<TSweepPoint> Sweep(const TFrequencyResponse& response, const TCommand& command) {
+std::vector<TSweepPoint> Sweep(const TFrequencyResponse& response, const TCommand& command, TSweepControl* control) {
     ThrowIfFaulted(response.StaticFault());
     const TRange& range = command.frequencies;
     std::vector<TSweepPoint> points =
-        response.Sweep(EvenFrequencies(range.from, range.to, range.count), command.threads);
+        response.Sweep(EvenFrequencies(range.from, range.to, range.count), command.threads, control);
     for (const TSweepPoint& p : points) ThrowIfFaulted(p.fault);
     return points;
 }
 
-void WriteSweep(const TCommand& command, std::ostream& out) {
-    const std::vector<TSweepPoint> points = Sweep(TFrequencyResponse(command.params), command);
+void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
+    const std::vector<TSweepPoint> points = Sweep(TFrequencyResponse(command.params), command, control);
 
     const std::string wb = Quantity(TQuantity::Wb).label;
     out << 'w';
@@ -68,9 +69,10 @@ void WriteSweep(const TCommand& command, std::ostream& out) {
     }
 }
 
-void WriteResonances(const TCommand& command, std::ostream& out) {
+void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TFrequencyResponse response(command.params);
-    const std::vector<TResonance> resonances = response.Resonances(Sweep(response, command), command.threads);
+    const std::vector<TResonance> resonances =
+        response.Resonances(Sweep(response, command, control), command.threads, control);
 
     out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
     for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
@@ -89,12 +91,36 @@ const char* StopNote(TTraceStop stop) {
     }
 }
 
-void WritePressureSweep(const TCommand& command, std::ostream& out) {
+// "4 E Jn / R^3": the critical pressure of the oval mode under a pressure of that kind.
+std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3"; }
+
+// The critical pressure of the kind traced, and where the other kinds buckle the ring.
+void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
+    const TPressureLoad kind = params.PressureLoad;
+    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << ExactNumber(trace.criticalPressure)
+        << " N/m (" << PressureLoadName(kind).noun << "; ";
+    if (kind == TPressureLoad::Fixed) {
+        // The line as it has always been written: the follower value as three quarters of P2.
+        out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
+            << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+        return;
+    }
+    const char* between = "";
+    for (const TPressureLoadName& other : PressureLoadNames) {
+        if (other.kind == kind) continue;
+        out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
+            << " = " << ExactNumber(CriticalPressure(params, other.kind)) << " N/m";
+        between = ", ";
+    }
+    out << ")\n";
+}
+
+void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
     const TPressureTrace trace = TracePressure(
-        params, wFrom, wTo, EvenFrequencies(pressures.from, pressures.to, pressures.count), command.threads);
+        params, wFrom, wTo, EvenFrequencies(pressures.from, pressures.to, pressures.count), command.threads, control);
     ThrowIfFaulted(trace.fault);
 
     out << "P";
@@ -106,9 +132,11 @@ void WritePressureSweep(const TCommand& command, std::ostream& out) {
             out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
         out << '\n';
     }
-    out << "# critical pressure P2 = 4 E Jn / R^3 = " << ExactNumber(trace.criticalPressure)
-        << " N/m (a pressure of fixed direction; a follower pressure buckles the ring at 3 E Jn / R^3 = "
-        << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+    WriteCriticalNote(params, trace, out);
+    // A central suction leaves the bending resonances but holds the ring nowhere.
+    if (params.PressureLoad == TPressureLoad::Central && pressures.from < 0)
+        out << "# below P = 0 a central pressure pushes the ring off its centre: no position of the ring is "
+               "stable there\n";
     if (trace.modes.empty())
         out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
             << " rad/s at P = " << ExactNumber(pressures.from) << '\n';
@@ -125,18 +153,33 @@ void WritePressureSweep(const TCommand& command, std::ostream& out) {
 
 } // namespace
 
-void WriteOutput(const TCommand& command, std::ostream& out) {
+void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control) {
     switch (command.output) {
     case TOutput::Sweep:
-        WriteSweep(command, out);
+        WriteSweep(command, out, control);
         break;
     case TOutput::Resonances:
-        WriteResonances(command, out);
+        WriteResonances(command, out, control);
         break;
     case TOutput::PressureSweep:
-        WritePressureSweep(command, out);
+        WritePressureSweep(command, out, control);
         break;
     default:
         WriteRun(command, out);
+    }
+}
+
+std::size_t ExpectedSolves(const TCommand& command) {
+    const TRange& w = command.frequencies;
+    const auto count = static_cast<std::size_t>(w.count);
+    switch (command.output) {
+    case TOutput::Sweep: // the dynamic solves: the static pre-solve is not counted
+        return count;
+    case TOutput::Resonances:
+        return count + ThinRingModesIn(command.params, w.from, w.to).size() * SolvesPerRefinement;
+    case TOutput::PressureSweep:
+        return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
+    default:
+        return 0;
     }
 }

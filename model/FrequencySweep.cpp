@@ -58,20 +58,25 @@ std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& fr
     return points;
 }
 
-std::optional<TResonance> TFrequencyResponse::RefinePeak(TRingSolver& solver, const TSweepPoint& low,
-                                                         const TSweepPoint& peak, const TSweepPoint& high,
-                                                         TSweepControl* control) const {
-    if (!Usable(low) || !Usable(peak) || !Usable(high)) return std::nullopt;
-    const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
+TAmplitudeAt TFrequencyResponse::AmplitudeAt(TRingSolver& solver, TSweepControl* control,
+                                             std::optional<TFloatFaultKind>* fault) const {
+    return [this, &solver, control, fault](double w) -> std::optional<double> {
         const TSweepPoint p = Solve(solver, w, control);
+        if (p.fault && fault) *fault = p.fault;
         if (!Usable(p)) return std::nullopt;
         return Amplitude(p);
     };
-    return RefineResonance(PeakPoint(low), PeakPoint(peak), PeakPoint(high), amplitudeAt, control);
 }
 
-std::optional<TResonance> TFrequencyResponse::ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
-                                                              TSweepControl* control) const {
+std::optional<TPeakTop> TFrequencyResponse::RefinePeak(TRingSolver& solver, const TSweepPoint& low,
+                                                       const TSweepPoint& peak, const TSweepPoint& high,
+                                                       TSweepControl* control) const {
+    if (!Usable(low) || !Usable(peak) || !Usable(high)) return std::nullopt;
+    return RefineResonance(PeakPoint(low), PeakPoint(peak), PeakPoint(high), AmplitudeAt(solver, control), control);
+}
+
+std::optional<TPeakTop> TFrequencyResponse::ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
+                                                            TSweepControl* control) const {
     std::size_t best = 0;
     for (std::size_t i = 1; i < grid.size(); ++i) {
         if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
@@ -80,8 +85,8 @@ std::optional<TResonance> TFrequencyResponse::ResonanceOfGrid(TRingSolver& solve
     return RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control);
 }
 
-std::optional<TResonance> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                                               TSweepControl* control) const {
+std::optional<TPeakTop> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                                             TSweepControl* control) const {
     std::vector<TSweepPoint> grid;
     for (double w : EvenFrequencies(low, high, points)) {
         if (Cancelled(control)) return std::nullopt;

@@ -47,25 +47,35 @@ public:
     std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, int threads = 0,
                                        TSweepControl* control = nullptr) const;
 
+    // The amplitude at the load node as the peak search asks for it, each solve on `solver` and counted
+    // in the control: none where the ring is not solved or a floating-point fault comes up (which is
+    // kept in `fault`, when given).
+    TAmplitudeAt AmplitudeAt(TRingSolver& solver, TSweepControl* control = nullptr,
+                             std::optional<TFloatFaultKind>* fault = nullptr) const;
+
     // The resonance of the peak between the solved points low and high, where `peak` between them
     // answers at least as much as either, found by RefineResonance. None when a point cannot be
     // solved, when `peak` is not the highest, or when the control cancels.
-    std::optional<TResonance> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
-                                         const TSweepPoint& high, TSweepControl* control = nullptr) const;
+    std::optional<TPeakTop> RefinePeak(TRingSolver& solver, const TSweepPoint& low, const TSweepPoint& peak,
+                                       const TSweepPoint& high, TSweepControl* control = nullptr) const;
 
     // The resonance refined by RefinePeak from the highest point of the grid (a sweep of increasing
     // frequencies) and its neighbours; none when the highest point lies at an end.
-    std::optional<TResonance> ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
-                                              TSweepControl* control = nullptr) const;
+    std::optional<TPeakTop> ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
+                                            TSweepControl* control = nullptr) const;
 
     // The resonance of ResonanceOfGrid on `points` even frequencies from `low` to `high`.
-    std::optional<TResonance> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                               TSweepControl* control = nullptr) const;
+    std::optional<TPeakTop> ResonanceBetween(TRingSolver& solver, double low, double high, int points,
+                                             TSweepControl* control = nullptr) const;
 
 private:
     TRingParams params_;
     std::optional<TFloatFaultKind> staticFault_;
 };
+
+// The solves that refining one resonance of a sweep takes, about: Brent's search, the climb and the
+// look at its top. For a progress estimate.
+inline constexpr std::size_t SolvesPerRefinement = 15;
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

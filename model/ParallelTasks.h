@@ -20,9 +20,18 @@ inline bool Cancelled(const TSweepControl* control) {
 }
 
 // Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a
-// workspace of its own; no task starts after a cancel.
+// workspace of its own; no task starts after a cancel. The first exception a task throws stops the
+// others from starting new tasks and is thrown again here once every thread has stopped.
 void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
                  const std::function<void(TRingSolver&, std::size_t)>& task);
+
+// Runs step(solver, i) again and again for every chain i = 0..count-1 until it returns false, on
+// `threads` threads (0: one per core). The steps of one chain run one after the other, each on
+// whichever thread is free, so that a few chains of many steps share the cores evenly; what a step
+// computes must depend only on its chain. No step starts after a cancel; an exception of a step
+// reaches the caller as in ForEachTask.
+void RunChains(std::size_t count, int threads, const TSweepControl* control,
+               const std::function<bool(TRingSolver&, std::size_t)>& step);
 
 // The number of threads a sweep uses for `tasks` tasks when asked for `threads` (0: one per core).
 int SweepThreadCount(int threads, std::size_t tasks);

@@ -12,12 +12,14 @@ constexpr int kStartSearchPoints = 61;
 // Beyond this mode no window a user sets holds a resonance; it also ends the loop for parameter sets
 // without finite frequencies.
 constexpr int kLastTracedMode = 1000;
-// How often the bracket around a predicted frequency may move and double before the peak counts as
-// lost: 2^6 times the first half-width reaches well into the neighbouring modes.
-constexpr int kBracketMoves = 6;
-// The least half-width of that bracket, relative to the frequency: wider than the difference between
-// the model and the thin-ring prediction over one step.
+// The least half-width of the first step's bracket, relative to the frequency: wider than the
+// difference between the model and the thin-ring prediction over one step.
 constexpr double kMinBracket = 2e-3;
+// A prediction expected to hit within this many lattice steps is checked by a climb from it (three
+// solves when it hits); a worse one gets a bracket and Brent's search.
+constexpr double kClimbSteps = 8;
+// The bracket of a step is this many times as wide as the miss of the previous prediction.
+constexpr double kMissMargin = 2;
 
 // The thin-ring frequency of mode n under the pressure P of fixed direction; NaN beyond its critical pressure.
 double PressedFrequency(const TRingParams& params, int n, double P) {
@@ -46,55 +48,75 @@ std::vector<int> CandidateModes(const TRingParams& params, double wFrom, double 
     return modes;
 }
 
+// One traced mode between its steps.
+struct TModeTrace {
+    TTracedMode mode;
+    std::vector<double> vertices; // the smooth top at each traced pressure, rad/s
+    TPeakTop top;                 // at the last traced pressure
+    double missed = NAN;          // how far the last prediction lay from its top, rad/s; none before the second
+};
+
+// The frequency expected at the pressure P from the tops traced so far. The square of a bending
+// frequency is nearly linear in the pressure (for the thin ring exactly so), so a parabola through the
+// last three squared frequencies extrapolates it to a fraction of a lattice step, and a line through
+// two nearly as well; from one top the thin-ring factor carries it over. NaN when neither foresees a
+// frequency there.
+double Predicted(const TRingParams& params, const TModeTrace& trace, double P) {
+    const std::vector<TTracePoint>& points = trace.mode.points;
+    const std::size_t m = points.size(), used = std::min<std::size_t>(m, 3);
+    const double thinRing = trace.vertices[m - 1] * (PressureFrequencyRatio(params, trace.mode.n, P) /
+                                                     PressureFrequencyRatio(params, trace.mode.n, points[m - 1].P));
+    if (used == 1) return thinRing;
+    double square = 0; // Lagrange's form of the polynomial through the last points
+    for (std::size_t i = m - used; i < m; ++i) {
+        double weight = 1;
+        for (std::size_t j = m - used; j < m; ++j) {
+            if (j != i) weight *= (P - points[j].P) / (points[i].P - points[j].P);
+        }
+        square += weight * trace.vertices[i] * trace.vertices[i];
+    }
+    return square > 0 ? std::sqrt(square) : thinRing;
+}
+
 struct TStepResult {
-    std::optional<TResonance> resonance;
+    std::optional<TPeakTop> top;
+    double predicted = 0;
     TTraceStop stop = TTraceStop::Complete;
     std::optional<TFloatFaultKind> fault;
 };
 
-// The resonance of mode n at the next pressure, near the frequency the thin ring predicts from the
-// previous one: a bracket around the prediction moves toward the higher amplitude until its middle
-// is highest, and the peak search then starts from its three points.
-TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, const TRingParams& params, int n,
-                       double previousP, double previousW, double P, TSweepControl* control) {
+// The resonance of the traced mode at the next pressure P, near the frequency predicted for it. A
+// prediction that the last one's miss says will hit is checked by a climb from it; otherwise a bracket
+// as wide as that miss suggests (at the first step, as the change the thin-ring factor predicts)
+// moves toward the higher amplitude until its middle is highest, and the peak search starts there.
+TStepResult FollowStep(const TFrequencyResponse& response, TRingSolver& solver, const TRingParams& params,
+                       const TModeTrace& trace, double P, TSweepControl* control) {
     TStepResult result;
-    const double predicted =
-        previousW * (PressureFrequencyRatio(params, n, P) / PressureFrequencyRatio(params, n, previousP));
-    double centre = predicted;
-    double half = std::max(0.5 * std::fabs(predicted - previousW), kMinBracket * predicted);
-    auto solve = [&](double w) {
-        const TSweepPoint p = response.Solve(solver, w, control);
-        if (p.fault) result.fault = p.fault;
-        return p;
-    };
-    for (int move = 0; move <= kBracketMoves; ++move) {
-        if (Cancelled(control)) {
-            result.stop = TTraceStop::Cancelled;
-            return result;
+    const double predicted = Predicted(params, trace, P);
+    result.predicted = predicted;
+    const TAmplitudeAt amplitudeAt = response.AmplitudeAt(solver, control, &result.fault);
+    if (std::isfinite(predicted) && predicted > 0) {
+        const double expected = kMissMargin * trace.missed; // NaN at the first step
+        if (expected <= kClimbSteps * TResonanceLattice(predicted).Step()) {
+            result.top = TopOfPeak(predicted, amplitudeAt, control, &trace.top);
+        } else {
+            const double half = std::isnan(expected) ? std::max(0.5 * std::fabs(predicted - trace.mode.points.back().w),
+                                                                kMinBracket * predicted)
+                                                     : expected;
+            result.top = SearchAround(predicted, half, amplitudeAt, control, &trace.top);
         }
-        const double low = centre - half, high = centre + half;
-        const TSweepPoint a = solve(low), m = solve(centre), b = solve(high);
-        if (result.fault) {
-            result.stop = TTraceStop::Fault;
-            return result;
-        }
-        if (!a.solved || !m.solved || !b.solved) break; // the peak went down to where the ring is not solved
-        const double A = CAbs(a.loadDisp), M = CAbs(m.loadDisp), B = CAbs(b.loadDisp);
-        if (M >= A && M >= B) {
-            result.resonance = response.RefinePeak(solver, a, m, b, control);
-            break;
-        }
-        centre = A > B ? low : high;
-        half *= 2;
     }
-    const auto [from, to] = PressedNeighbourhood(params, n, P);
+    const auto [from, to] = PressedNeighbourhood(params, trace.mode.n, P);
     if (Cancelled(control)) {
         result.stop = TTraceStop::Cancelled;
-        result.resonance.reset();
-    } else if (!result.resonance || !(result.resonance->w > from && result.resonance->w < to)) {
+        result.top.reset();
+    } else if (result.fault) {
+        result.stop = TTraceStop::Fault;
+        result.top.reset();
+    } else if (!result.top || !(result.top->w > from && result.top->w < to)) {
         // No peak, or the one of a neighbouring mode.
         result.stop = TTraceStop::Lost;
-        result.resonance.reset();
+        result.top.reset();
     }
     return result;
 }
@@ -109,7 +131,9 @@ TRingParams AtPressure(const TRingParams& params, double P) {
 
 TRange DefaultPressureRange(const TRingParams& params) {
     const double critical = CriticalPressure(params);
-    return {-critical, 0.95 * critical, 51};
+    // A central load holds the ring at its centre only while it pushes inwards.
+    const double from = params.PressureLoad == TPressureLoad::Central ? 0 : -critical;
+    return {from, 0.95 * critical, 51};
 }
 
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures) {
@@ -136,40 +160,54 @@ TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo
     if (Cancelled(control)) return trace;
     if ((trace.fault = responses[0]->StaticFault())) return trace;
 
+    // Each mode is a chain of steps, one per pressure; the chains share the threads step by step.
     const std::vector<int> modes = CandidateModes(params, wFrom, wTo, pressures[0]);
-    std::vector<std::optional<TTracedMode>> traced(modes.size());
-    ForEachTask(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
-        const int n = modes[i];
-        const auto [low, high] = PressedNeighbourhood(params, n, pressures[0]);
-        const auto start = responses[0]->ResonanceBetween(solver, low, high, kStartSearchPoints, control);
-        if (!start || start->w < wFrom || start->w > wTo) return;
-        TTracedMode mode;
-        mode.n = n;
-        mode.points.push_back({pressures[0], start->w, start->amplitude});
-        for (std::size_t k = 1; k < pressures.size(); ++k) {
-            if (k >= below) {
-                mode.stop = TTraceStop::Critical;
-            } else if (const auto fault = responses[k]->StaticFault()) {
-                mode.stop = TTraceStop::Fault;
-                mode.fault = fault;
-            } else {
-                const TTracePoint& last = mode.points.back();
-                const TStepResult step =
-                    FollowStep(*responses[k], solver, params, n, last.P, last.w, pressures[k], control);
-                if (step.resonance) {
-                    mode.points.push_back({pressures[k], step.resonance->w, step.resonance->amplitude});
-                    continue;
-                }
-                mode.stop = step.stop;
-                mode.fault = step.fault;
-            }
-            mode.stopPressure = pressures[k];
-            break;
+    std::vector<std::optional<TModeTrace>> traced(modes.size());
+    RunChains(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
+        if (!traced[i]) {
+            const int n = modes[i];
+            const auto [low, high] = PressedNeighbourhood(params, n, pressures[0]);
+            const auto start = responses[0]->ResonanceBetween(solver, low, high, kStartSearchPoints, control);
+            if (!start || start->w < wFrom || start->w > wTo) return false;
+            TModeTrace& chain = traced[i].emplace();
+            chain.mode.n = n;
+            chain.mode.points.push_back({pressures[0], start->w, start->amplitude});
+            chain.vertices.push_back(start->vertex);
+            chain.top = *start;
+            return pressures.size() > 1;
         }
-        traced[i] = std::move(mode);
+        TModeTrace& chain = *traced[i];
+        TTracedMode& mode = chain.mode;
+        const std::size_t k = mode.points.size();
+        if (k >= below) {
+            mode.stop = TTraceStop::Critical;
+        } else if (const auto fault = responses[k]->StaticFault()) {
+            mode.stop = TTraceStop::Fault;
+            mode.fault = fault;
+        } else {
+            const TStepResult step = FollowStep(*responses[k], solver, params, chain, pressures[k], control);
+            if (step.top) {
+                mode.points.push_back({pressures[k], step.top->w, step.top->amplitude});
+                chain.vertices.push_back(step.top->vertex);
+                chain.missed = std::fabs(step.top->vertex - step.predicted);
+                chain.top = *step.top;
+                return k + 1 < pressures.size();
+            }
+            mode.stop = step.stop;
+            mode.fault = step.fault;
+        }
+        mode.stopPressure = pressures[k];
+        return false;
     });
-    for (auto& mode : traced) {
-        if (mode) trace.modes.push_back(std::move(*mode));
+    for (auto& t : traced) {
+        if (!t) continue;
+        TTracedMode& mode = t->mode;
+        // A cancel leaves a curve unfinished between two of its steps.
+        if (mode.stop == TTraceStop::Complete && mode.points.size() < pressures.size()) {
+            mode.stop = TTraceStop::Cancelled;
+            mode.stopPressure = pressures[mode.points.size()];
+        }
+        trace.modes.push_back(std::move(mode));
     }
     return trace;
 }

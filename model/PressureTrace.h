@@ -1,6 +1,7 @@
 // The bending resonances of the ring followed over a range of pressures: each resonance found in a
-// frequency window at the first pressure is refined near its previous frequency at every next
-// pressure, so that a whole chart costs a few thousand solves rather than a sweep per pressure.
+// frequency window at the first pressure is predicted at every next pressure from its curve's last
+// points and confirmed on the lattice of its digits, so that a whole chart costs about three solves
+// per point rather than a sweep per pressure.
 #pragma once
 
 #include <optional>
@@ -40,18 +41,21 @@ struct TPressureTrace {
     std::optional<TFloatFaultKind> fault; // of the static pre-solve at the first pressure: nothing traced
 };
 
-// The default pressure range: from -P2 to 0.95 P2 in 50 steps.
+// The default pressure range: from -P2 (from 0 for a central load, which a suction pushes off the
+// centre) to 0.95 P2 in 50 steps.
 TRange DefaultPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;
 
-// The solves the trace of one mode spends on one pressure step, about: for a progress estimate.
-inline constexpr int SolvesPerTraceStep = 9;
+// The solves the trace of one mode spends on one pressure step, about (most take three): for a
+// progress estimate.
+inline constexpr int SolvesPerTraceStep = 3;
 // The solves a trace is expected to take, for a progress bar.
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
 
 // Follows every bending resonance that lies in [wFrom, wTo] at pressures[0] over the pressures (in the
-// given order), with the other fields of `params`. The modes are traced on `threads` threads (0: one
+// given order), with the other fields of `params`, up to the critical pressure of its kind. Each point is the resonance
+// a search afresh finds at its pressure (see TopOfPeak). The modes are traced step by step on `threads` threads (0: one
 // per core); the result does not depend on the thread count, to the bit.
 TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
                              int threads = 0, TSweepControl* control = nullptr);

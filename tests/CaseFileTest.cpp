@@ -16,7 +16,7 @@ const TCaseValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354,
 
 // A case file's text with one field replaced (or removed when the value is empty).
 std::string WithField(std::string_view key, std::string_view value) {
-    std::string text = WriteCase(kDefaults);
+    std::string text = WriteCase({kDefaults});
     std::string quoted(1, '"');
     quoted.append(key).push_back('"');
     const std::size_t at = text.find(quoted);
@@ -46,23 +46,24 @@ TEST(CaseFileTest, ValuesRoundTripToTheBit) {
         {1e-300, 1.7976931348623157e308, -1e-300, -max, 1.234567e-3, -0.0, -999.123456789012345, 0.1, -1e300},
         {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
     };
-    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase(values)), values);
+    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase({values})).values, values);
 }
 
 TEST(CaseFileTest, WrittenFormIsReadableJson) {
-    const std::string text = WriteCase({1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100});
-    EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 1,\n  \"So_m2\": 1e-300,\n", 0), 0u)
+    const std::string text =
+        WriteCase({{1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100}, TPressureLoad::Follower});
+    EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 2,\n  \"So_m2\": 1e-300,\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\"Jn_m4\": 1.7976931348623157e+308,\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"P_N_per_m\": -100\n}\n"), std::string::npos) << text;
-    EXPECT_THROW(WriteCase({std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}), std::invalid_argument);
+    EXPECT_NE(text.find("\"P_N_per_m\": -100,\n  \"pressure_load\": \"follower\"\n}\n"), std::string::npos) << text;
+    EXPECT_THROW(WriteCase({{std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}}), std::invalid_argument);
 }
 
 TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
     const std::string text = "\xEF\xBB\xBF { \"P_N_per_m\":1E2,\"w_rad_per_s\":354.0,\"Q_N\":999,\"R_m\":1,"
                              "\"d_kg_per_m3\":7.8e3,\"G_N_per_m2\":1.6e+11,\"E_N_per_m2\":2.1E11,"
                              "\"Jn_m4\":4.5e-8,\"So_m2\":0.006,\"version\":1,\"format\":\"ringvib-\\u0063ase\"}\r\n";
-    ExpectSameBits(ReadCase(text), kDefaults);
+    ExpectSameBits(ReadCase(text).values, kDefaults);
 }
 
 // The parser under the C library's locale puts that locale's decimal point into a number's text (a
@@ -71,7 +72,7 @@ TEST(CaseFileTest, ReadsTheValuesWhateverTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
     const TCaseValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
-    const TCaseValues read = ReadCase(WriteCase(values));
+    const TCaseValues read = ReadCase(WriteCase({values})).values;
     std::setlocale(LC_ALL, previous.c_str());
     ExpectSameBits(read, values);
 }
@@ -84,7 +85,7 @@ struct BadCase {
 };
 
 TEST(CaseFileTest, RefusesAnythingButTheFormat) {
-    const std::string good = WriteCase(kDefaults);
+    const std::string good = WriteCase({kDefaults});
     const BadCase rows[] = {
         {"empty", "", TCaseFault::NotJson, ""},
         {"not json", "So = 0.006\n", TCaseFault::NotJson, ""},
@@ -102,12 +103,12 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"no format", WithField("format", ""), TCaseFault::MissingField, "format"},
         {"other format", WithField("format", "\"ringvib-picture\""), TCaseFault::OtherFormat, "format"},
         {"format a number", WithField("format", "1"), TCaseFault::OtherFormat, "format"},
-        {"newer version", WithField("version", "2"), TCaseFault::NewerVersion, "version"},
+        {"newer version", WithField("version", "3"), TCaseFault::NewerVersion, "version"},
         {"version zero", WithField("version", "0"), TCaseFault::BadVersion, "version"},
         {"version fraction", WithField("version", "1.5"), TCaseFault::BadVersion, "version"},
         {"version text", WithField("version", "\"1\""), TCaseFault::BadVersion, "version"},
         {"missing field", WithField("Q_N", ""), TCaseFault::MissingField, "Q_N"},
-        {"missing last field", WithField("P_N_per_m", ""), TCaseFault::MissingField, "P_N_per_m"},
+        {"missing last input", WithField("P_N_per_m", ""), TCaseFault::MissingField, "P_N_per_m"},
         {"text value", WithField("So_m2", "\"0.006\""), TCaseFault::NotANumber, "So_m2"},
         {"null value", WithField("Jn_m4", "null"), TCaseFault::NotANumber, "Jn_m4"},
         {"object value", WithField("d_kg_per_m3", "{\"value\": 7800}"), TCaseFault::NotANumber, "d_kg_per_m3"},
@@ -127,6 +128,73 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
     }
 }
 
+// The kind of pressure: each kind written and read back as itself, under its own name; a case
+// without it, of either version, is a pressure of fixed direction, as every case was before the kinds.
+TEST(CaseFileTest, TheKindOfPressureRoundTripsAndDefaultsToFixed) {
+    const struct {
+        TPressureLoad kind;
+        const char* written;
+    } kinds[] = {
+        {TPressureLoad::Fixed, "\"pressure_load\": \"fixed\""},
+        {TPressureLoad::Follower, "\"pressure_load\": \"follower\""},
+        {TPressureLoad::Central, "\"pressure_load\": \"central\""},
+    };
+    for (const auto& k : kinds) {
+        const std::string text = WriteCase({kDefaults, k.kind});
+        EXPECT_NE(text.find(k.written), std::string::npos) << text;
+        const TCase read = ReadCase(text);
+        EXPECT_EQ(read.pressureLoad, k.kind) << k.written;
+        ExpectSameBits(read.values, kDefaults);
+    }
+    // Version 1 had neither the field nor any other than the nine inputs.
+    std::string versionOne = WithField("pressure_load", "");
+    versionOne.replace(versionOne.find("\"version\": 2"), 12, "\"version\": 1");
+    const struct {
+        const char* name;
+        std::string text;
+        TPressureLoad kind;
+    } rows[] = {
+        {"version 1, as written before the kinds", versionOne, TPressureLoad::Fixed},
+        {"version 2 without the kind", WithField("pressure_load", ""), TPressureLoad::Fixed},
+        {"version 2, central", WithField("pressure_load", "\"central\""), TPressureLoad::Central},
+    };
+    for (const auto& row : rows) {
+        const TCase read = ReadCase(row.text);
+        EXPECT_EQ(read.pressureLoad, row.kind) << row.name;
+        ExpectSameBits(read.values, kDefaults);
+    }
+}
+
+// A kind the program does not know is refused with the field and what it takes, whatever JSON value it is.
+TEST(CaseFileTest, RefusesAnUnknownKindOfPressure) {
+    const BadCase rows[] = {
+        {"other word", WithField("pressure_load", "\"fluid\""), TCaseFault::BadValue, "pressure_load"},
+        {"capitalised", WithField("pressure_load", "\"Follower\""), TCaseFault::BadValue, "pressure_load"},
+        {"padded", WithField("pressure_load", "\" central\""), TCaseFault::BadValue, "pressure_load"},
+        {"empty text", WithField("pressure_load", "\"\""), TCaseFault::BadValue, "pressure_load"},
+        {"a number", WithField("pressure_load", "1"), TCaseFault::BadValue, "pressure_load"},
+        {"null", WithField("pressure_load", "null"), TCaseFault::BadValue, "pressure_load"},
+        {"array", WithField("pressure_load", "[\"fixed\"]"), TCaseFault::BadValue, "pressure_load"},
+        {"twice", WithField("pressure_load", "\"fixed\", \"pressure_load\": \"fixed\""), TCaseFault::DuplicateField,
+         "pressure_load"},
+        {"misspelt key", WithField("pressure_load", "\"fixed\", \"pressure-load\": \"fixed\""),
+         TCaseFault::UnknownField, "pressure-load"},
+    };
+    for (const BadCase& row : rows) {
+        try {
+            ReadCase(row.text);
+            ADD_FAILURE() << row.name << ": accepted";
+        } catch (const TCaseError& e) {
+            EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
+            EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
+            if (row.fault == TCaseFault::BadValue) {
+                EXPECT_STREQ(e.what(), "the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"")
+                    << row.name;
+            }
+        }
+    }
+}
+
 TEST(CaseFileTest, NotJsonSaysWhere) {
     try {
         ReadCase("{\n  \"format\": \"ringvib-case\"\n  \"version\": 1\n}");
@@ -140,8 +208,10 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "кольцо \"1\".json";
-    std::ofstream(path, std::ios::binary) << WriteCase(kDefaults);
-    ExpectSameBits(ReadCaseFile(path), kDefaults);
+    std::ofstream(path, std::ios::binary) << WriteCase({kDefaults, TPressureLoad::Central});
+    const TCase read = ReadCaseFile(path);
+    ExpectSameBits(read.values, kDefaults);
+    EXPECT_EQ(read.pressureLoad, TPressureLoad::Central);
 
     std::ofstream(path, std::ios::binary) << std::string(3 * CaseFileMaxBytes, '{');
     EXPECT_THROW(

@@ -195,6 +195,8 @@ TEST(CliTest, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--sweep FROM:TO:COUNT"), std::string::npos);
     EXPECT_NE(help.out.find("--pressure-sweep FROM:TO:COUNT --resonances WFROM:WTO"), std::string::npos);
+    EXPECT_NE(help.out.find("--pressure-load KIND"), std::string::npos);
+    for (const TPressureLoadCase& k : PressureLoadCases) EXPECT_NE(help.out.find(k.name), std::string::npos) << k.name;
     const TCliResult version = Cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("ringvib-cli ", 0), 0u);
@@ -276,6 +278,166 @@ TEST(CliTest, NegativeConstantsAreRefusedWhereverTheyComeFrom) {
         args.insert(args.end(), output.begin(), output.end());
         EXPECT_EQ(Cli(args).status, CliUsageError) << output[0];
     }
+}
+
+// --pressure-load reaches the run with its own kind: the node table equals, to the bit, the window's
+// run with that kind chosen, for both spellings of the option and for the field of a case file; the
+// kinds differ from each other, so an option feeding another kind fails here.
+TEST(CliTest, EveryKindOfPressureReachesItsRun) {
+    const TTemporaryFile centralCase("central case.json", CaseText({{"P_N_per_m", KindPressure}}, "central"));
+    std::vector<std::vector<TNodeRec>> seen;
+    for (const TPressureLoadCase& k : PressureLoadCases) {
+        const TWindowRun window = WindowRun(TBox::eT, KindPressure, k.kind);
+        ASSERT_EQ(window.params.PressureLoad, k.kind) << k.name;
+        for (const std::vector<TNodeRec>& other : seen)
+            ASSERT_NE(NodeTableDifference(window.nodes, other), "") << k.name << ": the same as another kind";
+        seen.push_back(window.nodes);
+        const TTemporaryFile file(std::string(k.name) + ".json", CaseText({{"P_N_per_m", KindPressure}}, k.name));
+        const std::vector<std::string> spellings[] = {
+            {"--pressure-load", k.name, "--P", KindPressure, "--csv"},
+            {std::string("--pressure-load=") + k.name, "--P", KindPressure, "--csv"},
+            {"--case", file.Path(), "--csv"},
+            // An option after a case overrides the file's kind; before it, the file's kind holds.
+            {"--case", centralCase.Path(), "--pressure-load", k.name, "--csv"},
+            {"--pressure-load", "central", "--case", file.Path(), "--csv"},
+        };
+        for (const std::vector<std::string>& args : spellings) {
+            const TCliResult r = Cli(args);
+            ASSERT_EQ(r.status, CliOk) << k.name << " " << args[0] << ": " << r.err;
+            EXPECT_EQ(CsvDifference(r.out, window.nodes), "") << k.name << " " << args[0];
+        }
+    }
+    // A case file without the kind (version 1) is a pressure of fixed direction, whatever came before it.
+    const TTemporaryFile old("old.json", CaseText({{"P_N_per_m", KindPressure}}));
+    const TCliResult r = Cli({"--pressure-load", "follower", "--case", old.Path(), "--csv"});
+    ASSERT_EQ(r.status, CliOk) << r.err;
+    EXPECT_EQ(CsvDifference(r.out, WindowRun(TBox::eT, KindPressure).nodes), "");
+}
+
+// Every output follows the kind, and without the option every output is that of --pressure-load
+// fixed; with P = 0 the three kinds give the same bytes.
+TEST(CliTest, EveryOutputFollowsTheKindOfPressure) {
+    const std::vector<std::string> outputs[] = {
+        {"--list"},
+        {"--csv"},
+        {"--legend"},
+        {"--sweep", "30:120:4"},
+        {"--resonances", "1:150"},
+        {"--pressure-sweep", "0:20000:3", "--resonances", "1:150"},
+    };
+    for (const std::vector<std::string>& output : outputs) {
+        auto run = [&](std::vector<std::string> args) {
+            // Near the triangular mode, where the kind shows even in the legend's three digits.
+            args.insert(args.end(), {"--w", "100"});
+            args.insert(args.end(), output.begin(), output.end());
+            const TCliResult r = Cli(args);
+            EXPECT_EQ(r.status, CliOk) << output[0] << ": " << r.err;
+            return r.out;
+        };
+        const std::string plain = run({"--P", KindPressure});
+        EXPECT_EQ(run({"--P", KindPressure, "--pressure-load", "fixed"}), plain) << output[0];
+        const std::string follower = run({"--P", KindPressure, "--pressure-load", "follower"});
+        const std::string central = run({"--P", KindPressure, "--pressure-load", "central"});
+        EXPECT_NE(follower, plain) << output[0];
+        EXPECT_NE(central, plain) << output[0];
+        EXPECT_NE(central, follower) << output[0];
+        if (output[0] == "--pressure-sweep") continue; // its note names the kind whatever the pressure
+        const std::string unloaded = run({"--P", "0"});
+        for (const char* kind : {"follower", "central"})
+            EXPECT_EQ(run({"--P", "0", "--pressure-load", kind}), unloaded) << output[0] << " " << kind;
+    }
+}
+
+// The pressure sweep of each kind stops at that kind's critical pressure and names the others'; the
+// traced oval and triangular modes follow w_n(P)^2 = w_n(0)^2 (1 - P / P_n) of the kind.
+TEST(CliTest, PressureSweepOfEachKind) {
+    const struct {
+        const char* kind;
+        const char* critical; // the note's critical pressure
+        std::vector<const char*> others;
+        double factors[2]; // P_n / (E Jn / R^3), n = 2 and 3
+    } kinds[] = {
+        {"follower",
+         "# critical pressure P2 = 3 E Jn / R^3 = 28350 N/m (a follower pressure; ",
+         {"a pressure of fixed direction buckles the ring at 4 E Jn / R^3 = 37800 N/m",
+          "a central pressure at 4.5 E Jn / R^3 = 42525 N/m"},
+         {3, 8}},
+        {"central",
+         "# critical pressure P2 = 4.5 E Jn / R^3 = 42525 N/m (a central pressure; ",
+         {"a pressure of fixed direction buckles the ring at 4 E Jn / R^3 = 37800 N/m",
+          "a follower pressure at 3 E Jn / R^3 = 28350 N/m"},
+         {4.5, 64.0 / 7}},
+    };
+    const double unit = 2.1e11 * 4.5e-8; // E Jn / R^3 of the default ring, N/m
+    for (const auto& k : kinds) {
+        const TCliResult r =
+            Cli({"--pressure-load", k.kind, "--pressure-sweep", "0:25515:10", "--resonances", "1:150"});
+        ASSERT_EQ(r.status, CliOk) << k.kind << ": " << r.err;
+        const auto lines = Lines(r.out);
+        ASSERT_GE(lines.size(), 12u) << r.out;
+        EXPECT_EQ(lines[0], "P\tw2\tw3") << k.kind;
+        EXPECT_EQ(lines[11].rfind(k.critical, 0), 0u) << lines[11];
+        for (const char* other : k.others) EXPECT_NE(lines[11].find(other), std::string::npos) << lines[11];
+        double w0[2] = {0, 0};
+        for (std::size_t row = 1; row <= 10; ++row) {
+            std::istringstream fields(lines[row]);
+            double P = 0, w[2] = {0, 0};
+            fields >> P >> w[0] >> w[1];
+            ASSERT_TRUE(fields) << k.kind << ": " << lines[row];
+            for (int m = 0; m < 2; ++m) {
+                if (row == 1) w0[m] = w[m];
+                const double law = 1 - P / (k.factors[m] * unit);
+                EXPECT_NEAR(w[m] * w[m] / (w0[m] * w0[m]), law, 1e-3) << k.kind << " n = " << m + 2 << " P = " << P;
+            }
+        }
+    }
+    // Beyond the follower's critical pressure its curves stop, where those of fixed direction go on.
+    const auto follower =
+        Lines(Cli({"--pressure-load", "follower", "--pressure-sweep", "27000:30000:3", "--resonances", "1:150"}).out);
+    ASSERT_GE(follower.size(), 5u);
+    EXPECT_EQ(follower[2], "28500\t-\t-");
+    EXPECT_NE(Lines(Cli({"--pressure-sweep", "27000:30000:3", "--resonances", "1:150"}).out)[2], "28500\t-\t-");
+    // A central load does not hold the ring under a suction: the note says so, for that kind only.
+    const char* const unstable =
+        "# below P = 0 a central pressure pushes the ring off its centre: no position of the ring is stable there";
+    for (const auto& k : PressureLoadCases) {
+        const auto lines =
+            Lines(Cli({"--pressure-load", k.name, "--pressure-sweep", "-1000:1000:3", "--resonances", "1:150"}).out);
+        ASSERT_EQ(lines.size(), 5u + (k.kind == TPressureLoad::Central)) << k.name;
+        EXPECT_EQ(lines[0], "P\tw2\tw3") << k.name;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), unstable), k.kind == TPressureLoad::Central) << k.name;
+    }
+}
+
+// A kind that is none of the three: one line naming the option and the value, exit status 2, nothing
+// computed.
+TEST(CliTest, BadKindsOfPressureAreRefused) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--pressure-load", "fluid"}, "ringvib-cli: --pressure-load: 'fluid' is not fixed, follower or central\n"},
+        {{"--pressure-load", "Follower"},
+         "ringvib-cli: --pressure-load: 'Follower' is not fixed, follower or central\n"},
+        {{"--pressure-load="}, "ringvib-cli: --pressure-load: '' is not fixed, follower or central\n"},
+        {{"--pressure-load", "fixed|central", "--legend"},
+         "ringvib-cli: --pressure-load: 'fixed|central' is not fixed, follower or central\n"},
+        {{"--sweep", "1:10:3", "--pressure-load", "2"},
+         "ringvib-cli: --pressure-load: '2' is not fixed, follower or central\n"},
+        {{"--pressure-load"}, "ringvib-cli: --pressure-load: a value is missing\n"},
+    };
+    for (const auto& c : cases) {
+        const TCliResult r = Cli(c.args);
+        EXPECT_EQ(r.status, CliUsageError) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_EQ(r.err, c.message);
+    }
+    const TTemporaryFile file("fluid.json", CaseText({}, "fluid"));
+    const TCliResult r = Cli({"--case", file.Path()});
+    EXPECT_EQ(r.status, CliUsageError);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ringvib-cli: --case " + ShortenForMessage(file.Path()) +
+                         ": the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"\n");
 }
 
 } // namespace

@@ -291,4 +291,17 @@ TEST_F(DeformedShapeTest, MovingRingAndLoadMark) {
     EXPECT_EQ(canvas.fills[0].top, points[80].y - 3);
 }
 
+// The phase runs once round in two seconds of the clock and starts again, whatever w is.
+TEST(FramePhaseTest, OnePeriodEveryTwoSeconds) {
+    const struct {
+        std::int64_t elapsedMs;
+        double phase;
+    } cases[] = {
+        {0, 0}, {500, Pi / 2}, {1000, Pi}, {1500, 3 * Pi / 2}, {2000, 0}, {2500, Pi / 2}, {61000, Pi},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(FramePhase(c.elapsedMs), c.phase, 1e-12) << c.elapsedMs << " ms";
+    EXPECT_LT(FramePhase(1999), 2 * Pi);
+    EXPECT_GT(FramePhase(1999), 2 * Pi - 0.004);
+}
+
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     const QString path = PathOf("a.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(WriteCase({1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100})));
+    file.write(
+        QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}})));
     file.close();
     ASSERT_TRUE(ww->OpenCase(path));
     EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));
@@ -119,12 +120,12 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
 }
 
 TEST_F(ExportTest, BadCaseFileChangesNothing) {
-    const std::string good = WriteCase({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200});
+    const std::string good = WriteCase({{0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}});
     std::string missing = good;
     missing.erase(missing.find("  \"Q_N\""),
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
     std::string infinite = good;
     infinite.replace(infinite.find("200"), 3, "1e999");
     std::string other = good;
@@ -160,6 +161,56 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
     messages.clear();
     EXPECT_FALSE(ww->OpenCase(PathOf("нет такого.json")));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The kind of pressure leaves the window in a saved case and comes back with it: the file names the
+// kind, and opening it chooses the kind and runs as the window does with that kind chosen. A case
+// without the kind (version 1) chooses the fixed direction; a kind the program does not know changes
+// nothing.
+TEST_F(ExportTest, TheKindOfPressureGoesThroughTheCaseFile) {
+    const struct {
+        const char* windowText;
+        const char* caseName;
+        TPressureLoad kind;
+    } kinds[] = {
+        {"следящее (жидкость)", "follower", TPressureLoad::Follower},
+        {"к центру", "central", TPressureLoad::Central},
+        {"постоянного направления", "fixed", TPressureLoad::Fixed},
+    };
+    auto choose = [&](const char* text) { ww->cP->setCurrentIndex(ww->cP->findText(QString::fromUtf8(text))); };
+    for (const auto& k : kinds) {
+        Reset();
+        ww->eT->setText(KindPressure);
+        choose(k.windowText);
+        const QString path = PathOf((std::string(k.caseName) + ".json").c_str());
+        ASSERT_TRUE(ww->SaveCase(path)) << k.caseName;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("\"pressure_load\": \"") + k.caseName + '"')) << k.caseName;
+        // Another kind chosen before opening: the file's kind replaces it.
+        Reset();
+        choose(k.kind == TPressureLoad::Central ? "постоянного направления" : "к центру");
+        messages.clear();
+        ASSERT_TRUE(ww->OpenCase(path)) << k.caseName << messages.join("\n").toStdString();
+        EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(k.windowText));
+        EXPECT_EQ(ww->Calc().params.PressureLoad, k.kind) << k.caseName;
+        EXPECT_EQ(NodeTableDifference(ww->Calc().solver.Nodes, WindowRun(TBox::eT, KindPressure, k.kind).nodes), "")
+            << k.caseName;
+    }
+
+    choose("следящее (жидкость)");
+    ASSERT_TRUE(ww->OpenCase(FileWith("old.json", QByteArray::fromStdString(CaseText({{"P_N_per_m", KindPressure}})))));
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8("постоянного направления"));
+    EXPECT_EQ(ww->Calc().params.PressureLoad, TPressureLoad::Fixed);
+
+    choose("к центру");
+    messages.clear();
+    EXPECT_FALSE(ww->OpenCase(FileWith("fluid.json", QByteArray::fromStdString(CaseText({}, "fluid")))));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("поле «pressure_load»"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("\"follower\"")) << messages[0].toStdString();
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8("к центру"));
+    EXPECT_EQ(ww->Calc().params.PressureLoad, TPressureLoad::Fixed); // no run since
 }
 
 // Opening a case with one field changed runs as the window does with that one box changed: each
@@ -452,35 +503,6 @@ TEST_F(ExportTest, ACaseIsCheckedBeforeTheDialogAsksForAName) {
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(path));
-}
-
-// The picture's menu carries the moving ring too: its entry names F6, is ticked exactly while the
-// ring moves, and F6 pressed in the main window still toggles once, not once per way in.
-TEST_F(ExportTest, PictureMenuTogglesTheMovingRing) {
-    QAction* entry = nullptr;
-    for (QAction* a : ww->Im->actions())
-        if (a->shortcut() == QKeySequence(Qt::Key_F6)) entry = a;
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(ww->Im->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_TRUE(entry->isCheckable());
-    EXPECT_FALSE(entry->isChecked());
-
-    entry->trigger();
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_TRUE(entry->isChecked());
-    QTest::keyClick(ww->bS, Qt::Key_F6);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(entry->isChecked());
-    QTest::keyClick(ww->bS, Qt::Key_F6);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_TRUE(entry->isChecked());
-
-    // A failed run stops the ring and unticks the entry.
-    ww->e6->setText("abc");
-    Start();
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(entry->isChecked());
-    ASSERT_EQ(messages.size(), 1);
 }
 
 TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {

@@ -47,16 +47,19 @@ inline const std::array<TInputCase, 9> InputCases{{
     {"P", TBox::eT, &TRingParams::P, "--P", "P_N_per_m", "300", false},
 }};
 
-// The window's first run (without a window) with one box's text changed, or none.
+// The window's first run (without a window) with one box's text changed, or none, and the kind of
+// pressure chosen.
 struct TWindowRun {
     TRingParams params;
     std::vector<TNodeRec> nodes;
 };
-inline TWindowRun WindowRun(std::optional<TBox> box = std::nullopt, const std::string& text = "") {
+inline TWindowRun WindowRun(std::optional<TBox> box = std::nullopt, const std::string& text = "",
+                            TPressureLoad kind = TPressureLoad::Fixed) {
     THeadlessHost host;
     TCalcRun calc(".");
     calc.WriteDefaults(host);
     if (box) host.SetBoxText(*box, text);
+    host.SetPressureLoadChoice(kind);
     TRecordingCanvas canvas;
     calc.Run(host, canvas, PictureWidth, PictureHeight);
     return {calc.params, calc.solver.Nodes};
@@ -105,9 +108,11 @@ inline std::string CsvDifference(const std::string& csv, const std::vector<TNode
 
 // A case file of the default values with some fields replaced: written by hand with the keys given,
 // so that the reader's keys are checked against these and not against themselves.
-inline std::string CaseText(const std::vector<std::pair<std::string, std::string>>& replaced) {
+// Version 1, as written before the kind of pressure; a kind given makes it version 2 with the kind.
+inline std::string CaseText(const std::vector<std::pair<std::string, std::string>>& replaced,
+                            const char* pressureLoad = nullptr) {
     const TRingParams defaults;
-    std::string text = "{\"format\": \"ringvib-case\", \"version\": 1";
+    std::string text = std::string("{\"format\": \"ringvib-case\", \"version\": ") + (pressureLoad ? "2" : "1");
     for (const TInputCase& c : InputCases) {
         std::string value = ExactNumber(defaults.*c.member);
         for (const auto& [key, v] : replaced) {
@@ -115,8 +120,23 @@ inline std::string CaseText(const std::vector<std::pair<std::string, std::string
         }
         text += std::string(", \"") + c.caseKey + "\": " + value;
     }
+    if (pressureLoad) text += std::string(", \"pressure_load\": \"") + pressureLoad + '"';
     return text + "}\n";
 }
+
+// The three kinds of pressure under the names of the case file and the command line, written out
+// here so that a wrong row of the program's table fails.
+struct TPressureLoadCase {
+    const char* name;
+    TPressureLoad kind;
+};
+inline constexpr TPressureLoadCase PressureLoadCases[] = {
+    {"fixed", TPressureLoad::Fixed},
+    {"follower", TPressureLoad::Follower},
+    {"central", TPressureLoad::Central},
+};
+// A pressure at which the kinds give clearly different results.
+inline constexpr const char* KindPressure = "5000";
 
 // A file in the temporary folder, named after the running test (tests run in parallel), removed
 // with the object.

@@ -20,14 +20,7 @@ namespace {
 
 class MainWindowTest : public TWindowTest {
 protected:
-    TCalcRun& Calc() { return ww->Calc(); }
-    const std::vector<TNodeRec>& Nodes() { return ww->Calc().solver.Nodes; }
     void Type(QLineEdit* box, const QString& text) { box->setText(text); }
-    // A key as the keyboard delivers it: to the widget that has the focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ww.get();
-        QTest::keyClick(target, key, modifiers);
-    }
     QLineEdit* Widget(TBox box) {
         QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
         return boxes[static_cast<int>(box)];
@@ -81,6 +74,32 @@ TEST_F(MainWindowTest, LayoutFollowsTheClientArea) {
     EXPECT_EQ(ww->L1->x() + ww->L1->width(), 866);
     EXPECT_EQ(ww->L1->text(), QString::fromUtf8("F4 - Числовой вывод результатов"));
     EXPECT_EQ(ww->e3->geometry(), QRect(64, 67 + 64, 89, 21));
+}
+
+// Row n of the group box: the name, the box and the unit of input n, each at its place; Tab goes
+// from "Start" to the frequency, the pressure and then e1..e7.
+TEST_F(MainWindowTest, RowsAndTabOrderFollowTheInputTable) {
+    QLineEdit* boxes[7] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7};
+    for (int i = 0; i < 7; ++i) {
+        const std::string row = std::to_string(i + 1);
+        QLabel* name = ww->GB->findChild<QLabel*>(QString::fromStdString("eL" + row));
+        QLabel* unit = ww->GB->findChild<QLabel*>(QString::fromStdString("mL" + row));
+        ASSERT_TRUE(name && unit) << row;
+        EXPECT_EQ(name->text(), QString::fromUtf8(Inputs[i].name)) << row;
+        EXPECT_EQ(unit->text(), QString::fromUtf8(Inputs[i].windowUnit)) << row;
+        EXPECT_EQ(name->pos(), QPoint(24, 72 + 32 * i)) << row;
+        EXPECT_EQ(unit->pos(), QPoint(167, 72 + 32 * i)) << row;
+        EXPECT_EQ(boxes[i]->objectName().toStdString(), "e" + row);
+        EXPECT_EQ(boxes[i]->parentWidget(), ww->GB) << row;
+        EXPECT_EQ(boxes[i]->geometry(), QRect(64, 67 + 32 * i, 89, 21)) << row;
+    }
+    const std::vector<QWidget*> order = {ww->bS, ww->Ew, ww->eT, ww->e1, ww->e2,
+                                         ww->e3, ww->e4, ww->e5, ww->e6, ww->e7};
+    ww->bS->setFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        Key(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab " << i << " from Start";
+    }
 }
 
 TEST_F(MainWindowTest, ParametersAreRoundedToTheirDisplayFormats) {
@@ -565,95 +584,51 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
     EXPECT_FALSE(help->isVisible());
 }
 
-// F6 shows the ring moving over the picture of the last run; the run's picture itself stays as the
-// run drew it, and F6 again shows exactly that picture.
-TEST_F(MainWindowTest, F6TogglesTheMovingRingOverAnUnchangedPicture) {
-    const QImage picture = ww->Im->image.copy();
-    const QImage shownBefore = ww->Im->grab().toImage();
-    ASSERT_FALSE(ww->Animating());
+// The window's names of the three kinds, written out so that a wrong row of the table fails.
+const char* const kKindTexts[] = {"постоянного направления", "следящее (жидкость)", "к центру"};
 
-    Key(Qt::Key_F6, Qt::NoModifier);
-    ASSERT_TRUE(ww->Animating());
-    EXPECT_TRUE(ww->AnimationTimerActive());
-    EXPECT_TRUE(ww->Im->showFrame);
-    EXPECT_EQ(ww->Im->image, picture);
-    // The first frame is phase 0 of the last run's shape.
-    const TDeformedShape expected = PrepareDeformedShape(picture.width(), picture.height(), Calc().params, Nodes());
-    EXPECT_EQ(ww->AnimationShape().magnification, expected.magnification);
-    QImage frame;
-    std::vector<TPixel> points;
-    PaintAnimationFrame(picture, frame, expected, 0, Calc().separator, points);
-    EXPECT_EQ(ww->Im->frame, frame);
-    EXPECT_NE(ww->Im->frame, picture);
-    // Another phase, another frame over the same picture.
-    ww->DrawAnimationFrame(Pi / 2);
-    EXPECT_NE(ww->Im->frame, frame);
-    EXPECT_EQ(ww->Im->image, picture);
+void Choose(QComboBox* choice, const char* text) { choice->setCurrentIndex(choice->findText(QString::fromUtf8(text))); }
 
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_FALSE(ww->Im->showFrame);
-    EXPECT_EQ(ww->Im->grab().toImage(), shownBefore);
-    EXPECT_TRUE(messages.isEmpty());
-}
-
-// Every run restarts the motion with its own results; a failed run stops it, and F6 after a failed
-// run says that there is nothing to move until a run succeeds.
-TEST_F(MainWindowTest, RunsRestartTheMovingRingAndAFailedRunStopsIt) {
-    Key(Qt::Key_F6, Qt::NoModifier);
-    const double magnificationAt354 = ww->AnimationShape().magnification;
-
-    ww->Ew->setText(Loc("38.1"));
-    Start();
-    ASSERT_TRUE(ww->Animating());
-    EXPECT_TRUE(ww->AnimationTimerActive());
-    EXPECT_NE(ww->AnimationShape().magnification, magnificationAt354);
-    EXPECT_EQ(
-        ww->AnimationShape().magnification,
-        PrepareDeformedShape(ww->Im->image.width(), ww->Im->image.height(), Calc().params, Nodes()).magnification);
-
-    ww->e6->setText("0");
-    Start();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(ww->Animating());
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_FALSE(ww->Im->showFrame);
-
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::NoResults);
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    EXPECT_TRUE(ww->Im->showFrame);
-
-    ww->e6->setText(Loc("1.00"));
-    Start();
-    EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::None);
-    EXPECT_TRUE(ww->AnimationTimerActive());
-}
-
-// At or below 0.99 rad/s nothing is solved: the frame says so, once, and no timer runs.
-TEST_F(MainWindowTest, NothingToMoveIsSaidOnce) {
-    ww->Ew->setText(Loc("0.99"));
-    Start();
-    Key(Qt::Key_F6, Qt::NoModifier);
-    EXPECT_TRUE(ww->Animating());
-    EXPECT_EQ(ww->AnimationShape().still, TStillReason::NotSolved);
-    EXPECT_FALSE(ww->AnimationTimerActive());
-    ASSERT_TRUE(ww->Im->showFrame);
-    // Only the text at the top left differs from the picture.
-    const QImage& frame = ww->Im->frame;
-    const QImage& picture = ww->Im->image;
-    QRect changed;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (frame.pixel(x, y) != picture.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+// The kind of pressure sits under the rows of the group box, fixed direction at start, and reaches
+// the run like a box: the next run computes with the kind chosen, as the window's run without a
+// window does with that kind; the picture's list of inputs names it beside P.
+TEST_F(MainWindowTest, TheKindOfPressureIsChosenUnderTheRowsAndReachesTheRun) {
+    ASSERT_EQ(ww->cP->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ww->cP->itemText(i), QString::fromUtf8(kKindTexts[i])) << i;
+    EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[0]));
+    EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Fixed);
+    EXPECT_EQ(ww->L10->text(), QString::fromUtf8("Давление Р:"));
+    for (QWidget* w : {static_cast<QWidget*>(ww->cP), static_cast<QWidget*>(ww->L10)}) {
+        EXPECT_EQ(w->parentWidget(), ww->GB);
+        EXPECT_TRUE(ww->GB->contentsRect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* other : ww->GB->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == w || !other->isVisible()) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " " << other->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(changed.isEmpty());
-    EXPECT_LT(changed.bottom(), 40);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_GT(ww->cP->y(), ww->e7->y() + ww->e7->height());
+    ww->e7->setFocus();
+    Key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ww->cP);
+
+    const TPressureLoad kinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
+    Type(ww->eT, Loc(KindPressure));
+    TPressureLoad previous = TPressureLoad::Fixed;
+    for (int i : {1, 2, 0}) {
+        Choose(ww->cP, kKindTexts[i]);
+        // A choice takes effect with the next run, as a typed value does.
+        EXPECT_EQ(Calc().params.PressureLoad, previous) << kKindTexts[i];
+        previous = kinds[i];
+        Start();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+        EXPECT_EQ(Calc().params.PressureLoad, kinds[i]) << kKindTexts[i];
+        EXPECT_EQ(NodeTableDifference(Nodes(), WindowRun(TBox::eT, KindPressure, kinds[i]).nodes), "") << kKindTexts[i];
+        EXPECT_EQ(ww->cP->currentText(), QString::fromUtf8(kKindTexts[i])); // the run keeps the choice
+        const QString listed = PictureParameterText(Calc().params, Calc().separator);
+        EXPECT_TRUE(listed.endsWith(QString::fromUtf8(" (%1)").arg(QString::fromUtf8(kKindTexts[i]))))
+            << listed.toStdString();
+    }
 }
 
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.

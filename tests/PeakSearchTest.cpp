@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "model/FrequencySweep.h"
@@ -166,6 +168,176 @@ TEST(PeakSearchTest, ACancelStopsTheSearch) {
     control.cancel = false;
     EXPECT_FALSE(ClimbLattice(38, cancelling, &control)); // the climb ends at its first step after the cancel
     EXPECT_LE(calls, 3);
+}
+
+// The oscillator with a rounding noise of relative size `noise` on every amplitude, the same at the
+// same frequency: far larger than the fall over a lattice step near the top, as the ring's near its
+// critical pressure, so that the lattice has many local maxima there.
+struct TNoisyOscillator : TOscillator {
+    double noise = 3e-8;
+
+    double Noisy(double w) const {
+        std::uint64_t bits;
+        std::memcpy(&bits, &w, sizeof bits);
+        bits += 0x9e3779b97f4a7c15ull; // splitmix64: a spread of the bits, the same for the same w
+        bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9ull;
+        bits = (bits ^ (bits >> 27)) * 0x94d049bb133111ebull;
+        bits ^= bits >> 31;
+        const double unit = static_cast<double>(bits >> 11) / 9007199254740992.0; // [0, 1)
+        return Amplitude(w) * (1 + noise * (2 * unit - 1));
+    }
+    TPeakPoint NoisyPoint(double w) const { return {w, Noisy(w)}; }
+    TAmplitudeAt NoisyProbe() const {
+        return [this](double w) -> std::optional<double> {
+            ++calls;
+            return Noisy(w);
+        };
+    }
+    // The highest noisy lattice point within 2000 steps of the top, by trying every one.
+    double HighestNoisyPoint() const {
+        const TResonanceLattice lattice(38.08);
+        const long long top = lattice.Nearest(std::sqrt(w0 * w0 - damping * damping / 2));
+        long long best = top;
+        for (long long k = top - 2000; k <= top + 2000; ++k) {
+            if (Noisy(lattice.At(k)) > Noisy(lattice.At(best))) best = k;
+        }
+        return lattice.At(best);
+    }
+};
+
+// Where the noise exceeds the fall over a lattice step, a climb ends on whichever local maximum lies
+// next to its start; the peak search ends on the highest point of the top from every start and every
+// bracket, with or without the top of a nearby pressure to go by.
+TEST(PeakSearchTest, EveryStartOnANoisyTopEndsOnItsHighestPoint) {
+    const TNoisyOscillator peak;
+    const double highest = peak.HighestNoisyPoint();
+    const TResonanceLattice lattice(highest);
+    std::set<double> climbs;
+    for (int offset = -60; offset <= 60; offset += 6) {
+        const double start = highest + offset * lattice.Step();
+        const auto climbed = ClimbLattice(start, peak.NoisyProbe());
+        ASSERT_TRUE(climbed) << offset;
+        climbs.insert(climbed->w);
+        const auto top = TopOfPeak(start, peak.NoisyProbe());
+        ASSERT_TRUE(top) << offset;
+        EXPECT_EQ(top->w, highest) << "from " << offset << " steps";
+        EXPECT_EQ(top->amplitude, peak.Noisy(highest)) << offset;
+    }
+    EXPECT_GE(climbs.size(), 4u); // the fixture is noisy: the climbs end on several local maxima
+
+    const TBracket brackets[] = {
+        {"a grid of 0.5 rad/s", 37.5, 38, 38.5},
+        {"lopsided, the top right of the middle", 36, 37.9, 38.3},
+        {"narrow", 38.078, 38.081, 38.083},
+        {"reversed ends", 39, 38.2, 37},
+    };
+    std::optional<TPeakTop> previous;
+    for (const TBracket& b : brackets) {
+        const auto r =
+            RefineResonance(peak.NoisyPoint(b.low), peak.NoisyPoint(b.mid), peak.NoisyPoint(b.high), peak.NoisyProbe());
+        ASSERT_TRUE(r) << b.name;
+        EXPECT_EQ(r->w, highest) << b.name;
+        previous = r;
+    }
+    // As the pressure trace asks: from a prediction near the top, with the top found before.
+    for (int offset = -40; offset <= 40; offset += 8) {
+        const auto top = TopOfPeak(previous->vertex + offset * lattice.Step(), peak.NoisyProbe(), nullptr, &*previous);
+        ASSERT_TRUE(top) << offset;
+        EXPECT_EQ(top->w, highest) << "from " << offset << " steps, with the previous top";
+    }
+    // The noise grows toward the critical pressure: a clean top before does not make three noisy points clean.
+    const TOscillator clean;
+    const auto cleanTop = TopOfPeak(38.0806, clean.Probe());
+    ASSERT_TRUE(cleanTop);
+    for (int offset = -40; offset <= 40; offset += 8) {
+        const auto top = TopOfPeak(previous->vertex + offset * lattice.Step(), peak.NoisyProbe(), nullptr, &*cleanTop);
+        ASSERT_TRUE(top) << offset;
+        EXPECT_EQ(top->w, highest) << "from " << offset << " steps, after a clean top";
+    }
+}
+
+// Beside its highest lattice point the search learns the smooth peak: its vertex and the curvature of
+// (A(vertex) / A)^2, from which the trace predicts the next pressure's peak.
+TEST(PeakSearchTest, TheTopKnowsTheSmoothPeak) {
+    const TOscillator peak;
+    const double vertex = std::sqrt(peak.w0 * peak.w0 - peak.damping * peak.damping / 2);
+    const double h = 1e-3, ratio = peak.Amplitude(vertex) / peak.Amplitude(vertex + h);
+    const double curvature = (ratio * ratio - 1) / (h * h);
+    const TResonanceLattice lattice(vertex);
+    for (const double start : {38.075, 38.0806, 38.0865}) {
+        const auto top = TopOfPeak(start, peak.Probe());
+        ASSERT_TRUE(top) << start;
+        EXPECT_EQ(top->w, peak.HighestLatticePoint()) << start;
+        EXPECT_NEAR(top->vertex, vertex, 0.05 * lattice.Step()) << start;
+        EXPECT_NEAR(top->curvature, curvature, 0.01 * curvature) << start;
+        EXPECT_LT(top->noise, 1e-3 * top->curvature * lattice.Step() * lattice.Step()) << start;
+    }
+}
+
+// The pressure trace predicts each peak to a fraction of a lattice step: from the top of the same peak
+// found before, a clean top is confirmed by its point and the two beside it. Without it, the search
+// looks at more points to judge the noise.
+TEST(PeakSearchTest, AHitOnACleanTopIsConfirmedFromThreePoints) {
+    const TOscillator peak;
+    peak.calls = 0;
+    const auto first = TopOfPeak(38.0806, peak.Probe());
+    ASSERT_TRUE(first);
+    const int alone = peak.calls;
+    EXPECT_GE(alone, 7); // the climb's three, two more for the local parabola, the wide pair
+    peak.calls = 0;
+    const auto again = TopOfPeak(first->vertex, peak.Probe(), nullptr, &*first);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->w, first->w);
+    EXPECT_EQ(peak.calls, 3);
+    // Within a step of the top, the climb takes one more at most.
+    const TResonanceLattice lattice(first->w);
+    const double near = first->vertex + 0.9 * lattice.Step();
+    peak.calls = 0;
+    ASSERT_TRUE(TopOfPeak(near, peak.Probe(), nullptr, &*first));
+    EXPECT_EQ(peak.calls, 3 + std::abs(lattice.Nearest(near) - lattice.Nearest(first->w)));
+    // A start three steps off is no hit: the noise is judged before the climb's end counts.
+    peak.calls = 0;
+    const auto off = TopOfPeak(first->vertex + 3 * lattice.Step(), peak.Probe(), nullptr, &*first);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->w, first->w);
+    EXPECT_GT(peak.calls, 6);
+    // A noisy previous top does not let three points decide.
+    TPeakTop noisy = *first;
+    noisy.noise = first->curvature * lattice.Step() * lattice.Step();
+    peak.calls = 0;
+    const auto checked = TopOfPeak(first->vertex, peak.Probe(), nullptr, &noisy);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->w, first->w);
+    EXPECT_GT(peak.calls, 3);
+}
+
+// A bracket around an expected frequency that misses the peak moves uphill, toward it, and doubles
+// until its middle is highest; a bracket that never closes around a peak finds none.
+TEST(PeakSearchTest, ABracketThatMissesMovesTowardThePeak) {
+    const TOscillator peak;
+    const double highest = peak.HighestLatticePoint();
+    struct Case {
+        const char* name;
+        double w, half;
+        bool found;
+    };
+    const Case cases[] = {
+        {"around the peak", 38.1, 0.3, true},
+        {"below it: up three times", 36.5, 0.2, true},
+        {"above it: down four times", 40.0, 0.1, true},
+        {"far above, beyond six moves", 60, 0.01, false},
+    };
+    for (const Case& c : cases) {
+        const auto r = SearchAround(c.w, c.half, peak.Probe());
+        ASSERT_EQ(r.has_value(), c.found) << c.name;
+        if (r) {
+            EXPECT_EQ(r->w, highest) << c.name;
+        }
+    }
+    const TAmplitudeAt rising = [](double w) -> std::optional<double> { return w; };
+    EXPECT_FALSE(SearchAround(10, 0.1, rising));
+    const TAmplitudeAt silent = [](double) -> std::optional<double> { return std::nullopt; };
+    EXPECT_FALSE(SearchAround(38, 0.1, silent));
 }
 
 // On the ring itself: the brackets a sweep, a grid search and a pressure step give the n = 2 peak of the

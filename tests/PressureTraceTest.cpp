@@ -17,12 +17,12 @@ const TTracedMode* Mode(const TPressureTrace& trace, int n) {
     return nullptr;
 }
 
-// The model's own resonance at pressure P, searched afresh between low and high.
-std::optional<double> SearchedResonance(TRingParams params, double P, double low, double high) {
+// The model's own resonance at pressure P, searched afresh on a grid of `points` between low and high.
+std::optional<double> SearchedResonance(TRingParams params, double P, double low, double high, int points = 121) {
     params.P = P;
     const TFrequencyResponse response(params);
     TRingSolver solver;
-    const auto r = response.ResonanceBetween(solver, low, high, 121);
+    const auto r = response.ResonanceBetween(solver, low, high, points);
     return r ? std::optional<double>(r->w) : std::nullopt;
 }
 
@@ -121,6 +121,74 @@ TEST_F(PressureTraceTest, CrossingsLieWhereTheResonanceOfThatPressureIs) {
         EXPECT_NEAR(*peak, c.w, 1e-4 * c.w) << c.name;
     }
     EXPECT_TRUE(Crossings(trace, 200).empty());
+}
+
+// Steps so coarse that the predictions miss and the brackets must move, and modes up to n = 14: every
+// curve is followed to the end, and each point is the resonance a search afresh finds at its pressure.
+TEST(PressureTrace, CoarseStepsFollowEveryModeToTheEnd) {
+    const double critical = CriticalPressure(TRingParams{});
+    struct TCase {
+        const char* name;
+        int pressures;
+        double wTo;
+        int lastMode;
+    };
+    const TCase cases[] = {
+        {"3 pressures, n = 2 to 11", 3, 2000, 11},
+        {"4 pressures, n = 2 to 14", 4, 3000, 14},
+        {"5 pressures, n = 2 to 8", 5, 1000, 8},
+    };
+    for (const TCase& c : cases) {
+        const std::vector<double> pressures = EvenFrequencies(-critical, 0.95 * critical, c.pressures);
+        const TPressureTrace trace = TracePressure(TRingParams{}, 1, c.wTo, pressures);
+        ASSERT_EQ(static_cast<int>(trace.modes.size()), c.lastMode - 1) << c.name;
+        EXPECT_EQ(trace.modes.back().n, c.lastMode) << c.name;
+        for (const TTracedMode& mode : trace.modes) {
+            EXPECT_EQ(mode.stop, TTraceStop::Complete) << c.name << ", n = " << mode.n;
+            ASSERT_EQ(mode.points.size(), pressures.size()) << c.name << ", n = " << mode.n;
+            for (const TTracePoint& p : mode.points) {
+                const auto searched = SearchedResonance(TRingParams{}, p.P, 0.98 * p.w, 1.02 * p.w, 25);
+                ASSERT_TRUE(searched) << c.name << ", n = " << mode.n << " at P = " << p.P;
+                EXPECT_EQ(p.w, *searched) << c.name << ", n = " << mode.n << " at P = " << p.P;
+            }
+        }
+    }
+}
+
+// Close to the critical pressure the amplitude's rounding noise exceeds its fall over a lattice step,
+// and the lattice has many local maxima around the top; the trace and a search afresh still end on the
+// same, highest, point.
+TEST(PressureTrace, NearTheCriticalPressureTheTraceAgreesWithAFreshSearch) {
+    const double critical = CriticalPressure(TRingParams{});
+    std::vector<double> pressures = EvenFrequencies(0.93 * critical, 0.99 * critical, 13);
+    pressures.push_back(37000);
+    const TPressureTrace trace = TracePressure(TRingParams{}, 1, 60, pressures);
+    const TTracedMode* mode = Mode(trace, 2);
+    ASSERT_TRUE(mode);
+    ASSERT_EQ(mode->points.size(), pressures.size());
+    for (const TTracePoint& p : mode->points) {
+        const auto searched = SearchedResonance(TRingParams{}, p.P, 0.9 * p.w, 1.1 * p.w);
+        ASSERT_TRUE(searched) << "P = " << p.P;
+        EXPECT_EQ(p.w, *searched) << "P = " << p.P;
+    }
+    // There a climb from the lattice point two steps above ends on a lower local maximum.
+    EXPECT_EQ(mode->points.back().w, 5.572786);
+}
+
+// The trace predicts each resonance from its curve to a fraction of a lattice step, so that most
+// steps take three solves: the prediction and its two neighbours.
+TEST(PressureTrace, MostStepsOfTheDefaultChartTakeThreeSolves) {
+    const TRange range = DefaultPressureRange(TRingParams{});
+    const std::vector<double> pressures = EvenFrequencies(range.from, range.to, range.count);
+    TSweepControl chart, first;
+    const TPressureTrace trace = TracePressure(TRingParams{}, 1, 600, pressures, 0, &chart);
+    TracePressure(TRingParams{}, 1, 600, {pressures[0]}, 0, &first);
+    ASSERT_EQ(trace.modes.size(), 5u);
+    const std::size_t steps = 5 * (pressures.size() - 1);
+    // Without the search at the first pressure and the static pre-solves of the others.
+    const std::size_t solves = chart.solved.load() - first.solved.load() - (pressures.size() - 1);
+    EXPECT_LE(solves, 3.5 * steps);
+    EXPECT_GE(solves, 3 * steps);
 }
 
 // Each curve stops at the critical pressure of the parameter set's kind of pressure. (Under a central

@@ -140,8 +140,9 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
     ASSERT_GE(open, 0);
     ASSERT_GT(close, open);
-    const TCaseValues back = ReadCase(text.mid(open, close + 2 - open).toStdString());
-    EXPECT_EQ(std::memcmp(back.data(), values.data(), sizeof values), 0);
+    const TCase back = ReadCase(text.mid(open, close + 2 - open).toStdString());
+    EXPECT_EQ(std::memcmp(back.values.data(), values.data(), sizeof values), 0);
+    EXPECT_EQ(back.pressureLoad, report.run.params.PressureLoad);
 
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("ringvib, версия " RINGVIB_TEST_VERSION)));
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Дата: 14.03.2025 09:26:53 UTC")));
@@ -163,7 +164,7 @@ TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
     const QString text = PdfText(Write(report));
     const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
     ASSERT_GE(open, 0);
-    const TCaseValues back = ReadCase(text.mid(open, close + 2 - open).toStdString());
+    const TCaseValues back = ReadCase(text.mid(open, close + 2 - open).toStdString()).values;
     const TInputValues values = InputValues(params);
     for (int i = 0; i < InputCount; ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back[i]), std::bit_cast<std::uint64_t>(values[i])) << Inputs[i].name;
@@ -269,18 +270,18 @@ protected:
         if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitCode();
     }
-    QString CaseFile(const TInputValues& values, const char* name = "кольцо.json") {
+    QString CaseFile(const TCase& c, const char* name = "кольцо.json") {
         const QString path = dir.filePath(QString::fromUtf8(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(WriteCase(values)));
+        file.write(QByteArray::fromStdString(WriteCase(c)));
         return path;
     }
 };
 
 TEST_F(ReportCommandTest, WritesTheReportOfACaseWithoutADisplay) {
     const QString out = dir.filePath("out.pdf");
-    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(InputValues(TRingParams{}))}), 0);
+    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(TRingParams{}))}), 0);
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The file the report of the same run writes in this process, the case file named.
@@ -311,7 +312,7 @@ TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
         {"no file name", {"--report"}, 2, "--report"},
         {"unknown option", {"--report", out, "--sweep", "1:2:3"}, 2, "--sweep"},
         {"bad case file", {"--report", out, "--case", bad.fileName()}, 2, "bad.json"},
-        {"negative radius", {"--report", out, "--case", CaseFile(InputValues(negative), "neg.json")}, 2, "R_m"},
+        {"negative radius", {"--report", out, "--case", CaseFile(CaseOf(negative), "neg.json")}, 2, "R_m"},
         {"no such folder", {"--report", dir.filePath("none/out.pdf")}, 1, "nothing written"},
     };
     for (const TCase& c : cases) {
@@ -326,7 +327,7 @@ TEST_F(ReportCommandTest, FaultingCaseWritesItsReportWithStatusThree) {
     TRingParams params;
     params.R = 0;
     const QString out = dir.filePath("fault.pdf");
-    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(InputValues(params), "zero.json")}), 3);
+    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}), 3);
     EXPECT_TRUE(Squeezed(PdfText(out)).contains(QString::fromUtf8("Расчёт не выполнен")));
 }
 
@@ -364,7 +365,7 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
     {
         QFile file(caseFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(WriteCase(InputValues(params))));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
     }
     ASSERT_TRUE(ww->OpenCase(caseFile));
     const QString name = dir.filePath("window.pdf");

@@ -493,6 +493,45 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), "3");
 }
 
+// The kind chosen in the main window: the tab traces again for it, states its critical pressure with
+// the other kinds' beside it, and draws the thin ring of that kind up to where the ring stands it.
+TEST_F(PressureChartTest, TheTabFollowsTheKindOfPressure) {
+    OpenPressureTab("4");
+    const TPressureTrace fixed = PC()->Trace();
+    const struct {
+        const char* windowText;
+        TPressureLoad kind;
+        const char* critical; // as the label states it
+        const char* others[2];
+        double from; // of the default range
+        double P2;
+    } kinds[] = {
+        {"следящее (жидкость)", TPressureLoad::Follower, "P₂ = 3·E·Jn/R³ = 28350", {"37800", "42525"}, -28350, 28350},
+        {"к центру", TPressureLoad::Central, "P₂ = 4.5·E·Jn/R³ = 42525", {"37800", "28350"}, 0, 42525},
+    };
+    for (const auto& k : kinds) {
+        ww->cP->setCurrentIndex(ww->cP->findText(QString::fromUtf8(k.windowText)));
+        Start();
+        WaitForTrace();
+        const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
+        EXPECT_TRUE(label.contains(Loc(k.critical))) << label.toStdString();
+        for (const char* other : k.others) EXPECT_TRUE(label.contains(other)) << label.toStdString();
+        // The range typed (four steps from -37800) stays; the default one follows the kind.
+        EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800");
+        EXPECT_EQ(DefaultPressureRange(ww->Calc().params).from, k.from);
+        const TPressureTrace& trace = PC()->Trace();
+        EXPECT_EQ(trace.criticalPressure, k.P2);
+        ASSERT_EQ(trace.modes.size(), 2u);
+        EXPECT_NE(trace.modes[0].points.back().w, fixed.modes[0].points.back().w) << k.windowText;
+        for (QLineSeries* theory : PC()->TheorySeries()) {
+            ASSERT_GT(theory->count(), 0);
+            EXPECT_LE(theory->at(theory->count() - 1).x(), k.P2);
+            // A central load holds the ring only while it pushes inwards.
+            EXPECT_GE(theory->at(0).x(), k.kind == TPressureLoad::Central ? 0 : -37800);
+        }
+    }
+}
+
 TEST_F(PressureChartTest, AClickSetsThePressureOfTheMainWindowAndRuns) {
     OpenPressureTab("4");
     const QPoint at = PC()->pane->chartView->PositionOf(QPointF(20000, 75));

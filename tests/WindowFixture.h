@@ -28,4 +28,11 @@ protected:
         return QString::fromUtf8(text).replace('.', QString::fromStdString(ww->Calc().separator));
     }
     void Start() { QTest::mouseClick(ww->bS, Qt::LeftButton); }
+    TCalcRun& Calc() { return ww->Calc(); }
+    const std::vector<TNodeRec>& Nodes() { return ww->Calc().solver.Nodes; }
+    // A key as the keyboard delivers it: to the widget that has the focus.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ww.get();
+        QTest::keyClick(target, key, modifiers);
+    }
 };

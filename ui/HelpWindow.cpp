@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/ThinRing.h"
 #include "ui/WindowTexts.h"
 
 namespace {
@@ -38,6 +39,11 @@ QString ResultColumnsTable() {
     for (const TQuantityText& c : ResultColumnTexts())
         rows += Row({"<b>" + U(c.name) + "</b>", U(c.quantity), U(c.unit)});
     return Table({U("столбец"), U("величина"), U("единица")}, rows);
+}
+
+// "4,5": the critical pressure of the oval mode in units of E·Jn/R³.
+QString PressureFactorText(TPressureLoad kind, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator));
 }
 
 const char* const kKeys = R"(
@@ -96,6 +102,27 @@ Q = 0 — силы нет.</li>
 </ul>
 )";
 
+const char* const kPressureKinds = R"(
+<h2>Вид давления</h2>
+<p>Под полями So … Q выбирается, как давление P действует на колеблющееся кольцо. Статическое преднапряжение
+у всех трёх видов одно и то же (продольная сила около −P·R); различается то, как нагрузка меняется при
+колебаниях. Критическое давление P₂ — то, при котором кольцо теряет устойчивость (овальная форма n = 2):</p>
+<ul>
+<li><b>%1</b> (по умолчанию) — сила на каждом участке сохраняет направление и величину, давление действует только
+через преднапряжение; P₂ = %4·E·Jn/R³.</li>
+<li><b>%2</b> — давление жидкости или газа (трубы, резервуары, шпангоуты оболочек под водой): сила остаётся
+нормальной к изогнутой стенке и пропорциональной её длине; P₂ = %5·E·Jn/R³, на четверть ниже.</li>
+<li><b>%3</b> — сила всегда направлена к центру кольца (спицы, тросы, натянутый ремень); P₂ = %6·E·Jn/R³.
+Такая нагрузка удерживает кольцо у центра, а при разрежении (P &lt; 0) уводит его от центра: устойчивого
+положения нет.</li>
+</ul>
+<p>При давлении не ниже P₂ выбранного вида кольцо потеряло устойчивость: расчёт выполняется, но вынужденные
+колебания неустойчивого кольца ответом не являются. Выбор действует со следующего расчёта, сохраняется в файле
+расчёта и пишется на сохранённом рисунке рядом с P. Вкладка «Частоты от давления» резонансного окна показывает
+критическое давление и штриховые кривые тонкого кольца для выбранного вида, а критические давления других видов —
+рядом.</p>
+)";
+
 const char* const kValues = R"(
 <ul>
 <li>Числа пишутся с десятичным разделителем «%1»; после каждого расчёта поля So … Q показывают значения,
@@ -132,6 +159,12 @@ QString HelpHtml(const std::string& separator) {
     html += U("<h2>Клавиши</h2><table border=1 cellspacing=0 cellpadding=3>") + U(kKeys) + "</table>";
     html += U(kPicture);
     html += U(kSigns);
+    html += U(kPressureKinds)
+                .arg(U(PressureLoadNames[0].windowText), U(PressureLoadNames[1].windowText),
+                     U(PressureLoadNames[2].windowText))
+                .arg(PressureFactorText(TPressureLoad::Fixed, separator),
+                     PressureFactorText(TPressureLoad::Follower, separator),
+                     PressureFactorText(TPressureLoad::Central, separator));
     html += U("<h2>Список результатов (F4)</h2><p>Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны "
               "разреза в одной точке кольца): номер узла n и столбцы</p>");
     html += ResultColumnsTable();

@@ -10,6 +10,7 @@
 
 #include "solver/FloatFlags.h"
 #include "ui/FileSaving.h"
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/WindowTexts.h"
 #include "view/FloatFault.h"
@@ -22,17 +23,11 @@ namespace {
 // The dots per inch of the window's image: fonts given in points come out the same size.
 constexpr int kDpi = 96;
 
-QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
-
 void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadlessHost& host,
                  const TPalette& palette) {
     const QColor ground = ToQColor(palette.background);
     painter.fillRect(content.legend, ground);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
+    painter.setFont(LegendFont());
     for (int i = 0; i < 4; ++i) {
         const QRect box = content.legendBoxes[i].translated(content.legend.topLeft());
         const QColor color = ToQColor(palette.diagrams[i]);
@@ -135,10 +130,15 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
     for (TBox box : AllBoxes) {
         const int i = static_cast<int>(box);
         const TQuantityText& q = InputText(box);
-        lines[i < 5 ? 0 : 1] << QString::fromUtf8("%1 = %2 %3")
-                                    .arg(QString::fromUtf8(q.name),
-                                         QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
-                                         QString::fromUtf8(q.unit));
+        QString entry =
+            QString::fromUtf8("%1 = %2 %3")
+                .arg(QString::fromUtf8(q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                     QString::fromUtf8(q.unit));
+        // The pressure with the way it acts.
+        if (box == TBox::eT)
+            entry +=
+                QString::fromUtf8(" (%1)").arg(QString::fromUtf8(PressureLoadName(params.PressureLoad).windowText));
+        lines[i < 5 ? 0 : 1] << entry;
     }
     return lines[0].join("   ") + "\n" + lines[1].join("   ");
 }

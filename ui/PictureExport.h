@@ -30,13 +30,6 @@ struct TPictureContent {
     std::array<QRect, 4> legendBoxes; // its check boxes in diagram order, in panel coordinates
 };
 
-// The legend panel at the lower left corner of the window's picture, and its check boxes in diagram
-// order, in the panel's coordinates.
-inline constexpr int LegendWidth = 176;
-inline constexpr int LegendHeight = 81;
-inline constexpr std::array<QRect, 4> LegendBoxes{
-    {QRect(24, 2, 147, 18), QRect(23, 21, 145, 18), QRect(23, 59, 145, 18), QRect(23, 40, 145, 18)}};
-
 // A run's picture as a run without a window draws it (PictureWidth by PictureHeight pixels), with the
 // legend where the window has it.
 TPictureContent StandardPicture(const TRingParams& params, const std::vector<TNodeRec>& nodes,
@@ -91,5 +84,6 @@ QByteArray PictureSvg(const TPictureContent& content, const TPalette& palette = 
 bool SavePictureFile(const QString& fileName, TPictureFormat format, const TPictureContent& content,
                      const TPalette& palette, QString& reason);
 
-// The parameter set as written on the picture: name = value unit, in two lines.
+// The parameter set as written on the picture: name = value unit, in two lines, the pressure with its
+// kind.
 QString PictureParameterText(const TRingParams& params, const std::string& separator);

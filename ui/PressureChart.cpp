@@ -10,6 +10,7 @@
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
+#include "view/Inputs.h"
 
 const TRangeSpec PressureRange{"P от, Н/м", "Н/м", "шагов", 1, MaxTracePressures - 1, true, "Кривые построены"};
 const TChartPaneTexts PressurePane{"P, Н/м", "Расчёт кривых:", "Щелчок по графику задаёт давление P и запускает расчёт",
@@ -24,7 +25,26 @@ constexpr int kTheoryPoints = 200;
 // The inputs that move a resonance: all but the pressure and the frequency of the main window.
 bool SameRing(const TRingParams& a, const TRingParams& b) {
     return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
-           a.Q == b.Q;
+           a.Q == b.Q && a.PressureLoad == b.PressureLoad;
+}
+
+// "4·E·Jn/R³": the thin ring's critical pressure of the oval mode under a pressure of that kind.
+QString CriticalFormula(TPressureLoad kind, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator)) +
+           QString::fromUtf8("·E·Jn/R³");
+}
+
+// "(n² − 1)": the factor of E·Jn/R³ in the critical pressure of mode n.
+const char* CriticalFactorText(TPressureLoad kind) {
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return "(n² − 1)";
+    case TPressureLoad::Central:
+        return "(n² − 1)²/(n² − 2)";
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return "n²";
 }
 
 QString Text(double value, TNumberFormat format, const std::string& separator) {
@@ -162,8 +182,9 @@ void TPressureChart::Deliver(TPressureTrace trace) {
     FillCrossings();
 }
 
-// The traced resonances solid, and dashed beside each the thin ring under a pressure of fixed
-// direction: w_n(P)^2 = w_n(0)^2 (1 - P R^3 / (n^2 E Jn)), up to the critical pressure.
+// The traced resonances solid, and dashed beside each the thin ring under a pressure of the chosen
+// kind: w_n(P)^2 = w_n(0)^2 (1 - P / P_n), where the ring stands the pressure (up to the critical
+// pressure; for a central load not a suction).
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
@@ -183,7 +204,7 @@ void TPressureChart::ShowCurves() {
         for (int i = 0; i < kTheoryPoints && theoryEnd > range_.from; ++i) {
             const double P = range_.from + (theoryEnd - range_.from) * i / (kTheoryPoints - 1);
             const double w = ThinRingFrequency(params_, mode.n) * PressureFrequencyRatio(params_, mode.n, P);
-            if (std::isfinite(w)) curve.append(QPointF(P, w));
+            if (std::isfinite(w) && StableUnderPressure(params_, P)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
         pane->chartView->AddSeries(computed, axisY_, true);
@@ -212,12 +233,18 @@ void TPressureChart::DrawLines() {
 }
 
 QString CriticalPressureText(const TRingParams& params, const std::string& separator) {
+    const TPressureLoad kind = params.PressureLoad;
     const double critical = CriticalPressure(params);
-    QString text = QString::fromUtf8("Критическое давление P₂ = 4·E·Jn/R³ = %1 Н/м (давление постоянного "
-                                     "направления; следящее, гидростатическое давление дало бы 3·E·Jn/R³ = %2 Н/м). "
-                                     "Сейчас P = %3 Н/м")
-                       .arg(Text(critical, TNumberFormat::General, separator),
-                            Text(0.75 * critical, TNumberFormat::General, separator),
+    QStringList others;
+    for (const TPressureLoadName& other : PressureLoadNames) {
+        if (other.kind != kind)
+            others << QString::fromUtf8("%1 — %2 = %3 Н/м")
+                          .arg(QString::fromUtf8(other.windowText), CriticalFormula(other.kind, separator),
+                               Text(CriticalPressure(params, other.kind), TNumberFormat::General, separator));
+    }
+    QString text = QString::fromUtf8("Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
+                       .arg(CriticalFormula(kind, separator), Text(critical, TNumberFormat::General, separator),
+                            QString::fromUtf8(PressureLoadName(kind).windowText), others.join("; "),
                             Text(params.P, TNumberFormat::General, separator));
     if (critical > 0 && std::isfinite(critical))
         text +=
@@ -229,11 +256,12 @@ QString CriticalPressureText(const TRingParams& params, const std::string& separ
 void TPressureChart::ShowCritical() {
     criticalLabel->setText(CriticalPressureText(params_, separator_) +
                            QString::fromUtf8(". Штриховые линии — тонкое кольцо: "
-                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(n²·E·Jn))."));
+                                             "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn)).")
+                               .arg(QString::fromUtf8(CriticalFactorText(params_.PressureLoad))));
 }
 
-QStringList TraceNotes(const TPressureTrace& trace, const TRange& range, double wFrom, double wTo,
-                       const std::string& separator) {
+QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
+                       double wTo, const std::string& separator) {
     auto Text = [&](double value, TNumberFormat format) { return ::Text(value, format, separator); };
     QStringList notes;
     if (trace.fault) {
@@ -246,6 +274,10 @@ QStringList TraceNotes(const TPressureTrace& trace, const TRange& range, double 
                      .arg(Text(range.from, TNumberFormat::General), Text(wFrom, TNumberFormat::General),
                           Text(wTo, TNumberFormat::General));
     }
+    if (!trace.pressures.empty() && !StableUnderPressure(params, trace.pressures.front()) &&
+        trace.pressures.front() < trace.criticalPressure)
+        notes << QString::fromUtf8("При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
+                                   "нет, штриховые кривые начинаются с P = 0.");
     // The curves that stop at the same pressure for the same reason share one note: at the critical
     // pressure they all do.
     std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
@@ -280,7 +312,7 @@ QStringList TraceNotes(const TPressureTrace& trace, const TRange& range, double 
 }
 
 void TPressureChart::ShowNotes() {
-    const QStringList notes = TraceNotes(trace_, range_, wFrom_, wTo_, separator_);
+    const QStringList notes = TraceNotes(params_, trace_, range_, wFrom_, wTo_, separator_);
     // One line, so that the chart keeps its room however many notes there are; all of them in the
     // tooltip.
     notesLabel->SetLines(notes.join("   "), notes.join('\n'));

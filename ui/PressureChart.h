@@ -26,11 +26,13 @@ extern const char* const CrossingPickTip;
 
 // The colour of mode n's curve.
 QColor ModeColour(int n);
-// The critical pressure of the ring as the tab states it, and how far P is from it.
+// The critical pressure of the ring under its kind of pressure as the tab states it, the other kinds'
+// beside it, and how far P is from it.
 QString CriticalPressureText(const TRingParams& params, const std::string& separator);
-// Why the traced curves stop (those that stop alike in one note), or why there are none.
-QStringList TraceNotes(const TPressureTrace& trace, const TRange& range, double wFrom, double wTo,
-                       const std::string& separator);
+// Why the traced curves stop (those that stop alike in one note), or why there are none, for the
+// trace of a ring under params' kind of pressure.
+QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
+                       double wTo, const std::string& separator);
 // A row of the crossings' table: the pressure and the mode.
 QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
 

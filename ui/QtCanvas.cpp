@@ -8,8 +8,6 @@
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
-
 // Qt's raster engine works in 32-bit fixed point: a coordinate far outside the picture must be
 // clipped here, before it reaches the painter, or it would wrap around into the picture.
 constexpr double kClipMargin = 16;

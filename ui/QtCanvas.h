@@ -11,6 +11,8 @@
 
 #include "view/Canvas.h"
 
+inline QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
+
 class TQtCanvas : public TCanvas {
 public:
     explicit TQtCanvas(QImage& image);

@@ -414,7 +414,8 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
         pages.Text(U("Кривые не построены: ") + FloatFaultMessage(*trace.fault) + ".");
         return;
     }
-    for (const QString& note : TraceNotes(trace, range, run.curveRange.from, run.curveRange.to, run.separator))
+    for (const QString& note :
+         TraceNotes(run.params, trace, range, run.curveRange.from, run.curveRange.to, run.separator))
         pages.Text(note, Font(8));
     PressureChartBlock(pages, run, trace);
     QList<QStringList> rows;
@@ -427,7 +428,7 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
 }
 
 void CaseSection(TReportPages& pages, const TReportRun& run) {
-    QString text = QString::fromStdString(WriteCase(InputValues(run.params)));
+    QString text = QString::fromStdString(WriteCase(CaseOf(run.params)));
     if (text.endsWith('\n')) text.chop(1);
     const QStringList lines = text.split('\n');
     // The case in one piece, on the page of its heading.
@@ -553,7 +554,7 @@ int ReportCommand(const QStringList& arguments) {
     TRingParams params;
     if (!caseFile.isEmpty()) {
         try {
-            SetInputValues(params, ReadCaseFile(std::filesystem::path(QFile::encodeName(caseFile).toStdString())));
+            SetCaseInputs(params, ReadCaseFile(std::filesystem::path(QFile::encodeName(caseFile).toStdString())));
         } catch (const TCaseError& e) {
             err << "ringvib: " << caseFile << ": " << e.what() << "\n";
             return 2;

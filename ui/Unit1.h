@@ -3,50 +3,35 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "ui/BackgroundJob.h"
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
+#include "ui/LegendPanel.h"
+#include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
 #include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
 #include "view/CaseFile.h"
-#include "view/DeformedShape.h"
 
-// The picture: an image the drawings paint on, shown as it is.
-class TPicture : public QWidget {
+class Tww : public QWidget, private TRunHost {
     Q_OBJECT
 
-public:
-    explicit TPicture(QWidget* parent);
-    QImage image;
-    // The run's picture with the moving ring over it, shown instead of image while showFrame is set.
-    QImage frame;
-    bool showFrame = false;
-    // A fresh surface of the widget's current size.
-    void Empty();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-class Tww : public QWidget, private TRunHost, private TLegend {
-    Q_OBJECT
+    // The nine input boxes in the order of the input table (view/Inputs.h).
+    std::array<QLineEdit*, InputCount> boxes_{};
 
 public:
     // Reports a failed run (title, message); replaceable so that tests never block on a dialog.
@@ -64,15 +49,27 @@ public:
     // Controls, named as in the design.
     QFrame* Pa;
     TPicture* Im;
-    QWidget* cR;
+    TLegendPanel* cR;
     QCheckBox *cR0, *cRk, *cRn, *cRb;
     QGroupBox* GB;
-    QLineEdit *e1, *e2, *e3, *e4, *e5, *e6, *e7;
-    QLineEdit *Ew, *eT;
-    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8;
+    // The rows of GB: a name label, a box and a unit label for each of So, Jn, E, G, d, R, Q.
+    std::array<QLabel*, RingInputCount> eL{}, mL{};
+    QLineEdit* const& e1 = boxes_[0];
+    QLineEdit* const& e2 = boxes_[1];
+    QLineEdit* const& e3 = boxes_[2];
+    QLineEdit* const& e4 = boxes_[3];
+    QLineEdit* const& e5 = boxes_[4];
+    QLineEdit* const& e6 = boxes_[5];
+    QLineEdit* const& e7 = boxes_[6];
+    // The frequency w and the pressure P.
+    QLineEdit* const& Ew = boxes_[7];
+    QLineEdit* const& eT = boxes_[8];
+    // The kind of the pressure P (PressureLoadNames), at the foot of GB under the rows, with its label.
+    QComboBox* cP;
+    QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8, *L10;
     QLabel* L9; // the hint for the moving ring (F6)
     QPushButton* bS;
-    std::array<QCheckBox*, 4> DiagramBoxes;
+    std::array<TLegendCheckBox*, DiagramCount> DiagramBoxes;
 
     // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
     // false; a file is replaced only when completely written.
@@ -96,14 +93,8 @@ public:
     // written when all is there (reportFinished). False when there is no run to report.
     bool SaveReport(const QString& fileName);
     TBackgroundJob* ReportJob() const { return reportJob_; }
-    // The moving ring over the picture (F6): on or off; while on, each run restarts it and a failed
-    // run turns it off.
-    bool Animating() const { return animationOn_; }
-    void ToggleAnimation();
-    // The frame at phase theta (rad) over the picture of the last run.
-    void DrawAnimationFrame(double theta);
-    bool AnimationTimerActive() const { return animationTimer_->isActive(); }
-    const TDeformedShape& AnimationShape() const { return shape_; }
+    // The moving ring over the picture (F6).
+    TRingAnimation& Animation() { return *animation_; }
 
 public slots:
     // The calculation run.
@@ -123,6 +114,8 @@ protected:
 private:
     void CreateControls();
     void FormCreate();
+    // The layout: every control placed once, in a client area of the given size.
+    void PlaceControls(int clientWidth, int clientHeight);
     void FormShow();
     // Key preview: sees every key of the window before the focused control (the receiver). True
     // when used.
@@ -142,13 +135,12 @@ private:
     // TRunHost
     std::string BoxText(TBox box) override;
     void SetBoxText(TBox box, const std::string& text) override;
+    TPressureLoad PressureLoadChoice() override;
+    void SetPressureLoadChoice(TPressureLoad kind) override;
     void FocusStart() override;
-    TLegend& Legend() override { return *this; }
-    // TLegend
-    TLegendBox& Box(int i) override;
-    void ShowPanel() override;
+    TLegend& Legend() override { return *cR; }
 
-    QLineEdit* BoxWidget(TBox box) const;
+    QLineEdit* BoxWidget(TBox box) const { return boxes_[static_cast<int>(box)]; }
 
     // The picture's context menu and the keys of saving, copying, printing and the case files.
     void CreateFileActions();
@@ -157,26 +149,21 @@ private:
     // The submenu of the picture's colours, and what the other entries of the picture's menu do.
     void CreateColoursMenu(const QString& text);
     void PictureMenuAction(TPictureAction action);
-    // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
-    std::optional<TCaseValues> CaseFromBoxes();
-    bool WriteCaseFile(const QString& fileName, const TCaseValues& values);
+    // The case of the nine boxes and the kind of pressure, or a message naming the box a run would
+    // refuse (the focus goes there).
+    std::optional<TCase> CaseFromBoxes();
+    bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;
-    // The case file last opened or saved, and its values: a report names it while the run's inputs are
+    // The case file last opened or saved, and its case: a report names it while the run's inputs are
     // these.
     QString caseFile_;
-    TCaseValues caseValues_{};
+    TCase case_;
     TBackgroundJob* reportJob_ = nullptr;
     void CreateReportJob();
     void WriteReport(const QString& fileName, const TReportRun& run, const TReportResults& results,
                      const QDateTime& time);
     TPictureColours pictureColours_ = TPictureColours::ByUse;
-    void CreateAnimation();
-    // The shape of the last run, its first frame, and the timer when it moves.
-    void StartAnimation();
-    void StopAnimation();
-    void AnimationAfterRun(bool succeeded);
-    void AnimationTick();
     bool IsParameterBox(const QObject* object) const;
 
     TCalcRun calc_;
@@ -185,27 +172,6 @@ private:
     THelpWindow* HW;
     TReporter reporter_;
     bool shownOnce_ = false;
-    std::array<std::unique_ptr<TLegendBox>, 4> legendBoxes_;
 
-    bool lastRunSucceeded_ = false;
-    bool animationOn_ = false;
-    QTimer* animationTimer_ = nullptr;
-    // The picture menu's entry of F6, ticked while the ring moves.
-    QAction* animationAction_ = nullptr;
-    QElapsedTimer animationClock_;
-    TDeformedShape shape_;
-    std::vector<TPixel> framePoints_;
+    TRingAnimation* animation_;
 };
-
-// The virtual key of the main keyboard's "=" (187) and "-" (189) keys, whatever character they
-// produce with the modifiers held; 0 for any other key, the numeric keypad included.
-int MainKeyboardKey(const QKeyEvent* event);
-
-// The step key of an event: the main keyboard's "=" or the keypad's "+" gives 187, the main
-// keyboard's "-" or the keypad's "-" gives 189; 0 for any other key.
-int StepKey(const QKeyEvent* event);
-
-// The run's picture copied into frame (reusing its memory) with the moving ring at phase theta drawn
-// over it.
-void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedShape& shape, double theta,
-                         std::string_view separator, std::vector<TPixel>& points);

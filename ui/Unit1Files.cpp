@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgRenderer>
-#include <cstring>
 
 #include "ui/FileSaving.h"
 #include "ui/PictureMenu.h"
@@ -56,9 +55,7 @@ void Tww::CreateFileActions() {
         if (entry.action == TPictureAction::Animation) {
             // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the
             // main window the shortcut answers first, so the key toggles once either way.
-            animationAction_ = action;
-            animationAction_->setCheckable(true);
-            animationAction_->setChecked(animationOn_);
+            animation_->ShowStateIn(action);
         }
     }
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -93,8 +90,9 @@ bool Tww::SaveReport(const QString& fileName) {
     run.curveRange = RW->CurveRangeFor(run.params);
     run.pressureRange = RW->pressureChart->PressureRangeFor(run.params);
     if (!caseFile_.isEmpty()) {
-        const TInputValues values = InputValues(run.params);
-        if (std::memcmp(values.data(), caseValues_.data(), sizeof values) == 0) run.caseFile = caseFile_.toStdString();
+        TRingParams caseParams = run.params;
+        SetCaseInputs(caseParams, case_);
+        if (SameInputs(caseParams, run.params)) run.caseFile = caseFile_.toStdString();
     }
     // What the resonance window shows for this run is taken as it is; the rest is computed.
     TReportResults shown;
@@ -147,14 +145,14 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Colours:
         break; // a submenu
     case TPictureAction::Animation:
-        ToggleAnimation();
+        animation_->Toggle();
         break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
-        const std::optional<TCaseValues> values = CaseFromBoxes();
-        if (!values) return;
+        const std::optional<TCase> c = CaseFromBoxes();
+        if (!c) return;
         const QString name = AskFileName(this, fileAsker_, true, U("Сохранить расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) WriteCaseFile(name, *values);
+        if (!name.isEmpty()) WriteCaseFile(name, *c);
         break;
     }
     case TPictureAction::OpenCase: {
@@ -234,14 +232,15 @@ void Tww::PrintPicture() {
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
-std::optional<TCaseValues> Tww::CaseFromBoxes() {
-    TCaseValues values{};
+std::optional<TCase> Tww::CaseFromBoxes() {
+    TCase c;
+    c.pressureLoad = PressureLoadChoice();
     QLineEdit* bad = nullptr;
     QString message;
     for (TBox box : AllBoxes) {
         const QString text = BoxWidget(box)->text();
         try {
-            values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
+            c.values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
         } catch (const TConvertError&) {
             bad = BoxWidget(box);
             message = ConvertErrorMessage(box, text, calc_.separator);
@@ -251,9 +250,9 @@ std::optional<TCaseValues> Tww::CaseFromBoxes() {
     if (!bad) {
         try {
             TRingParams params;
-            SetInputValues(params, values);
+            SetInputValues(params, c.values);
             RefuseNegativeInputs(params);
-            return values;
+            return c;
         } catch (const TNegativeInput& e) {
             bad = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), bad->text());
@@ -267,15 +266,15 @@ std::optional<TCaseValues> Tww::CaseFromBoxes() {
 }
 
 bool Tww::SaveCase(const QString& fileName) {
-    const std::optional<TCaseValues> values = CaseFromBoxes();
-    return values && WriteCaseFile(fileName, *values);
+    const std::optional<TCase> c = CaseFromBoxes();
+    return c && WriteCaseFile(fileName, *c);
 }
 
-bool Tww::WriteCaseFile(const QString& fileName, const TCaseValues& values) {
+bool Tww::WriteCaseFile(const QString& fileName, const TCase& c) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(values)), reason)) {
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) {
         caseFile_ = QFileInfo(fileName).fileName();
-        caseValues_ = values;
+        case_ = c;
         return true;
     }
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
@@ -283,9 +282,10 @@ bool Tww::WriteCaseFile(const QString& fileName, const TCaseValues& values) {
 }
 
 bool Tww::OpenCase(const QString& fileName) {
-    TCaseValues values{};
+    TCase c;
+    const TCaseValues& values = c.values;
     try {
-        values = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+        c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
         // A value no run would take is a bad file like any other: the boxes stay as they are.
         TRingParams params;
         SetInputValues(params, values);
@@ -298,12 +298,13 @@ bool Tww::OpenCase(const QString& fileName) {
         return false;
     }
     caseFile_ = QFileInfo(fileName).fileName();
-    caseValues_ = values;
+    case_ = c;
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
     // their display formats like every run.
     for (TBox box : AllBoxes) {
         SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
     }
+    SetPressureLoadChoice(c.pressureLoad);
     bSClick();
     return true;
 }

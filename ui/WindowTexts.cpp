@@ -205,6 +205,11 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
     case TCaseFault::NotFinite:
         what = U("число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
+    case TCaseFault::BadValue:
+        // The one setting with a closed set of values: the kind of pressure.
+        what = U("в поле «%1» допустимы только значения %2.")
+                   .arg(field, QString::fromStdString(PressureLoadChoices(", ", ", ", "\"")));
+        break;
     }
     return CaseNotOpened(fileName, what);
 }

@@ -1,26 +1,20 @@
 #include "view/CalcRun.h"
 
-namespace {
-
-// e1..e7: the seven parameters of the ring and its load, before the frequency and the pressure.
-constexpr int kRingBoxes = 7;
-
-} // namespace
-
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
     const TRingParams defaults;
     WriteParameters(host, defaults);
     // Then the frequency and the pressure.
-    for (int i = kRingBoxes; i < InputCount; ++i) {
+    for (int i = RingInputCount; i < InputCount; ++i) {
         const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
     }
+    host.SetPressureLoadChoice(defaults.PressureLoad);
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
-    for (int i = 0; i < kRingBoxes; ++i) {
+    for (int i = 0; i < RingInputCount; ++i) {
         const TInput& b = Inputs[i];
         host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
     }
@@ -54,11 +48,12 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     host.FocusStart();
 
     // Each value is stored as soon as its text parses; a bad text stops the run there.
-    for (int i = 0; i < kRingBoxes; ++i) params.*Inputs[i].field = Parse(host, Inputs[i].box);
+    for (int i = 0; i < RingInputCount; ++i) params.*Inputs[i].field = Parse(host, Inputs[i].box);
     // The boxes show, and the next run reads, the values rounded to their display formats.
     WriteParameters(host, params);
     params.w = Parse(host, TBox::Ew);
     params.P = Parse(host, TBox::eT);
+    params.PressureLoad = host.PressureLoadChoice();
 
     TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }

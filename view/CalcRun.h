@@ -28,6 +28,9 @@ public:
     virtual ~TRunHost() = default;
     virtual std::string BoxText(TBox box) = 0;
     virtual void SetBoxText(TBox box, const std::string& text) = 0;
+    // The kind of pressure chosen beside the pressure box.
+    virtual TPressureLoad PressureLoadChoice() = 0;
+    virtual void SetPressureLoadChoice(TPressureLoad kind) = 0;
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
@@ -43,11 +46,11 @@ public:
     std::string separator;
 
     // The defaults of the parameter set (not its current values) into the boxes, in their display
-    // formats.
+    // formats, and the default kind of pressure into its choice.
     void WriteDefaults(TRunHost& host) const;
 
-    // One calculation run on a picture of the given size. A negative So .. R throws TNegativeInput
-    // before anything changes; a text that does not parse throws TBoxConvertError at its box; a
+    // One calculation run on a picture of the given size, with the kind of pressure chosen. A negative So .. R throws
+    // TNegativeInput before anything changes; a text that does not parse throws TBoxConvertError at its box; a
     // floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
     // what was drawn and parsed so far stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);

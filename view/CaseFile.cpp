@@ -50,6 +50,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " is not a number";
     case TCaseFault::NotFinite:
         return "the field " + Quoted(field) + " is beyond the range of a double";
+    case TCaseFault::BadValue:
+        return "the field " + Quoted(field) + " takes " + detail;
     }
     return "invalid case file";
 }
@@ -310,18 +312,19 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
-std::string WriteCase(const TCaseValues& values) {
+std::string WriteCase(const TCase& c) {
     std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
                        "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
     for (int i = 0; i < InputCount; ++i) {
-        if (!std::isfinite(values[i]))
+        if (!std::isfinite(c.values[i]))
             throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(values[i]);
+        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
     }
+    text += ",\n  \"" + std::string(PressureLoadCaseKey) + "\": \"" + PressureLoadName(c.pressureLoad).name + '"';
     return text + "\n}\n";
 }
 
-TCaseValues ReadCase(std::string_view text) {
+TCase ReadCase(std::string_view text) {
     if (text.size() > CaseFileMaxBytes) throw TCaseError(TCaseFault::TooLarge, "", "");
     // A byte-order mark, as some editors write one.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -355,22 +358,29 @@ TCaseValues ReadCase(std::string_view text) {
     for (const auto& [name, value] : fields) {
         bool known = name == "format" || name == "version";
         for (const TInput& input : Inputs) known = known || name == input.caseKey;
+        known = known || name == PressureLoadCaseKey;
         if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
-    TCaseValues values{};
+    TCase c;
     for (int i = 0; i < InputCount; ++i) {
         const char* key = Inputs[i].caseKey;
         const TJsonValue* value = find(key);
         if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");
         if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, key, "");
-        values[i] = value->number;
+        c.values[i] = value->number;
     }
-    return values;
+    // Optional: without it the pressure keeps its fixed direction.
+    if (const TJsonValue* value = find(PressureLoadCaseKey)) {
+        const auto kind = value->kind == TJsonValue::Kind::String ? PressureLoadNamed(value->text) : std::nullopt;
+        if (!kind) throw TCaseError(TCaseFault::BadValue, PressureLoadCaseKey, PressureLoadChoices(", ", " or ", "\""));
+        c.pressureLoad = *kind;
+    }
+    return c;
 }
 
-TCaseValues ReadCaseFile(const std::filesystem::path& path) {
+TCase ReadCaseFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw TCaseError(TCaseFault::Unreadable, "", "a folder");
     std::ifstream file(path, std::ios::binary);
@@ -382,4 +392,11 @@ TCaseValues ReadCaseFile(const std::filesystem::path& path) {
     if (file.bad()) throw TCaseError(TCaseFault::Unreadable, "", std::strerror(errno));
     text.resize(static_cast<std::size_t>(file.gcount()));
     return ReadCase(text);
+}
+
+TCase CaseOf(const TRingParams& params) { return TCase{InputValues(params), params.PressureLoad}; }
+
+void SetCaseInputs(TRingParams& params, const TCase& c) {
+    SetInputValues(params, c.values);
+    params.PressureLoad = c.pressureLoad;
 }

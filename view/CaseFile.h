@@ -3,14 +3,17 @@
 //
 //   {
 //     "format": "ringvib-case",
-//     "version": 1,
+//     "version": 2,
 //     "So_m2": 0.006,
 //     ...
-//     "P_N_per_m": 100
+//     "P_N_per_m": 100,
+//     "pressure_load": "fixed"
 //   }
 //
 // Every number is written in its shortest form that reads back to the same double, so a case
-// holds its values to the bit.
+// holds its values to the bit. The kind of pressure came with version 2; it may be left out, and a
+// file of version 1 has none: either reads as a pressure of fixed direction, which is what every
+// run was before.
 #pragma once
 
 #include <cstddef>
@@ -22,12 +25,25 @@
 #include "view/Inputs.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
-inline constexpr int CaseFormatVersion = 1;
+inline constexpr int CaseFormatVersion = 2;
 // A case is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 
 // The nine inputs in the order of the input table; each is stored under its case key (view/Inputs.h).
 using TCaseValues = TInputValues;
+
+inline constexpr const char* PressureLoadCaseKey = "pressure_load";
+
+struct TCase {
+    TCaseValues values{};
+    // "pressure_load": a name of PressureLoadNames.
+    TPressureLoad pressureLoad = TPressureLoad::Fixed;
+};
+
+// The case a parameter set holds, and the case's inputs into a parameter set (its other fields, the
+// number of pieces, stay).
+TCase CaseOf(const TRingParams& params);
+void SetCaseInputs(TRingParams& params, const TCase& c);
 
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)
@@ -42,6 +58,7 @@ enum class TCaseFault {
     MissingField,   // field: its key
     NotANumber,     // field: its key
     NotFinite,      // field: its key; beyond the range of a double
+    BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
 };
 
 class TCaseError : public std::runtime_error {
@@ -62,11 +79,11 @@ private:
 };
 
 // The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).
-std::string WriteCase(const TCaseValues& values);
+std::string WriteCase(const TCase& c);
 
-// The values of a case file's text; throws TCaseError (its message in English) for anything but
+// The case of a case file's text; throws TCaseError (its message in English) for anything but
 // exactly the format above.
-TCaseValues ReadCase(std::string_view text);
+TCase ReadCase(std::string_view text);
 
 // The same for a file; a file over CaseFileMaxBytes is refused before it is read.
-TCaseValues ReadCaseFile(const std::filesystem::path& path);
+TCase ReadCaseFile(const std::filesystem::path& path);

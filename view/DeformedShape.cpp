@@ -125,3 +125,7 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
     canvas.SetBrushColor(Colors::Black);
     canvas.TextOut(8, 8, MagnificationText(shape.magnification, separator));
 }
+
+double FramePhase(std::int64_t elapsedMs) {
+    return 2 * Pi * static_cast<double>(elapsedMs % FramePeriodMs) / FramePeriodMs;
+}

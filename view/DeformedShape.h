@@ -4,6 +4,7 @@
 // appears one fifth of the drawn radius from the ring, like the largest value of a diagram.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,3 +73,8 @@ void DrawDeformedShape(TCanvas& canvas, const TDeformedShape& shape, double thet
 // The texts at the top left of the picture.
 std::string MagnificationText(double magnification, std::string_view separator);
 std::string StillText(TStillReason reason, std::string_view separator);
+
+// The motion shows a shape, not real time: one period takes two seconds whatever w is.
+inline constexpr std::int64_t FramePeriodMs = 2000;
+// The phase (rad, from 0 up to 2 pi) of the frame shown elapsedMs after the motion started.
+double FramePhase(std::int64_t elapsedMs);

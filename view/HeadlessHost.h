@@ -24,10 +24,13 @@ public:
     // In diagram order: "W b" (ticked at start), "V n", "N b", "M n".
     std::array<THeadlessLegendBox, 4> boxes{THeadlessLegendBox{true}, THeadlessLegendBox{false},
                                             THeadlessLegendBox{false}, THeadlessLegendBox{false}};
+    TPressureLoad pressureLoad = TPressureLoad::Fixed;
     bool panelShown = false;
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }
     void SetBoxText(TBox box, const std::string& text) override { texts[static_cast<int>(box)] = text; }
+    TPressureLoad PressureLoadChoice() override { return pressureLoad; }
+    void SetPressureLoadChoice(TPressureLoad kind) override { pressureLoad = kind; }
     void FocusStart() override {}
     TLegend& Legend() override { return *this; }
     TLegendBox& Box(int i) override { return boxes[i]; }

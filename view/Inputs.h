@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/RingModel.h"
 #include "view/NumberFormat.h"
@@ -29,6 +32,8 @@ struct TInput {
 };
 
 inline constexpr int InputCount = 9;
+// The first seven rows, e1..e7, are the ring and its load; the frequency and the pressure follow.
+inline constexpr int RingInputCount = 7;
 
 inline constexpr std::array<TInput, InputCount> Inputs{{
     {TBox::e1, &TRingParams::So, "So", TNumberFormat::Exponent2, "So_m2", "m^2", "m°2", "AREA", "cross-section area",
@@ -76,3 +81,38 @@ void SetInputValues(TRingParams& params, const TInputValues& values);
 
 // Whether the value keeps the input's rule on its sign; zero of either sign always does.
 constexpr bool SignAllowed(const TInput& input, double value) { return input.sign == TSign::Any || !(value < 0); }
+
+// The kinds of pressure beside the nine inputs (TRingParams::PressureLoad): how the pressure's force
+// moves as the ring vibrates. The window's choice, the case file's field and the command line's option
+// are made from this table, in the order of the enum.
+struct TPressureLoadName {
+    TPressureLoad kind;
+    const char* name;       // "follower": the value in a case file and after --pressure-load
+    const char* windowText; // "следящее (жидкость)": the window's choice and the picture's list
+    const char* noun;       // "a follower pressure": for the command line's notes
+};
+
+inline constexpr std::array<TPressureLoadName, 3> PressureLoadNames{{
+    {TPressureLoad::Fixed, "fixed", "постоянного направления", "a pressure of fixed direction"},
+    {TPressureLoad::Follower, "follower", "следящее (жидкость)", "a follower pressure"},
+    {TPressureLoad::Central, "central", "к центру", "a central pressure"},
+}};
+
+constexpr bool PressureLoadNamesInOrder() {
+    for (std::size_t i = 0; i < PressureLoadNames.size(); ++i) {
+        if (static_cast<std::size_t>(PressureLoadNames[i].kind) != i) return false;
+    }
+    return true;
+}
+static_assert(PressureLoadNamesInOrder());
+
+constexpr const TPressureLoadName& PressureLoadName(TPressureLoad kind) {
+    return PressureLoadNames[static_cast<std::size_t>(kind)];
+}
+
+// The kind of that name (exactly, case and all); none for any other text.
+std::optional<TPressureLoad> PressureLoadNamed(std::string_view name);
+
+// "fixed|follower|central", or "\"fixed\", \"follower\" or \"central\"": the names a kind is given by.
+std::string PressureLoadChoices(std::string_view between = "|", std::string_view last = "|",
+                                std::string_view quote = "");

@@ -1,0 +1,17 @@
+#include "ui/Picture.h"
+
+#include <QPainter>
+
+TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void TPicture::Empty() {
+    image = QImage(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    update();
+}
+
+void TPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, showFrame ? frame : image);
+}

@@ -1,0 +1,21 @@
+// The picture of the main window: an image the drawings paint on, shown as it is.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class TPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPicture(QWidget* parent);
+    QImage image;
+    // The run's picture with the moving ring over it, shown instead of image while showFrame is set.
+    QImage frame;
+    bool showFrame = false;
+    // A fresh surface of the widget's current size.
+    void Empty();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
