@@ -294,6 +294,39 @@ TEST_F(ReportCommandTest, WritesTheReportOfACaseWithoutADisplay) {
     EXPECT_TRUE(Squeezed(PdfText(plain)).contains(QString::fromUtf8("Исходные данные введены в окне программы")));
 }
 
+// The kind of pressure of a case reaches the report: its row of inputs in the window's words, the
+// critical pressure of that kind (the others' only beside it), the picture's list and the case text.
+TEST_F(ReportCommandTest, EachKindOfPressureGivesItsOwnCriticalPressure) {
+    struct TKindCase {
+        TPressureLoad kind;
+        double factor;        // of E·Jn/R³ in the oval mode's critical pressure
+        const char* critical; // that pressure for the default ring, N/m
+    };
+    const TKindCase cases[] = {
+        {TPressureLoad::Fixed, 4, "37800"},
+        {TPressureLoad::Follower, 3, "28350"},
+        {TPressureLoad::Central, 4.5, "42525"},
+    };
+    for (const TKindCase& c : cases) {
+        const TPressureLoadName& name = PressureLoadName(c.kind);
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        const QString out = dir.filePath(QString("%1.pdf").arg(name.name));
+        ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), name.name)}), 0) << name.name;
+        // Lines joined: pdftotext breaks a paragraph where the page did.
+        const QString text = Squeezed(PdfText(out).replace('\n', ' '));
+        const QString words = QString::fromUtf8(name.windowText);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("вид давления ") + words)) << name.name;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("P = 100 Н/м (%1)").arg(words))) << name.name;
+        const QString stated =
+            QString::fromUtf8("Критическое давление P₂ = %1·E·Jn/R³ = %2 Н/м (давление %3;")
+                .arg(QString::fromStdString(FormatNumber(c.factor, TNumberFormat::General, Separator())), c.critical,
+                     words);
+        EXPECT_TRUE(text.contains(stated)) << name.name << ": " << stated.toStdString();
+        EXPECT_TRUE(text.contains(QString("\"pressure_load\": \"%1\"").arg(name.name))) << name.name;
+    }
+}
+
 TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
     const QString out = dir.filePath("out.pdf");
     TRingParams negative;
@@ -361,6 +394,7 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
     TRingParams params;
     params.So = 1.234567e-3; // opened in full, shown rounded
     params.P = 250;
+    params.PressureLoad = TPressureLoad::Follower; // chosen in the window by the case
     const QString caseFile = dir.filePath("ring.json");
     {
         QFile file(caseFile);
@@ -383,6 +417,33 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
     ASSERT_TRUE(KeyReport(dir.filePath("typed.pdf")));
     EXPECT_TRUE(Squeezed(PdfText(dir.filePath("typed.pdf")))
                     .contains(QString::fromUtf8("Исходные данные введены в окне программы")));
+}
+
+// The case file is named while the run's inputs are the case's, its kind of pressure included.
+TEST_F(ReportWindowTest, TheCaseIsNamedOnlyWhileItsKindOfPressureIsChosen) {
+    TRingParams params;
+    params.PressureLoad = TPressureLoad::Central;
+    const QString caseFile = dir.filePath("central.json");
+    {
+        QFile file(caseFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+    }
+    ASSERT_TRUE(ww->OpenCase(caseFile));
+    const QString named = QString::fromUtf8("Файл расчёта: central.json");
+    struct TStep {
+        TPressureLoad chosen;
+        bool caseNamed;
+    };
+    for (const TStep& step : {TStep{TPressureLoad::Fixed, false}, TStep{TPressureLoad::Central, true}}) {
+        ww->cP->setCurrentIndex(ww->cP->findData(static_cast<int>(step.chosen)));
+        Start();
+        const QString name = dir.filePath(QString("kind %1.pdf").arg(static_cast<int>(step.chosen)));
+        ASSERT_TRUE(KeyReport(name));
+        const QString text = Squeezed(PdfText(name));
+        EXPECT_EQ(text.contains(named), step.caseNamed) << static_cast<int>(step.chosen);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(PressureLoadName(step.chosen).windowText)));
+    }
 }
 
 TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {

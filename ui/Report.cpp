@@ -234,18 +234,6 @@ QString Num(double value, TNumberFormat format, const TReportRun& run) {
     return QString::fromStdString(FormatNumber(value, format, run.separator));
 }
 
-const char* PressureKindText(TPressureLoad kind) {
-    switch (kind) {
-    case TPressureLoad::Fixed:
-        break;
-    case TPressureLoad::Follower:
-        return "следящее (нормально к деформированной стенке, как давление жидкости)";
-    case TPressureLoad::Central:
-        return "центральное (к неподвижному центру, как спицы)";
-    }
-    return "постоянного направления";
-}
-
 void InputsSection(TReportPages& pages, const TReportRun& run) {
     pages.Heading(U("Исходные данные"));
     QList<QStringList> rows;
@@ -256,7 +244,7 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
                      QString::fromStdString(ExactNumber(values[static_cast<int>(box)], run.separator)), U(q.unit)});
     }
     // The inputs the window has beside the nine boxes.
-    rows.append({U("—"), U("вид давления"), U(PressureKindText(run.params.PressureLoad)), ""});
+    rows.append({U("—"), U("вид давления"), U(PressureLoadName(run.params.PressureLoad).windowText), ""});
     pages.Table({U("величина"), U("смысл"), U("значение"), U("единица")}, rows, {0.11, 0.45, 0.32, 0.12});
 
     pages.Heading(U("Постоянные модели"), 10);
@@ -264,13 +252,15 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
     pages.Text(U("Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). "
                  "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести "
                  "движений; материал по Кельвину — Фойгту, время запаздывания %5 с для E и для G. Давление входит "
-                 "в динамическую задачу как преднапряжение от его статического решения. Частоты до %6 рад/с "
+                 "в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё "
+                 "и жёсткостью нагрузки). Частоты до %6 рад/с "
                  "включительно не рассчитываются. Показаны действительные части комплексных амплитуд.")
                    .arg(r.params.N)
                    .arg(r.params.N + 1)
                    .arg(LoadNodeIndex(r.params.N))
                    .arg(Num(NodeDamping, TNumberFormat::General, r), Num(RetardationTime, TNumberFormat::General, r),
-                        Num(SolveThreshold, TNumberFormat::General, r)));
+                        Num(SolveThreshold, TNumberFormat::General, r)),
+               Font(8.5)); // the table's size: the picture still fits under it on the first page
 }
 
 void PictureSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
