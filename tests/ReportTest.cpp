@@ -467,6 +467,42 @@ TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
         Squeezed(PdfText(dir.filePath("shown.pdf"))).contains(Squeezed(rw->resonanceTable->item(0, 1)->text())));
 }
 
+// Ctrl+R works from the resonance window as F4 and F5 do, and asks once wherever it is pressed.
+TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
+    QTest::keyClick(ww.get(), Qt::Key_F5);
+    TResonanceWindow* rw = ww->ResonanceWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    int asked = 0;
+    QString name;
+    ww->SetFileAsker([&](bool save, const QString&, const QString& filter) {
+        ++asked;
+        EXPECT_TRUE(save);
+        EXPECT_TRUE(filter.contains("*.pdf"));
+        return name;
+    });
+    struct TWhere {
+        const char* what;
+        QWidget* window;
+        QWidget* focus;
+    };
+    for (const TWhere& where :
+         {TWhere{"resonance window", rw, rw->resonanceTable}, TWhere{"main window", ww.get(), ww->bS}}) {
+        QApplication::setActiveWindow(where.window);
+        where.focus->setFocus();
+        asked = 0;
+        name = dir.filePath(QString("%1.pdf").arg(where.what));
+        QSignalSpy finished(ww.get(), &Tww::reportFinished);
+        QTest::keyClick(where.focus, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_EQ(asked, 1) << where.what; // the dialog comes at once, the report when computed
+        ASSERT_TRUE(!finished.isEmpty() || finished.wait(120000)) << where.what;
+        EXPECT_TRUE(finished.front().front().toBool()) << where.what;
+        EXPECT_TRUE(QFile::exists(name)) << where.what;
+        QTest::qWait(50);
+        EXPECT_EQ(finished.size(), 1) << where.what;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(ReportWindowTest, CancelWritesNothingAndAFailedWriteSaysWhy) {
     ww->SetFileAsker([this](bool, const QString&, const QString&) { return dir.filePath("cancelled.pdf"); });
     QSignalSpy finished(ww.get(), &Tww::reportFinished);

@@ -20,3 +20,10 @@ const std::array<TPictureMenuEntry, 8> PictureMenu{{
     {TPictureAction::OpenCase, "Открыть расчёт…", Qt::CTRL | Qt::Key_O,
      "исходные величины из файла расчёта в поля окна и расчёт; файл можно и перетащить на окно", false},
 }};
+
+const TPictureMenuEntry& PictureMenuEntry(TPictureAction action) {
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        if (entry.action == action) return entry;
+    }
+    return PictureMenu.front(); // every action has its entry
+}

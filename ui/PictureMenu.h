@@ -16,3 +16,6 @@ struct TPictureMenuEntry {
 };
 
 extern const std::array<TPictureMenuEntry, 8> PictureMenu;
+
+// The entry of an action.
+const TPictureMenuEntry& PictureMenuEntry(TPictureAction action);
