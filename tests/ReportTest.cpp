@@ -263,6 +263,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM"); // the program chooses the offscreen platform itself
         env.remove("DISPLAY");
+        env.remove("XDG_RUNTIME_DIR"); // as under cron or in a container: no session
         env.insert("SOURCE_DATE_EPOCH", QString::number(kTime.toSecsSinceEpoch()));
         process.setProcessEnvironment(env);
         process.start(RINGVIB_PROGRAM, arguments);
@@ -281,7 +282,11 @@ protected:
 
 TEST_F(ReportCommandTest, WritesTheReportOfACaseWithoutADisplay) {
     const QString out = dir.filePath("out.pdf");
-    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(TRingParams{}))}), 0);
+    QString errors;
+    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(TRingParams{}))}, &errors), 0);
+    // Nothing on the error output of a report written, not even Qt's word on the missing runtime
+    // directory.
+    EXPECT_EQ(errors, QString());
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The file the report of the same run writes in this process, the case file named.
