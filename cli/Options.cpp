@@ -294,8 +294,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             const std::string file = takeValue();
             try {
                 const TCase c = ReadCaseFile(file);
-                SetInputValues(command.params, c.values);
-                command.params.PressureLoad = c.pressureLoad;
+                SetCaseInputs(command.params, c);
                 command.phase = c.phase;
                 RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {

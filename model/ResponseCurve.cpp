@@ -1,5 +1,8 @@
 #include "model/ResponseCurve.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/ThinRing.h"
 
 namespace {
@@ -16,6 +19,11 @@ std::optional<TFloatFaultKind> FirstFault(const std::vector<TSweepPoint>& points
 }
 
 } // namespace
+
+TRange DefaultCurveRange(const TRingParams& params) {
+    const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
+    return TRange{1, to, 1000};
+}
 
 std::vector<std::size_t> PreviewIndices(std::size_t count) {
     std::vector<std::size_t> indices;

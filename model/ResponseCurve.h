@@ -8,6 +8,7 @@
 
 #include "model/FrequencySweep.h"
 #include "model/ModeComparison.h"
+#include "model/Range.h"
 
 // The stages in the order they become ready; each shows more than the one before.
 enum class TCurveStage {
@@ -23,6 +24,10 @@ struct TResponseCurve {
     std::vector<TModeComparison> comparisons; // without the resonances at P = 0 before Complete
     std::optional<TFloatFaultKind> fault;     // then nothing else
 };
+
+// The frequency range a curve starts with: 1 rad/s to 600 rad/s, or to 1.5 w when the ring is driven
+// above 400 rad/s, in 1000 points.
+TRange DefaultCurveRange(const TRingParams& params);
 
 // About this many points make the preview: a few dozen milliseconds of solves on two cores.
 inline constexpr std::size_t PreviewPoints = 200;

@@ -9,11 +9,11 @@ void ResetNode(std::vector<TNodeRec>& Nodes, int i) {
     TNodeRec& node = Nodes[i];
     node = TNodeRec{};
     for (int k = 0; k < 3; ++k) {
-        node.Damp[k] = 0.05;
-        node.RotDamp[k] = 0.05;
+        node.Damp[k] = NodeDamping;
+        node.RotDamp[k] = NodeDamping;
     }
-    node.TauE = 5e-6;
-    node.TauG = 5e-6;
+    node.TauE = RetardationTime;
+    node.TauG = RetardationTime;
 }
 
 void SetNodeInertia(TNodeRec& node, double m, double Jn, int a) {

@@ -36,8 +36,14 @@ struct TRingParams {
     std::vector<TComplex> StaticNk = std::vector<TComplex>(161, TComplex{0, 0});
 };
 
-// Every field of node i to its default: zeros and false, except the damping coefficients (0.05) and
-// the retardation times (5e-6 s), which are the model defaults of every node.
+// The model defaults of every node: the viscous damping coefficient of each of its six motions, and
+// the retardation time of the Kelvin-Voigt material for E and for G (s). A report names them beside
+// the inputs: they are part of what the numbers mean.
+inline constexpr double NodeDamping = 0.05;
+inline constexpr double RetardationTime = 5e-6;
+
+// Every field of node i to its default: zeros and false, except the damping coefficients (NodeDamping)
+// and the retardation times (RetardationTime).
 void ResetNode(std::vector<TNodeRec>& Nodes, int i);
 
 // Lumped mass m / a (a = 2 at the two end nodes, which share one piece) and the rotary inertia terms.

@@ -2,6 +2,7 @@
 // case saved by the window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -425,10 +426,10 @@ TEST_F(ExportTest, PictureFormatFollowsTheEnding) {
 // The picture's menu chooses its colours: by use (paper for PDF and printing, the screen's for the
 // rest) at start, or the screen's or paper's for every use.
 TEST_F(ExportTest, PictureColoursFollowTheMenu) {
+    const TPictureMenuEntry& colours = PictureMenuEntry(TPictureAction::Colours);
     QMenu* menu = nullptr;
     for (QAction* a : ww->Im->actions())
-        if (a->text() == QString::fromUtf8(PictureMenu[3].text)) menu = a->menu();
-    ASSERT_EQ(PictureMenu[3].action, TPictureAction::Colours);
+        if (a->text() == QString::fromUtf8(colours.text)) menu = a->menu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), static_cast<int>(PictureColoursEntries.size()));
     EXPECT_EQ(ww->PictureColours(), TPictureColours::ByUse);

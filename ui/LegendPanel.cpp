@@ -48,17 +48,17 @@ TLegendCheckBox* MakeBox(QWidget* panel, const char* name, int diagram, QRect pl
 
 TLegendPanel::TLegendPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("cR");
-    resize(176, 81);
+    resize(LegendWidth, LegendHeight);
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     hide();
     // Created in the order of the design, which is the order Tab takes through them: M n above N b.
-    cR0 = MakeBox(this, "cR0", 0, QRect(24, 2, 147, 18), true);
-    cRk = MakeBox(this, "cRk", 1, QRect(23, 21, 145, 18), false);
-    cRb = MakeBox(this, "cRb", 3, QRect(23, 40, 145, 18), false);
-    cRn = MakeBox(this, "cRn", 2, QRect(23, 59, 145, 18), false);
+    cR0 = MakeBox(this, "cR0", 0, LegendBoxes[0], true);
+    cRk = MakeBox(this, "cRk", 1, LegendBoxes[1], false);
+    cRb = MakeBox(this, "cRb", 3, LegendBoxes[3], false);
+    cRn = MakeBox(this, "cRn", 2, LegendBoxes[2], false);
 }
 
 TLegendBox& TLegendPanel::Box(int i) { return *Boxes()[i]; }

@@ -6,12 +6,20 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "model/ResultQuantities.h"
 #include "view/Drawing.h"
+
+// The legend panel's size, and its check boxes in diagram order in the panel's coordinates; the
+// picture export places its legend by them too.
+inline constexpr int LegendWidth = 176;
+inline constexpr int LegendHeight = 81;
+inline constexpr std::array<QRect, DiagramCount> LegendBoxes{
+    {QRect(24, 2, 147, 18), QRect(23, 21, 145, 18), QRect(23, 59, 145, 18), QRect(23, 40, 145, 18)}};
 
 // A check box of the legend, as the diagrams see it.
 class TLegendCheckBox : public QCheckBox, public TLegendBox {

@@ -18,6 +18,7 @@
 #include "view/FloatFault.h"
 #include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
+#include "view/RunPipeline.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ void PaintLegend(QPainter& painter, const TPictureContent& content, const THeadl
 }
 
 } // namespace
+
+TPictureContent StandardPicture(const TRingParams& params, const std::vector<TNodeRec>& nodes,
+                                const std::array<bool, 4>& diagrams, const std::string& separator) {
+    TPictureContent content;
+    content.params = params;
+    content.nodes = nodes;
+    content.diagrams = diagrams;
+    content.width = PictureWidth;
+    content.height = PictureHeight;
+    content.separator = separator;
+    content.legend = QRect(0, PictureHeight - LegendHeight, LegendWidth, LegendHeight);
+    content.legendBoxes = LegendBoxes;
+    return content;
+}
 
 const std::array<TPictureFormatRow, 5> PictureFormats{{
     {TPictureFormat::Png, "PNG", "png", "PNG", false},

@@ -33,6 +33,11 @@ struct TPictureContent {
     std::array<QRect, 4> legendBoxes; // its check boxes in diagram order, in panel coordinates
 };
 
+// A run's picture as a run without a window draws it (PictureWidth by PictureHeight pixels), with the
+// legend where the window has it.
+TPictureContent StandardPicture(const TRingParams& params, const std::vector<TNodeRec>& nodes,
+                                const std::array<bool, 4>& diagrams, const std::string& separator);
+
 enum class TPictureFormat { Png, Jpeg, Bmp, Svg, Pdf };
 
 // What the program writes pictures as: one row a format, for the file's ending, the dialogs' filters

@@ -1,7 +1,7 @@
 #include "ui/PictureMenu.h"
 #include "ui/Tr.h"
 
-const std::array<TPictureMenuEntry, 7> PictureMenu{{
+const std::array<TPictureMenuEntry, 8> PictureMenu{{
     {TPictureAction::SavePicture, QT_TRANSLATE_NOOP("ringvib", "Сохранить рисунок…"), Qt::CTRL | Qt::Key_S,
      QT_TRANSLATE_NOOP("ringvib", "рисунок последнего завершённого расчёта в файл; формат — по окончанию имени"),
      false},
@@ -9,6 +9,12 @@ const std::array<TPictureMenuEntry, 7> PictureMenu{{
      QT_TRANSLATE_NOOP("ringvib", "рисунок в буфер обмена, как изображение"), false},
     {TPictureAction::Print, QT_TRANSLATE_NOOP("ringvib", "Печать…"), Qt::CTRL | Qt::Key_P,
      QT_TRANSLATE_NOOP("ringvib", "рисунок на принтер или в файл PDF через окно печати, на всю ширину страницы"),
+     false},
+    {TPictureAction::Report, QT_TRANSLATE_NOOP("ringvib", "Отчёт…"), Qt::CTRL | Qt::Key_R,
+     QT_TRANSLATE_NOOP(
+         "ringvib",
+         "отчёт о расчёте в PDF: исходные данные, рисунок, наибольшие значения, резонансы, частоты от давления и сам "
+         "расчёт как текст"),
      false},
     {TPictureAction::Colours, QT_TRANSLATE_NOOP("ringvib", "Цвета рисунка"), QKeyCombination(),
      QT_TRANSLATE_NOOP("ringvib", "цвета сохраняемого, копируемого и печатаемого рисунка (см. ниже)"), false},
@@ -23,3 +29,10 @@ const std::array<TPictureMenuEntry, 7> PictureMenu{{
                        "исходные величины из файла расчёта в поля окна и расчёт; файл можно и перетащить на окно"),
      false},
 }};
+
+const TPictureMenuEntry& PictureMenuEntry(TPictureAction action) {
+    for (const TPictureMenuEntry& entry : PictureMenu) {
+        if (entry.action == action) return entry;
+    }
+    return PictureMenu.front(); // every action has its entry
+}

@@ -5,7 +5,7 @@
 #include <QKeyCombination>
 #include <array>
 
-enum class TPictureAction { SavePicture, CopyPicture, Print, Colours, Animation, SaveCase, OpenCase };
+enum class TPictureAction { SavePicture, CopyPicture, Print, Report, Colours, Animation, SaveCase, OpenCase };
 
 struct TPictureMenuEntry {
     TPictureAction action;
@@ -15,4 +15,7 @@ struct TPictureMenuEntry {
     bool separatorBefore; // a line above it in the menu
 };
 
-extern const std::array<TPictureMenuEntry, 7> PictureMenu;
+extern const std::array<TPictureMenuEntry, 8> PictureMenu;
+
+// The entry of an action.
+const TPictureMenuEntry& PictureMenuEntry(TPictureAction action);

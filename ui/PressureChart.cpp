@@ -32,12 +32,6 @@ namespace {
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
 
-QColor ModeColour(int n) {
-    static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
-                                     QColor(150, 0, 160), QColor(0, 150, 170), QColor(120, 80, 40)};
-    return colours[(n - 2) % std::size(colours)];
-}
-
 // The inputs that move a resonance: all but the pressure and the frequency of the main window.
 bool SameRing(const TRingParams& a, const TRingParams& b) {
     return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
@@ -63,7 +57,17 @@ const char* CriticalFactorText(TPressureLoad kind) {
     return "n²";
 }
 
+QString Text(double value, TNumberFormat format, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(value, format, separator));
+}
+
 } // namespace
+
+QColor ModeColour(int n) {
+    static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
+                                     QColor(150, 0, 160), QColor(0, 150, 170), QColor(120, 80, 40)};
+    return colours[(n - 2) % std::size(colours)];
+}
 
 TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     : QWidget(parent), separator_(std::move(separator)),
@@ -240,28 +244,24 @@ void TPressureChart::DrawLines() {
     if (critical >= low && critical <= high) add({critical, bottom}, {critical, top}, QPen(Qt::black, 1, Qt::DotLine));
 }
 
-void TPressureChart::ShowCritical() {
-    const TPressureLoad kind = params_.PressureLoad;
-    const double critical = CriticalPressure(params_);
+QString CriticalPressureText(const TRingParams& params, const std::string& separator) {
+    const TPressureLoad kind = params.PressureLoad;
+    const double critical = CriticalPressure(params);
     QStringList others;
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind != kind)
             others << Tr("ringvib", "%1 — %2 = %3 Н/м")
-                          .arg(Tr("ringvib", other.windowText), CriticalFormula(other.kind, separator_),
-                               Text(CriticalPressure(params_, other.kind), TNumberFormat::General));
+                          .arg(Tr("ringvib", other.windowText), CriticalFormula(other.kind, separator),
+                               Text(CriticalPressure(params, other.kind), TNumberFormat::General, separator));
     }
     QString text = Tr("ringvib", "Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
-                       .arg(CriticalFormula(kind, separator_), Text(critical, TNumberFormat::General),
+                       .arg(CriticalFormula(kind, separator), Text(critical, TNumberFormat::General, separator),
                             Tr("ringvib", PressureLoadName(kind).windowText), others.join("; "),
-                            Text(params_.P, TNumberFormat::General));
+                            Text(params.P, TNumberFormat::General, separator));
     if (critical > 0 && std::isfinite(critical))
-        text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params_.P / critical, TNumberFormat::Fixed2));
+        text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params.P / critical, TNumberFormat::Fixed2, separator));
     text.replace(Tr("ringvib", " Н/м"), QString(QChar::Nbsp) + Tr("ringvib", "Н/м"));
-    criticalLabel->setText(text +
-                           Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
-                                         "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
-                               .arg(Tr("ringvib", CriticalFactorText(kind))) +
-                           TheoryNote() + '.');
+    return text;
 }
 
 QString TPressureChart::TheoryNote() const {
@@ -276,27 +276,36 @@ QString TPressureChart::TheoryNote() const {
     return Tr("ringvib", "; от рассчитанных кривых они отстоят не более чем на ") + apart.join(", ");
 }
 
-void TPressureChart::ShowNotes() {
+void TPressureChart::ShowCritical() {
+    criticalLabel->setText(CriticalPressureText(params_, separator_) +
+                           Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
+                                         "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                               .arg(Tr("ringvib", CriticalFactorText(params_.PressureLoad))) +
+                           TheoryNote() + '.');
+}
+
+QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
+                       double wTo, const std::string& separator) {
+    auto Text = [&](double value, TNumberFormat format) { return ::Text(value, format, separator); };
     QStringList notes;
-    if (trace_.fault) {
+    if (trace.fault) {
         // the message in place of the chart says it
-    } else if (!trace_.pressures.empty() && !(trace_.pressures.front() < trace_.criticalPressure)) {
+    } else if (!trace.pressures.empty() && !(trace.pressures.front() < trace.criticalPressure)) {
         notes << Tr("ringvib", "Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
                                "кривых нет.");
-
-    } else if (trace_.modes.empty()) {
+    } else if (trace.modes.empty()) {
         notes << Tr("ringvib", "При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
-                     .arg(Text(range_.from, TNumberFormat::General), Text(wFrom_, TNumberFormat::General),
-                          Text(wTo_, TNumberFormat::General));
+                     .arg(Text(range.from, TNumberFormat::General), Text(wFrom, TNumberFormat::General),
+                          Text(wTo, TNumberFormat::General));
     }
-    if (!trace_.pressures.empty() && !StableUnderPressure(params_, trace_.pressures.front()) &&
-        trace_.pressures.front() < trace_.criticalPressure)
+    if (!trace.pressures.empty() && !StableUnderPressure(params, trace.pressures.front()) &&
+        trace.pressures.front() < trace.criticalPressure)
         notes << Tr("ringvib", "При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
                                "нет, штриховые кривые начинаются с P = 0.");
     // The curves that stop at the same pressure for the same reason share one note: at the critical
     // pressure they all do.
     std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
-    for (const TTracedMode& mode : trace_.modes) {
+    for (const TTracedMode& mode : trace.modes) {
         QString why;
         switch (mode.stop) {
         case TTraceStop::Complete:
@@ -324,10 +333,34 @@ void TPressureChart::ShowNotes() {
         notes << Tr("ringvib", modes.size() == 1 ? QT_TRANSLATE_NOOP("ringvib", "%1: кривая обрывается %2")
                                                  : QT_TRANSLATE_NOOP("ringvib", "%1: кривые обрываются %2"))
                      .arg(modes.join(", "), end);
+    return notes;
+}
+
+void TPressureChart::ShowNotes() {
+    const QStringList notes = TraceNotes(params_, trace_, range_, wFrom_, wTo_, separator_);
     // One line, so that the chart keeps its room however many notes there are; all of them in the
     // tooltip.
     notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
+}
+
+QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator) {
+    return QStringList{Text(crossing.P, TNumberFormat::Fixed2, separator), QString::number(crossing.n)};
+}
+
+TRange TPressureChart::PressureRangeFor(const TRingParams& params) const {
+    QString problem;
+    if (defaultTexts_.isEmpty() || BoxTexts() == defaultTexts_) return DefaultPressureRange(params);
+    return rangeRow->Read(problem).value_or(range_);
+}
+
+std::optional<TPressureTrace> TPressureChart::CurrentTrace(const TRingParams& params, double wFrom, double wTo,
+                                                           const TRange& range) const {
+    if (stale_ || Busy() || !haveInput_ || !SameRing(params, params_) || params.PressureLoad != params_.PressureLoad ||
+        wFrom != wFrom_ || wTo != wTo_ || range.from != range_.from || range.to != range_.to ||
+        range.count != range_.count || trace_.pressures.empty())
+        return std::nullopt;
+    return trace_;
 }
 
 void TPressureChart::FillCrossings() {
@@ -335,8 +368,7 @@ void TPressureChart::FillCrossings() {
     crossingTable->horizontalHeaderItem(0)->setText(
         Tr("ringvib", "P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
     QList<QStringList> rows;
-    for (const TPressureCrossing& c : crossings_)
-        rows.append(QStringList{Text(c.P, TNumberFormat::Fixed2), QString::number(c.n)});
+    for (const TPressureCrossing& c : crossings_) rows.append(CrossingRow(c, separator_));
     crossingTable->SetRows(rows);
 }
 

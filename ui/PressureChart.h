@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/PressureTrace.h"
@@ -23,6 +24,18 @@ extern const TRangeSpec PressureRange;
 extern const TChartPaneTexts PressurePane;
 extern const char* const CrossingPickTip;
 
+// The colour of mode n's curve.
+QColor ModeColour(int n);
+// The critical pressure of the ring under its kind of pressure as the tab states it, the other kinds'
+// beside it, and how far P is from it.
+QString CriticalPressureText(const TRingParams& params, const std::string& separator);
+// Why the traced curves stop (those that stop alike in one note), or why there are none, for the
+// trace of a ring under params' kind of pressure.
+QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
+                       double wTo, const std::string& separator);
+// A row of the crossings' table: the pressure and the mode.
+QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
+
 class TPressureChart : public QWidget {
     Q_OBJECT
 
@@ -37,6 +50,12 @@ public:
     // lines at w and P follow at once; the curves are traced again when anything else that moves a
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
+    // The pressures the curves are traced over for this parameter set: the default range while the
+    // boxes hold it, else the boxes' range.
+    TRange PressureRangeFor(const TRingParams& params) const;
+    // The traced curves when they belong to these inputs, this frequency range and these pressures.
+    std::optional<TPressureTrace> CurrentTrace(const TRingParams& params, double wFrom, double wTo,
+                                               const TRange& range) const;
     // Whether a computation is still running.
     bool Busy() const { return pane->job->Busy(); }
 

@@ -19,6 +19,7 @@
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
+#include "view/Report.h"
 
 const char* const CurveTabText = QT_TRANSLATE_NOOP("ringvib", "Резонансная кривая");
 const char* const PressureTabText = QT_TRANSLATE_NOOP("ringvib", "Частоты от давления");
@@ -156,8 +157,7 @@ void TResonanceWindow::Open(const TRingParams& params) {
     params_ = params;
     if (!rangeSet_) {
         rangeSet_ = true;
-        const double to = std::isfinite(params.w) ? std::max(600.0, 1.5 * params.w) : 600.0;
-        rangeRow->Write(TRange{1, to, 1000});
+        rangeRow->Write(DefaultCurveRange(params));
     }
     // The curve is computed while the window is shown: its first showing takes the GUI thread for a
     // while, which the workers need not wait for.
@@ -336,23 +336,41 @@ void TResonanceWindow::LabelMarkers() {
     }
 }
 
+QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator) {
+    auto text = [&](double value, TNumberFormat format) {
+        return QString::fromStdString(FormatNumber(value, format, separator));
+    };
+    const QString none = Tr("ringvib", compared ? "—" : "…");
+    return QStringList{
+        QString::number(m.n),
+        text(r.w, TNumberFormat::General),
+        text(r.amplitude, TNumberFormat::Exponent2),
+        m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
+        text(m.thinRing, TNumberFormat::Fixed2),
+        m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
+    };
+}
+
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     const QString none = Tr("ringvib", shown_.stage == TCurveStage::Complete ? "—" : "…");
     QList<QStringList> rows;
-    for (std::size_t i = 0; i < Resonances().size(); ++i) {
-        const TResonance& r = Resonances()[i];
-        const TModeComparison& m = Comparisons()[i];
-        rows.append(QStringList{
-            QString::number(m.n),
-            Text(r.w, TNumberFormat::General),
-            Text(r.amplitude, TNumberFormat::Exponent2),
-            m.unstressed ? Text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
-            Text(m.thinRing, TNumberFormat::Fixed2),
-            m.unstressed ? Text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
-        });
-    }
+    for (std::size_t i = 0; i < Resonances().size(); ++i)
+        rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_));
     resonanceTable->SetRows(rows);
+}
+
+TRange TResonanceWindow::CurveRangeFor(const TRingParams& params) const {
+    if (!rangeSet_) return DefaultCurveRange(params);
+    QString problem;
+    return rangeRow->Read(problem).value_or(complete_.range);
+}
+
+std::optional<TResponseCurve> TResonanceWindow::CompleteCurve(const TRingParams& params, const TRange& range) const {
+    if (!SameInputs(complete_.params, params) || complete_.range.from != range.from || complete_.range.to != range.to ||
+        complete_.range.count != range.count || complete_.curve.points.empty())
+        return std::nullopt;
+    return complete_.curve;
 }
 
 // The pointer line: the frequency a click would pick and both amplitudes of the drawn curves there,

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/Range.h"
@@ -34,6 +35,11 @@ struct TColumnText {
 extern const std::array<TColumnText, 6> ResonanceColumns;
 extern const char* const ResonancePickTip;
 
+// A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the
+// comparison is done (`compared`), and "—" where it found nothing.
+QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
+                         const std::string& separator);
+
 class TResonanceWindow : public QWidget {
     Q_OBJECT
 
@@ -60,6 +66,11 @@ public:
     void Refresh(const TRingParams& params);
     // Whether a computation is still running (its first stages may already be on the screen).
     bool Busy() const { return pane->job->Busy(); }
+    // The frequency range the curve is computed over (the resonance window's first range until it
+    // has been opened).
+    TRange CurveRangeFor(const TRingParams& params) const;
+    // The last complete curve when it belongs to these inputs and this range.
+    std::optional<TResponseCurve> CompleteCurve(const TRingParams& params, const TRange& range) const;
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
 

@@ -396,6 +396,12 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
         }
         return true;
     }
+    // The report's key. In this window the picture menu's shortcut answers first, so it is only seen
+    // here from the resonance window.
+    if (event->keyCombination() == PictureMenuEntry(TPictureAction::Report).keys) {
+        PictureMenuAction(TPictureAction::Report);
+        return true;
+    }
     const TStepKey key = StepKeyOf(*event, IsParameterBox(receiver));
     switch (key.step) {
     case TStep::FrequencyUp:

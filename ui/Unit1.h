@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/BackgroundJob.h"
 #include "ui/FileSaving.h"
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
@@ -20,6 +21,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
+#include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
@@ -91,12 +93,21 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
+    // The report of the last completed run as a PDF (Ctrl+R). What the resonance window has not
+    // computed for that run yet is computed first, with the progress row and its cancel; the file is
+    // written when all is there (reportFinished). False when there is no run to report.
+    bool SaveReport(const QString& fileName);
+    TBackgroundJob* ReportJob() const { return reportJob_; }
     // The moving ring over the picture (F6).
     TRingAnimation& Animation() { return *animation_; }
 
 public slots:
     // The calculation run.
     void bSClick();
+
+signals:
+    // A report has been written (true), or it was cancelled or failed (false).
+    void reportFinished(bool written);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,11 +160,20 @@ private:
     // The submenu of the picture's colours, and what the other entries of the picture's menu do.
     void CreateColoursMenu(const QString& text);
     void PictureMenuAction(TPictureAction action);
-    // The nine boxes' values, or a message naming the box a run would refuse (the focus goes there).
+    // The case of the nine boxes and the kind of pressure, or a message naming the box a run would
+    // refuse (the focus goes there).
     std::optional<TCase> CaseFromBoxes();
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;
+    // The case file last opened or saved, and its case: a report names it while the run's inputs are
+    // these.
+    QString caseFile_;
+    TCase case_;
+    TBackgroundJob* reportJob_ = nullptr;
+    void CreateReportJob();
+    void WriteReport(const QString& fileName, const TReportRun& run, const TReportResults& results,
+                     const QDateTime& time);
     TPictureColours pictureColours_ = TPictureColours::ByUse;
     bool IsParameterBox(const QObject* object) const;
     // The keypad's decimal key in a number box of this window or the resonance window: the locale's

@@ -53,13 +53,77 @@ void Tww::CreateFileActions() {
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, which = entry.action] { PictureMenuAction(which); });
         Im->addAction(action);
-        // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the main
-        // window the shortcut answers first, so the key toggles once either way.
-        if (entry.action == TPictureAction::Animation) animation_->ShowStateIn(action);
+        if (entry.action == TPictureAction::Animation) {
+            // F6 itself is a key of this window and of the resonance window alike (FormKeyDown); in the
+            // main window the shortcut answers first, so the key toggles once either way.
+            animation_->ShowStateIn(action);
+        }
     }
     Im->setContextMenuPolicy(Qt::ActionsContextMenu);
     SSS->SetReporter([this](const QString& title, const QString& message) { reporter_(title, message); });
     setAcceptDrops(true);
+    CreateReportJob();
+}
+
+void Tww::CreateReportJob() {
+    // Over the top of the picture, where it is seen; it comes up only for a computation that takes a
+    // while.
+    reportJob_ = new TBackgroundJob(Tr("ringvib", "Отчёт:"), Pa);
+    reportJob_->setObjectName("reportJob");
+    reportJob_->setGeometry(6, 6, 420, 28);
+    reportJob_->setAutoFillBackground(true);
+    connect(reportJob_, &TBackgroundJob::cancelled, this, [this] { emit reportFinished(false); });
+    connect(reportJob_, &TBackgroundJob::failed, this, [this](const QString& what) {
+        reporter_(windowTitle(), Tr("ringvib", "Отчёт не записан: %1.").arg(what));
+        emit reportFinished(false);
+    });
+}
+
+bool Tww::SaveReport(const QString& fileName) {
+    if (shown_.width <= 0) {
+        reporter_(windowTitle(), Tr("ringvib", "Отчёта нет: ни один расчёт не завершён."));
+        return false;
+    }
+    TReportRun run;
+    run.params = shown_.params;
+    run.diagrams = shown_.diagrams;
+    run.phase = shown_.phase;
+    run.separator = calc_.separator;
+    run.curveRange = RW->CurveRangeFor(run.params);
+    run.pressureRange = RW->pressureChart->PressureRangeFor(run.params);
+    if (!caseFile_.isEmpty()) {
+        TRingParams caseParams = run.params;
+        SetCaseInputs(caseParams, case_);
+        if (SameInputs(caseParams, run.params)) run.caseFile = caseFile_.toStdString();
+    }
+    // What the resonance window shows for this run is taken as it is; the rest is computed.
+    TReportResults shown;
+    shown.curve = RW->CompleteCurve(run.params, run.curveRange);
+    shown.trace =
+        RW->pressureChart->CurrentTrace(run.params, run.curveRange.from, run.curveRange.to, run.pressureRange);
+    const QDateTime time = ReportTime();
+    reportJob_->raise();
+    reportJob_->Start(
+        ExpectedReportSolves(run, shown),
+        [this, run, shown, fileName, time](TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
+            TReportResults results = CalculateReport(run);
+            results.curve = shown.curve;
+            results.trace = shown.trace;
+            CompleteReport(run, results, &control);
+            if (Cancelled(&control)) return;
+            deliver([this, run, results = std::move(results), fileName, time] {
+                WriteReport(fileName, run, results, time);
+            });
+        });
+    return true;
+}
+
+void Tww::WriteReport(const QString& fileName, const TReportRun& run, const TReportResults& results,
+                      const QDateTime& time) {
+    QString reason;
+    const bool written = SaveReportFile(fileName, run, results, time, reason);
+    if (!written) reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
+    emit reportFinished(written);
 }
 
 void Tww::PictureMenuAction(TPictureAction action) {
@@ -75,6 +139,12 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Print:
         PrintPicture();
         break;
+    case TPictureAction::Report: {
+        const QString name =
+            AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить отчёт"), Tr("ringvib", "Отчёт PDF (*.pdf)"));
+        if (!name.isEmpty()) SaveReport(name);
+        break;
+    }
     case TPictureAction::Colours:
         break; // a submenu
     case TPictureAction::Animation:
@@ -82,10 +152,10 @@ void Tww::PictureMenuAction(TPictureAction action) {
         break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
-        const std::optional<TCase> values = CaseFromBoxes();
-        if (!values) return;
+        const std::optional<TCase> c = CaseFromBoxes();
+        if (!c) return;
         const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить расчёт"), U(kCaseFilter));
-        if (!name.isEmpty()) WriteCaseFile(name, *values);
+        if (!name.isEmpty()) WriteCaseFile(name, *c);
         break;
     }
     case TPictureAction::OpenCase: {
@@ -215,7 +285,11 @@ bool Tww::SaveCase(const QString& fileName) {
 
 bool Tww::WriteCaseFile(const QString& fileName, const TCase& c) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) {
+        caseFile_ = QFileInfo(fileName).fileName();
+        case_ = c;
+        return true;
+    }
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
@@ -236,6 +310,8 @@ bool Tww::OpenCase(const QString& fileName) {
         reporter_(windowTitle(), NegativeCaseValueMessage(fileName, e.Box(), values, calc_.separator));
         return false;
     }
+    caseFile_ = QFileInfo(fileName).fileName();
+    case_ = c;
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
     // their display formats like every run.
     for (TBox box : AllBoxes) {

@@ -45,3 +45,8 @@ TCalculation Calculate(const TRingParams& params, const TPhase& phase) {
     TNullCanvas canvas;
     return Calculate(params, canvas, StartDiagrams, phase);
 }
+
+TCalculation Calculate(const TRingParams& params, const TDiagramChoice& shown, const TPhase& phase) {
+    TNullCanvas canvas;
+    return Calculate(params, canvas, shown, phase);
+}

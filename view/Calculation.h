@@ -39,3 +39,4 @@ TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagra
                        const TPhase& phase = {});
 // The same on a canvas that keeps nothing: the drawing's arithmetic, and so its faults, still run.
 TCalculation Calculate(const TRingParams& params, const TPhase& phase = {});
+TCalculation Calculate(const TRingParams& params, const TDiagramChoice& shown, const TPhase& phase = {});

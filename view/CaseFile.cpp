@@ -445,3 +445,10 @@ TCase ReadCaseFile(const std::filesystem::path& path) {
     text.resize(static_cast<std::size_t>(file.gcount()));
     return ReadCase(text);
 }
+
+TCase CaseOf(const TRingParams& params) { return TCase{InputValues(params), params.PressureLoad}; }
+
+void SetCaseInputs(TRingParams& params, const TCase& c) {
+    SetInputValues(params, c.values);
+    params.PressureLoad = c.pressureLoad;
+}

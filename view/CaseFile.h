@@ -47,6 +47,11 @@ struct TCase {
     TPhase phase{};
 };
 
+// The case a parameter set holds, and the case's inputs into a parameter set (its other fields, the
+// number of pieces, stay).
+TCase CaseOf(const TRingParams& params);
+void SetCaseInputs(TRingParams& params, const TCase& c);
+
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)
     TooLarge,       // over CaseFileMaxBytes

@@ -729,16 +729,8 @@ all of them are in the tip. The table under the chart lists the curves&apos; cro
         <translation>w_n, rad/s</translation>
     </message>
     <message>
-        <source>Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)</source>
-        <translation>The frequency of mode n of the thin ring without pressure: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)</translation>
-    </message>
-    <message>
         <source>модель − w_n, %</source>
         <translation>model − w_n, %</translation>
-    </message>
-    <message>
-        <source>Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца</source>
-        <translation>How far the resonance of the 160-piece model without pressure lies from the thin-ring formula</translation>
     </message>
     <message>
         <source>Двойной щелчок по строке задаёт эту частоту w и запускает расчёт</source>
@@ -867,14 +859,6 @@ F1 — help</translation>
         <translation>this help</translation>
     </message>
     <message>
-        <source>список результатов по узлам: заполняется результатами последнего расчёта и выводится на передний план</source>
-        <translation>the result list by nodes: filled with the last calculation&apos;s results and brought to the front</translation>
-    </message>
-    <message>
-        <source>резонансная кривая: открывается (или пересчитывается и выводится на передний план) рядом с главным окном</source>
-        <translation>the resonance curve: opens (or is recomputed and brought to the front) beside the main window</translation>
-    </message>
-    <message>
         <source>анимация: кольцо движется на рисунке; ещё раз F6 — неподвижный рисунок</source>
         <translation>animation: the ring moves in the picture; F6 again: the still picture</translation>
     </message>
@@ -897,10 +881,6 @@ F1 — help</translation>
     <message>
         <source>Shift + «=» или Shift + «+» цифровой клавиатуры</source>
         <translation>Shift + “=” or Shift + the keypad&apos;s “+”</translation>
-    </message>
-    <message>
-        <source>давление P на %1 больше, затем расчёт; в полях So … Q сочетание Shift + «=» вводит «+» (знак показателя, «2.10e+11»), шаг давления там делает Shift + «+» цифровой клавиатуры</source>
-        <translation>the pressure P %1 more, then calculate; in the boxes So … Q Shift + “=” types “+” (the exponent&apos;s sign, “2.10e+11”), and there Shift + the keypad&apos;s “+” steps the pressure</translation>
     </message>
     <message>
         <source>Shift + «-» или Shift + «−» цифровой клавиатуры</source>
@@ -1087,10 +1067,6 @@ Nothing was calculated.</translation>
     <message>
         <source>переполнение: число превысило наибольшее представимое значение</source>
         <translation>overflow: a number exceeded the largest representable value</translation>
-    </message>
-    <message>
-        <source>недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка</source>
-        <translation>invalid operation: the result is undefined (for example 0/0) or too large for the picture</translation>
     </message>
     <message>
         <source>при чтении исходных данных</source>
@@ -1293,6 +1269,186 @@ The endings it knows: %2.</translation>
     <message>
         <source>Вынужденные колебания неустойчивого кольца ответом не являются.</source>
         <translation>The forced oscillations of an unstable ring are no answer.</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>отчёт о расчёте в PDF: исходные данные, рисунок, наибольшие значения, резонансы, частоты от давления и сам расчёт как текст</source>
+        <translation>the calculation report as a PDF: inputs, picture, largest values, resonances, frequencies against pressure and the case itself as text</translation>
+    </message>
+    <message>
+        <source> — стр. %1</source>
+        <translation> — page %1</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>вид давления</source>
+        <translation>kind of pressure</translation>
+    </message>
+    <message>
+        <source>смысл</source>
+        <translation>meaning</translation>
+    </message>
+    <message>
+        <source>значение</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Постоянные модели</source>
+        <translation>Fixed settings of the model</translation>
+    </message>
+    <message>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; материал по Кельвину — Фойгту, время запаздывания %5 с для E и для G. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. Показаны действительные части комплексных амплитуд.</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two sides of the cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; the material is Kelvin–Voigt, retardation time %5 s for E and for G. The pressure enters the dynamic problem through the pre-stress of its static solution (a follower or central pressure also through the load&apos;s stiffness). Frequencies up to %6 rad/s inclusive are not computed. The real parts of the complex amplitudes are shown.</translation>
+    </message>
+    <message>
+        <source>Рисунок</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Схема нагружения и эпюры: %1. Легенда (наибольшие по модулю значения): %2.</source>
+        <translation>Load scheme and diagrams: %1. Legend (largest absolute values): %2.</translation>
+    </message>
+    <message>
+        <source>эпюры не отмечены</source>
+        <translation>no diagrams ticked</translation>
+    </message>
+    <message>
+        <source>Наибольшие значения вдоль кольца</source>
+        <translation>Largest values along the ring</translation>
+    </message>
+    <message>
+        <source>x там</source>
+        <translation>x there</translation>
+    </message>
+    <message>
+        <source>узел</source>
+        <translation>node</translation>
+    </message>
+    <message>
+        <source>угол, °</source>
+        <translation>angle, °</translation>
+    </message>
+    <message>
+        <source>x — действительная часть амплитуды со знаком, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
+        <translation>x is the real part of the amplitude with its sign, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
+    </message>
+    <message>
+        <source>|Wb|, м: в точке нагрузки (зелёная), наибольшая по кольцу (синяя)</source>
+        <translation>|Wb|, m: at the load (green), largest along the ring (blue)</translation>
+    </message>
+    <message>
+        <source>Резонансы</source>
+        <translation>Resonances</translation>
+    </message>
+    <message>
+        <source>Резонансная кривая от %1 до %2 рад/с, %3 точек; красная линия — частота расчёта w = %4 рад/с, штриховые — частоты изгибных форм тонкого кольца без давления.</source>
+        <translation>Resonance curve from %1 to %2 rad/s, %3 points; the red line is the calculation&apos;s frequency w = %4 rad/s, the dashed ones the bending-mode frequencies of the thin ring without pressure.</translation>
+    </message>
+    <message>
+        <source>В этом диапазоне частот резонансов нет.</source>
+        <translation>There are no resonances in this frequency range.</translation>
+    </message>
+    <message>
+        <source>w, рад/с: резонансы форм n; красная — w, серая — P, пунктир — P₂</source>
+        <translation>w, rad/s: resonances of the modes n; red — w, grey — P, dotted — P₂</translation>
+    </message>
+    <message>
+        <source>Резонансы диапазона частот от %1 до %2 рад/с, прослеженные от P = %3 до %4 Н/м, %5 шагов.</source>
+        <translation>The resonances between %1 and %2 rad/s, traced from P = %3 to %4 N/m in %5 steps.</translation>
+    </message>
+    <message>
+        <source>Ни один резонанс не проходит через w = %1 рад/с в этом диапазоне давлений.</source>
+        <translation>No resonance passes through w = %1 rad/s in this pressure range.</translation>
+    </message>
+    <message>
+        <source>Расчёт как файл</source>
+        <translation>The case as a file</translation>
+    </message>
+    <message>
+        <source>Сохраните эти строки в файл .json и откройте его (Ctrl+O) или запустите ringvib --report ОТЧЁТ.pdf --case ФАЙЛ.json: расчёт повторится с теми же значениями до последнего бита.</source>
+        <translation>Save these lines as a .json file and open it (Ctrl+O), or run ringvib --report REPORT.pdf --case FILE.json: the calculation repeats with the same values to the last bit.</translation>
+    </message>
+    <message>
+        <source>Отчёт о расчёте: вынужденные колебания кольца под давлением</source>
+        <translation>Calculation report: forced oscillations of a ring under pressure</translation>
+    </message>
+    <message>
+        <source>Программа ringvib, версия %1
+Дата: %2
+%3</source>
+        <translation>Program ringvib, version %1
+Date: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Исходные данные введены в окне программы</source>
+        <translation>The inputs were typed into the program&apos;s window</translation>
+    </message>
+    <message>
+        <source>Файл расчёта: %1</source>
+        <translation>Case file: %1</translation>
+    </message>
+    <message>
+        <source>Расчёт не выполнен</source>
+        <translation>Nothing was calculated</translation>
+    </message>
+    <message>
+        <source>Результатов нет: рисунок, таблицы и кривые не приводятся.</source>
+        <translation>There are no results: no picture, tables or curves are given.</translation>
+    </message>
+    <message>
+        <source>Отчёт ringvib</source>
+        <translation>ringvib report</translation>
+    </message>
+    <message>
+        <source>Отчёт:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан: %1.</source>
+        <translation>The report was not written: %1.</translation>
+    </message>
+    <message>
+        <source>Отчёта нет: ни один расчёт не завершён.</source>
+        <translation>There is no report: no calculation has finished.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)</source>
+        <translation>The frequency of mode n of the thin ring without pressure: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)</translation>
+    </message>
+    <message>
+        <source>Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца</source>
+        <translation>How far the resonance of the 160-piece model without pressure lies from the thin-ring formula</translation>
+    </message>
+    <message>
+        <source>список результатов по узлам: заполняется результатами последнего расчёта и выводится на передний план</source>
+        <translation>the result list by nodes: filled with the last calculation&apos;s results and brought to the front</translation>
+    </message>
+    <message>
+        <source>резонансная кривая: открывается (или пересчитывается и выводится на передний план) рядом с главным окном</source>
+        <translation>the resonance curve: opens (or is recomputed and brought to the front) beside the main window</translation>
+    </message>
+    <message>
+        <source>давление P на %1 больше, затем расчёт; в полях So … Q сочетание Shift + «=» вводит «+» (знак показателя, «2.10e+11»), шаг давления там делает Shift + «+» цифровой клавиатуры</source>
+        <translation>the pressure P %1 more, then calculate; in the boxes So … Q Shift + “=” types “+” (the exponent&apos;s sign, “2.10e+11”), and there Shift + the keypad&apos;s “+” steps the pressure</translation>
+    </message>
+    <message>
+        <source>недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка</source>
+        <translation>invalid operation: the result is undefined (for example 0/0) or too large for the picture</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,527 @@
+// The calculation report: its text as pdftotext reads it, its picture page as pdftoppm renders it, the
+// report of a run that faults, a failed write, the program's --report entrance and the window's Ctrl+R,
+// which must write the same file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <bit>
+#include <cstring>
+
+#include "tests/WindowFixture.h"
+#include "ui/PressureChart.h"
+#include "ui/Report.h"
+#include "ui/ResonanceWindow.h"
+#include "ui/WindowTexts.h"
+#include "view/CaseFile.h"
+#include "view/NumberFormat.h"
+
+namespace {
+
+std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+
+// Blanks of any length as one: pdftotext spaces the columns of a line as it likes.
+QString Squeezed(QString text) {
+    static const QRegularExpression blanks("[ \\t\\x{00A0}]+");
+    return text.replace(blanks, " ");
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext (Debian package poppler-utils) did not run";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Page `page` at 96 dots per inch: one pixel of the page is one pixel of the picture.
+QImage PdfPage(const QString& pdf, int page, const QString& folder) {
+    QProcess process;
+    const QString prefix = folder + "/page";
+    process.start("pdftoppm", {"-r", "96", "-f", QString::number(page), "-l", QString::number(page), "-png",
+                               "-singlefile", pdf, prefix});
+    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftoppm (Debian package poppler-utils) did not run";
+    return QImage(prefix + ".png");
+}
+
+struct TReport {
+    TReportRun run;
+    TReportResults results;
+};
+
+TReport Computed(const TRingParams& params) {
+    TReport report{DefaultReportRun(params), {}};
+    report.run.separator = Separator();
+    report.results = CalculateReport(report.run);
+    CompleteReport(report.run, report.results);
+    return report;
+}
+
+const QDateTime kTime = QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC);
+
+class ReportTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Write(const TReport& report, const char* name = "report.pdf") {
+        const QString path = dir.filePath(name);
+        QString reason;
+        EXPECT_TRUE(SaveReportFile(path, report.run, report.results, kTime, reason)) << reason.toStdString();
+        return path;
+    }
+};
+
+// The default ring, computed once for the tests that read its report.
+const TReport& DefaultReport() {
+    static const TReport report = Computed(TRingParams{});
+    return report;
+}
+
+TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndCase) {
+    const TReport& report = DefaultReport();
+    ASSERT_FALSE(report.results.run.fault);
+    const QString text = PdfText(Write(report));
+    const QString squeezed = Squeezed(text);
+    const QStringList lines = squeezed.split('\n');
+    const std::string sep = Separator();
+
+    // Every input on a line of its own with its value in full and its unit.
+    const TInputValues values = InputValues(report.run.params);
+    for (TBox box : AllBoxes) {
+        const TQuantityText q = InputText(box);
+        const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], sep));
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QString::fromUtf8(q.name) + " ") && line.contains(QString::fromUtf8(q.quantity)) &&
+                   line.contains(" " + value + " ") && line.endsWith(" " + QString::fromUtf8(q.unit));
+        });
+        EXPECT_TRUE(found) << q.name << " = " << value.toStdString() << " " << q.unit;
+    }
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("вид давления постоянного направления")));
+    // The model's fixed settings.
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("160 прямыми участками")));
+    EXPECT_TRUE(squeezed.contains(QString::fromStdString(FormatNumber(NodeDamping, TNumberFormat::General, sep))));
+    EXPECT_TRUE(
+        squeezed.contains(QString::fromStdString(FormatNumber(RetardationTime, TNumberFormat::General, sep)) + " с"));
+
+    // The four legend maxima as the legend writes them.
+    for (int i = 0; i < DiagramCount; ++i) {
+        const QString caption = Squeezed(QString::fromStdString(LegendCaption(i, report.results.run.maxima[i], sep)));
+        EXPECT_TRUE(squeezed.contains(caption)) << caption.toStdString();
+    }
+    // The extremes: the largest |Wb| is the legend's, at the load node at the top.
+    const TRingExtreme& wb = report.results.extremes[0];
+    EXPECT_EQ(wb.magnitude, report.results.run.maxima[0]);
+    EXPECT_EQ(wb.node, 80);
+    EXPECT_NEAR(wb.angle, 180, 1e-9);
+
+    // Every resonance as the window's table shows it, 38.08485 first.
+    ASSERT_TRUE(report.results.curve);
+    const TResponseCurve& curve = *report.results.curve;
+    ASSERT_GE(curve.resonances.size(), 5u);
+    EXPECT_EQ(ResonanceRow(curve.resonances[0], curve.comparisons[0], true, sep)[1],
+              QString::fromStdString("38" + sep + "08485"));
+    for (std::size_t i = 0; i < curve.resonances.size(); ++i) {
+        const QString row = ResonanceRow(curve.resonances[i], curve.comparisons[i], true, sep).join(' ');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))
+            << row.toStdString();
+    }
+    // The critical pressure, and every crossing with w.
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("P₂ = 4·E·Jn/R³ = 37800 Н/м")));
+    ASSERT_TRUE(report.results.trace);
+    for (const TPressureCrossing& c : Crossings(*report.results.trace, report.run.params.w))
+        EXPECT_TRUE(squeezed.contains(CrossingRow(c, sep).join(' '))) << c.P;
+
+    // The case reads back to the same values, bit for bit.
+    const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
+    ASSERT_GE(open, 0);
+    ASSERT_GT(close, open);
+    const TCase back = ReadCase(text.mid(open, close + 2 - open).toStdString());
+    EXPECT_EQ(std::memcmp(back.values.data(), values.data(), sizeof values), 0);
+    EXPECT_EQ(back.pressureLoad, report.run.params.PressureLoad);
+
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("ringvib, версия " RINGVIB_TEST_VERSION)));
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Дата: 14.03.2025 09:26:53 UTC")));
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Исходные данные введены в окне программы")));
+}
+
+TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
+    TRingParams params;
+    params.So = 1.234567e-3;
+    params.E = 2.0000000000000004e11;
+    params.Q = -0.1;
+    params.P = 1e-300;
+    params.w = 0.5; // not solved: the curve and the trace are still the ring's
+    TReport report{DefaultReportRun(params), {}};
+    report.run.separator = Separator();
+    report.results = CalculateReport(report.run);
+    report.results.curve = TResponseCurve{}; // the values are what is checked here, not the curves
+    report.results.trace = TPressureTrace{};
+    const QString text = PdfText(Write(report));
+    const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
+    ASSERT_GE(open, 0);
+    const TCaseValues back = ReadCase(text.mid(open, close + 2 - open).toStdString()).values;
+    const TInputValues values = InputValues(params);
+    for (int i = 0; i < InputCount; ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back[i]), std::bit_cast<std::uint64_t>(values[i])) << Inputs[i].name;
+}
+
+TEST_F(ReportTest, PicturePageIsWhiteWithTheRingDrawnDark) {
+    const QImage page = PdfPage(Write(DefaultReport()), 1, dir.path());
+    ASSERT_FALSE(page.isNull());
+    ASSERT_EQ(page.width(), 794);
+    // Find the ring: in the column 20 pixels right of the page's middle (off the vertical axis) two
+    // black crossings as far apart as the drawn ring's chord there.
+    const int x = page.width() / 2 + 20;
+    auto dark = [&](int px, int py) {
+        const QColor c = page.pixelColor(px, py);
+        return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+    };
+    auto white = [&](int px, int py) {
+        const QColor c = page.pixelColor(px, py);
+        return c.red() > 245 && c.green() > 245 && c.blue() > 245;
+    };
+    const double radius = 2.0 * 323 / 3 < 2.0 * 238 / 3 ? 2.0 * 323 / 3 : 2.0 * 238 / 3;
+    const double chord = 2 * std::sqrt(radius * radius - 20.0 * 20.0);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < page.height() && top < 0; ++y) {
+        if (!dark(x, y)) continue;
+        for (int y2 = y + static_cast<int>(chord) - 4; y2 <= y + static_cast<int>(chord) + 4; ++y2) {
+            if (y2 < page.height() && dark(x, y2)) {
+                top = y;
+                bottom = y2;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(top, 0) << "no dark ring in the picture";
+    // White ground inside the ring and beside it, where the screen's picture is black.
+    const int middle = (top + bottom) / 2;
+    int whites = 0, samples = 0;
+    for (int dx = -130; dx <= 130; dx += 10) {
+        for (int dy : {-100, -60, 60, 100}) {
+            ++samples;
+            whites += white(x - 20 + dx + (dx > 0 ? 5 : -5), middle + dy);
+        }
+    }
+    // (The diagram and the pressure arrows cross a few of the samples.)
+    EXPECT_GT(whites, samples * 3 / 4);
+    for (int px : {x - 20 - 250, x - 20 + 250}) EXPECT_TRUE(white(px, middle)) << px;
+}
+
+TEST_F(ReportTest, ReportOfAFaultingRunSaysSoAndHasNoResults) {
+    TRingParams params;
+    params.R = 0; // the scheme divides by it
+    const TReport report = Computed(params);
+    ASSERT_TRUE(report.results.run.fault);
+    EXPECT_FALSE(report.results.curve);
+    EXPECT_FALSE(report.results.trace);
+    const QString text = Squeezed(PdfText(Write(report)));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Расчёт не выполнен")));
+    const QString fault =
+        Squeezed(FloatFaultReport(report.results.run.fault->kind, report.results.run.fault->stage).split('\n')[0]);
+    EXPECT_TRUE(text.contains(fault)) << fault.toStdString();
+    for (const char* section : {"Наибольшие значения вдоль кольца", "Резонансы", "Частоты от давления", "Рисунок"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(section))) << section;
+    EXPECT_FALSE(text.contains(QString::fromUtf8("W b -")));
+    // The inputs and the case are there all the same.
+    EXPECT_TRUE(text.contains("\"R_m\": 0"));
+}
+
+TEST_F(ReportTest, FailedWriteLeavesNothingBehind) {
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& target : {dir.filePath("file/report.pdf"), dir.filePath("no folder/report.pdf")}) {
+        QString reason;
+        EXPECT_FALSE(SaveReportFile(target, DefaultReport().run, DefaultReport().results, kTime, reason))
+            << target.toStdString();
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+TEST_F(ReportTest, SameRunAndTimeGiveTheSameFile) {
+    const TReport again = Computed(TRingParams{});
+    EXPECT_EQ(ReportPdf(DefaultReport().run, DefaultReport().results, kTime),
+              ReportPdf(again.run, again.results, kTime));
+    // Another time changes the date line.
+    EXPECT_NE(ReportPdf(again.run, again.results, kTime.addSecs(3600)), ReportPdf(again.run, again.results, kTime));
+}
+
+// The program itself, as a script runs it.
+class ReportCommandTest : public ReportTest {
+protected:
+    int Run(const QStringList& arguments, QString* errors = nullptr) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM"); // the program chooses the offscreen platform itself
+        env.remove("DISPLAY");
+        env.remove("XDG_RUNTIME_DIR"); // as under cron or in a container: no session
+        env.insert("SOURCE_DATE_EPOCH", QString::number(kTime.toSecsSinceEpoch()));
+        process.setProcessEnvironment(env);
+        process.start(RINGVIB_PROGRAM, arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
+        return process.exitCode();
+    }
+    QString CaseFile(const TCase& c, const char* name = "кольцо.json") {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(c)));
+        return path;
+    }
+};
+
+TEST_F(ReportCommandTest, WritesTheReportOfACaseWithoutADisplay) {
+    const QString out = dir.filePath("out.pdf");
+    QString errors;
+    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(TRingParams{}))}, &errors), 0);
+    // Nothing on the error output of a report written, not even Qt's word on the missing runtime
+    // directory.
+    EXPECT_EQ(errors, QString());
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The file the report of the same run writes in this process, the case file named.
+    TReport report = DefaultReport();
+    report.run.caseFile = "кольцо.json";
+    EXPECT_EQ(file.readAll(), ReportPdf(report.run, report.results, kTime));
+    // Without a case: the default inputs.
+    const QString plain = dir.filePath("plain.pdf");
+    ASSERT_EQ(Run({"--report", plain}), 0);
+    EXPECT_TRUE(Squeezed(PdfText(plain)).contains(QString::fromUtf8("Исходные данные введены в окне программы")));
+}
+
+// The kind of pressure of a case reaches the report: its row of inputs in the window's words, the
+// critical pressure of that kind (the others' only beside it), the picture's list and the case text.
+TEST_F(ReportCommandTest, EachKindOfPressureGivesItsOwnCriticalPressure) {
+    struct TKindCase {
+        TPressureLoad kind;
+        double factor;        // of E·Jn/R³ in the oval mode's critical pressure
+        const char* critical; // that pressure for the default ring, N/m
+    };
+    const TKindCase cases[] = {
+        {TPressureLoad::Fixed, 4, "37800"},
+        {TPressureLoad::Follower, 3, "28350"},
+        {TPressureLoad::Central, 4.5, "42525"},
+    };
+    for (const TKindCase& c : cases) {
+        const TPressureLoadName& name = PressureLoadName(c.kind);
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        const QString out = dir.filePath(QString("%1.pdf").arg(name.name));
+        ASSERT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), name.name)}), 0) << name.name;
+        // Lines joined: pdftotext breaks a paragraph where the page did.
+        const QString text = Squeezed(PdfText(out).replace('\n', ' '));
+        const QString words = QString::fromUtf8(name.windowText);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("вид давления ") + words)) << name.name;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("P = 100 Н/м (%1)").arg(words))) << name.name;
+        const QString stated =
+            QString::fromUtf8("Критическое давление P₂ = %1·E·Jn/R³ = %2 Н/м (давление %3;")
+                .arg(QString::fromStdString(FormatNumber(c.factor, TNumberFormat::General, Separator())), c.critical,
+                     words);
+        EXPECT_TRUE(text.contains(stated)) << name.name << ": " << stated.toStdString();
+        EXPECT_TRUE(text.contains(QString("\"pressure_load\": \"%1\"").arg(name.name))) << name.name;
+    }
+}
+
+TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
+    const QString out = dir.filePath("out.pdf");
+    TRingParams negative;
+    negative.R = -1;
+    QFile bad(dir.filePath("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{ not json");
+    bad.close();
+    struct TCase {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {"no file name", {"--report"}, 2, "--report"},
+        {"unknown option", {"--report", out, "--sweep", "1:2:3"}, 2, "--sweep"},
+        {"bad case file", {"--report", out, "--case", bad.fileName()}, 2, "bad.json"},
+        {"negative radius", {"--report", out, "--case", CaseFile(CaseOf(negative), "neg.json")}, 2, "R_m"},
+        {"no such folder", {"--report", dir.filePath("none/out.pdf")}, 1, "nothing written"},
+    };
+    for (const TCase& c : cases) {
+        QString errors;
+        EXPECT_EQ(Run(c.arguments, &errors), c.status) << c.name;
+        EXPECT_TRUE(errors.contains(c.says)) << c.name << ": " << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}
+
+TEST_F(ReportCommandTest, FaultingCaseWritesItsReportWithStatusThree) {
+    TRingParams params;
+    params.R = 0;
+    const QString out = dir.filePath("fault.pdf");
+    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}), 3);
+    EXPECT_TRUE(Squeezed(PdfText(out)).contains(QString::fromUtf8("Расчёт не выполнен")));
+}
+
+// The window's Ctrl+R writes what the script writes for the same case.
+class ReportWindowTest : public TWindowTest {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override {
+        qputenv("SOURCE_DATE_EPOCH", QByteArray::number(kTime.toSecsSinceEpoch()));
+        TWindowTest::SetUp();
+    }
+    void TearDown() override {
+        TWindowTest::TearDown();
+        qunsetenv("SOURCE_DATE_EPOCH");
+    }
+    // Ctrl+R with the file dialog answered by `name`; true when the report was written.
+    bool KeyReport(const QString& name) {
+        ww->SetFileAsker([name](bool save, const QString&, const QString& filter) {
+            EXPECT_TRUE(save);
+            EXPECT_TRUE(filter.contains("*.pdf"));
+            return name;
+        });
+        QSignalSpy finished(ww.get(), &Tww::reportFinished);
+        QTest::keyClick(ww.get(), Qt::Key_R, Qt::ControlModifier);
+        if (finished.isEmpty() && !finished.wait(120000)) return false;
+        return finished.front().front().toBool();
+    }
+};
+
+TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
+    TRingParams params;
+    params.So = 1.234567e-3; // opened in full, shown rounded
+    params.P = 250;
+    params.PressureLoad = TPressureLoad::Follower; // chosen in the window by the case
+    const QString caseFile = dir.filePath("ring.json");
+    {
+        QFile file(caseFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+    }
+    ASSERT_TRUE(ww->OpenCase(caseFile));
+    const QString name = dir.filePath("window.pdf");
+    ASSERT_TRUE(KeyReport(name));
+    QFile written(name);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    TReport report = Computed(params);
+    report.run.caseFile = "ring.json";
+    EXPECT_EQ(written.readAll(), ReportPdf(report.run, report.results, kTime));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // After a run with other inputs the report no longer names the file.
+    ww->eT->setText("300");
+    Start();
+    ASSERT_TRUE(KeyReport(dir.filePath("typed.pdf")));
+    EXPECT_TRUE(Squeezed(PdfText(dir.filePath("typed.pdf")))
+                    .contains(QString::fromUtf8("Исходные данные введены в окне программы")));
+}
+
+// The case file is named while the run's inputs are the case's, its kind of pressure included.
+TEST_F(ReportWindowTest, TheCaseIsNamedOnlyWhileItsKindOfPressureIsChosen) {
+    TRingParams params;
+    params.PressureLoad = TPressureLoad::Central;
+    const QString caseFile = dir.filePath("central.json");
+    {
+        QFile file(caseFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+    }
+    ASSERT_TRUE(ww->OpenCase(caseFile));
+    const QString named = QString::fromUtf8("Файл расчёта: central.json");
+    struct TStep {
+        TPressureLoad chosen;
+        bool caseNamed;
+    };
+    for (const TStep& step : {TStep{TPressureLoad::Fixed, false}, TStep{TPressureLoad::Central, true}}) {
+        ww->cP->setCurrentIndex(ww->cP->findData(static_cast<int>(step.chosen)));
+        Start();
+        const QString name = dir.filePath(QString("kind %1.pdf").arg(static_cast<int>(step.chosen)));
+        ASSERT_TRUE(KeyReport(name));
+        const QString text = Squeezed(PdfText(name));
+        EXPECT_EQ(text.contains(named), step.caseNamed) << static_cast<int>(step.chosen);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(PressureLoadName(step.chosen).windowText)));
+    }
+}
+
+TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
+    // F5 computes the curve; the report then uses it instead of computing it again.
+    QTest::keyClick(ww.get(), Qt::Key_F5);
+    TResonanceWindow* rw = ww->ResonanceWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    const TRingParams& params = ww->Calc().params;
+    const TRange range = rw->CurveRangeFor(params);
+    ASSERT_TRUE(rw->CompleteCurve(params, range));
+    EXPECT_EQ(rw->CompleteCurve(params, range)->resonances.size(), rw->Resonances().size());
+    // Another range, or other inputs, is not this curve.
+    EXPECT_FALSE(rw->CompleteCurve(params, TRange{range.from, range.to, range.count + 1}));
+    TRingParams other = params;
+    other.Q = 998;
+    EXPECT_FALSE(rw->CompleteCurve(other, range));
+    // Ctrl+R is a key of the main window.
+    QApplication::setActiveWindow(ww.get());
+    ASSERT_TRUE(KeyReport(dir.filePath("shown.pdf")));
+    EXPECT_TRUE(
+        Squeezed(PdfText(dir.filePath("shown.pdf"))).contains(Squeezed(rw->resonanceTable->item(0, 1)->text())));
+}
+
+// Ctrl+R works from the resonance window as F4 and F5 do, and asks once wherever it is pressed.
+TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
+    QTest::keyClick(ww.get(), Qt::Key_F5);
+    TResonanceWindow* rw = ww->ResonanceWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    int asked = 0;
+    QString name;
+    ww->SetFileAsker([&](bool save, const QString&, const QString& filter) {
+        ++asked;
+        EXPECT_TRUE(save);
+        EXPECT_TRUE(filter.contains("*.pdf"));
+        return name;
+    });
+    struct TWhere {
+        const char* what;
+        QWidget* window;
+        QWidget* focus;
+    };
+    for (const TWhere& where :
+         {TWhere{"resonance window", rw, rw->resonanceTable}, TWhere{"main window", ww.get(), ww->bS}}) {
+        QApplication::setActiveWindow(where.window);
+        where.focus->setFocus();
+        asked = 0;
+        name = dir.filePath(QString("%1.pdf").arg(where.what));
+        QSignalSpy finished(ww.get(), &Tww::reportFinished);
+        QTest::keyClick(where.focus, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_EQ(asked, 1) << where.what; // the dialog comes at once, the report when computed
+        ASSERT_TRUE(!finished.isEmpty() || finished.wait(120000)) << where.what;
+        EXPECT_TRUE(finished.front().front().toBool()) << where.what;
+        EXPECT_TRUE(QFile::exists(name)) << where.what;
+        QTest::qWait(50);
+        EXPECT_EQ(finished.size(), 1) << where.what;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ReportWindowTest, CancelWritesNothingAndAFailedWriteSaysWhy) {
+    ww->SetFileAsker([this](bool, const QString&, const QString&) { return dir.filePath("cancelled.pdf"); });
+    QSignalSpy finished(ww.get(), &Tww::reportFinished);
+    ASSERT_TRUE(ww->SaveReport(dir.filePath("cancelled.pdf")));
+    ww->ReportJob()->Cancel();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished.front().front().toBool());
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.pdf")));
+
+    EXPECT_FALSE(KeyReport(dir.filePath("no folder/report.pdf")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QString::fromUtf8("Файл не записан"))) << messages.front().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+} // namespace
