@@ -23,11 +23,10 @@ std::string BucklingNote(const TRingParams& params, std::string_view separator, 
             canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру уводит "
                                                                        "кольцо от центра: устойчивого положения нет."));
     } else {
-        note =
-            WithArg(canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: "
-                                                                               "P не ниже критического P₂ = %1 Н/м")),
-                    FormatNumber(CriticalPressure(params), TNumberFormat::General, separator)) +
-            " (" + canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
+        note = WithArg(canvas.Translate(
+                           "ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м")),
+                       FormatNumber(CriticalPressure(params), TNumberFormat::General, separator)) +
+               " (" + canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
     }
     return note + "\n" +
            canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Вынужденные колебания неустойчивого кольца "

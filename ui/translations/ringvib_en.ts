@@ -1263,10 +1263,6 @@ The endings it knows: %2.</translation>
         <translation>A central suction pulls the ring off the centre: there is no stable position.</translation>
     </message>
     <message>
-        <source>Кольцо потеряло устойчивость: P не ниже критического P₂ = %1 Н/м</source>
-        <translation>The ring has buckled: P is not below the critical P₂ = %1 N/m</translation>
-    </message>
-    <message>
         <source>Вынужденные колебания неустойчивого кольца ответом не являются.</source>
         <translation>The forced oscillations of an unstable ring are no answer.</translation>
     </message>
@@ -1449,6 +1445,10 @@ Date: %2
     <message>
         <source>недопустимая операция: результат не определён (например, 0/0) или слишком велик для рисунка</source>
         <translation>invalid operation: the result is undefined (for example 0/0) or too large for the picture</translation>
+    </message>
+    <message>
+        <source>Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м</source>
+        <translation>The ring has buckled: P ≥ P₂ = %1 N/m</translation>
     </message>
 </context>
 </TS>
