@@ -126,6 +126,19 @@ struct BadCase {
     const char* field;
 };
 
+// The row's text must be refused with its fault and field; the refusal's message, empty if accepted.
+std::string ExpectRefused(const BadCase& row) {
+    try {
+        ReadCase(row.text);
+        ADD_FAILURE() << row.name << ": accepted";
+    } catch (const TCaseError& e) {
+        EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
+        EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
+        return e.what();
+    }
+    return {};
+}
+
 TEST(CaseFileTest, RefusesAnythingButTheFormat) {
     const std::string good = WriteCase({kDefaults});
     const BadCase rows[] = {
@@ -165,15 +178,7 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"phase overflow", WithPhase("1e400"), TCaseFault::NotFinite, "phase_deg"},
         {"phase twice", WithPhase("0, \"phase_deg\": \"peak\""), TCaseFault::DuplicateField, "phase_deg"},
     };
-    for (const BadCase& row : rows) {
-        try {
-            ReadCase(row.text);
-            ADD_FAILURE() << row.name << ": accepted";
-        } catch (const TCaseError& e) {
-            EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
-            EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
-        }
-    }
+    for (const BadCase& row : rows) ExpectRefused(row);
 }
 
 // The kind of pressure: each kind written and read back as itself, under its own name; a case
@@ -229,16 +234,9 @@ TEST(CaseFileTest, RefusesAnUnknownKindOfPressure) {
          TCaseFault::UnknownField, "pressure-load"},
     };
     for (const BadCase& row : rows) {
-        try {
-            ReadCase(row.text);
-            ADD_FAILURE() << row.name << ": accepted";
-        } catch (const TCaseError& e) {
-            EXPECT_EQ(e.Fault(), row.fault) << row.name << ": " << e.what();
-            EXPECT_EQ(e.Field(), row.field) << row.name << ": " << e.what();
-            if (row.fault == TCaseFault::BadValue) {
-                EXPECT_STREQ(e.what(), "the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"")
-                    << row.name;
-            }
+        const std::string what = ExpectRefused(row);
+        if (row.fault == TCaseFault::BadValue) {
+            EXPECT_EQ(what, "the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"") << row.name;
         }
     }
 }
