@@ -353,7 +353,6 @@ QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool com
 
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
-    const QString none = Tr("ringvib", shown_.stage == TCurveStage::Complete ? "—" : "…");
     QList<QStringList> rows;
     for (std::size_t i = 0; i < Resonances().size(); ++i)
         rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_));
