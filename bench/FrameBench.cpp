@@ -28,8 +28,8 @@ protected:
 
 TRingParams SolvedDefaultRing(TRingSolver& solver) {
     TRingParams params;
-    StaticPreSolve(solver, params);
-    BuildRingModel(solver.Nodes, params, params.w);
+    const TPreStress preStress = StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w, preStress);
     solver.SolveRing(params.N, params.w);
     return params;
 }

@@ -19,8 +19,8 @@ BENCHMARK(BM_BuildRingModel);
 void BM_SolveRingDynamic(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
-    StaticPreSolve(solver, params);
-    BuildRingModel(solver.Nodes, params, params.w);
+    const TPreStress preStress = StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w, preStress);
     for (auto _ : state) {
         solver.SolveRing(params.N, params.w);
         benchmark::DoNotOptimize(solver.Nodes.data());
@@ -35,8 +35,8 @@ void BM_SolveRingDynamicMovingPressure(benchmark::State& state) {
     TRingParams params;
     params.P = 5000;
     params.PressureLoad = static_cast<TPressureLoad>(state.range(0));
-    StaticPreSolve(solver, params);
-    BuildRingModel(solver.Nodes, params, params.w);
+    const TPreStress preStress = StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w, preStress);
     for (auto _ : state) {
         solver.SolveRing(params.N, params.w);
         benchmark::DoNotOptimize(solver.Nodes.data());
@@ -50,8 +50,8 @@ void BM_StaticAndDynamicPair(benchmark::State& state) {
     TRingSolver solver;
     TRingParams params;
     for (auto _ : state) {
-        StaticPreSolve(solver, params);
-        BuildRingModel(solver.Nodes, params, params.w);
+        const TPreStress preStress = StaticPreSolve(solver, params);
+        BuildRingModel(solver.Nodes, params, params.w, preStress);
         solver.SolveRing(params.N, params.w);
         benchmark::DoNotOptimize(solver.Nodes.data());
     }

@@ -21,7 +21,7 @@ std::vector<double> EvenFrequencies(double from, double to, int count) {
 TFrequencyResponse::TFrequencyResponse(const TRingParams& params) : params_(params) {
     TRingSolver solver;
     ClearFloatFlags();
-    StaticPreSolve(solver, params_);
+    preStress_ = StaticPreSolve(solver, params_);
     staticFault_ = RaisedFloatFault();
 }
 
@@ -34,7 +34,7 @@ TSweepPoint TFrequencyResponse::Solve(TRingSolver& solver, double w, TSweepContr
         return point;
     }
     ClearFloatFlags();
-    BuildRingModel(solver.Nodes, params_, w);
+    BuildRingModel(solver.Nodes, params_, w, preStress_);
     point.solved = w > SolveThreshold;
     if (point.solved) solver.SolveRing(params_.N, w);
     point.maxima = LegendMaxima(solver.Nodes, params_.N);

@@ -70,6 +70,7 @@ public:
 
 private:
     TRingParams params_;
+    TPreStress preStress_;
     std::optional<TFloatFaultKind> staticFault_;
 };
 

@@ -27,7 +27,7 @@ void SetNodeInertia(TNodeRec& node, double m, double Jn, int a) {
 
 int LoadNodeIndex(int N) { return static_cast<int>(std::nearbyint(N / 2.0)); }
 
-void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x) {
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress) {
     const int N = params.N;
     // The program's N is fixed at 160; a ring needs at least one piece.
     if (N < 1) throw std::invalid_argument("BuildRingModel: N must be at least 1");
@@ -58,7 +58,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
         phi = phi + dphi;
         node.Pos[0] = params.R * std::sin(phi);
         node.Pos[1] = params.R * std::cos(phi);
-        node.AxialForce0 = i < static_cast<int>(params.StaticNk.size()) ? params.StaticNk[i].re : 0.0;
+        node.AxialForce0 = i < static_cast<int>(preStress.size()) ? preStress[i].re : 0.0;
         SetNodeInertia(node, m, params.Jn, i == N ? 2 : 1);
         if (x > 0) {
             if (i == K) {
@@ -79,9 +79,10 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
     }
 }
 
-void StaticPreSolve(TRingSolver& solver, TRingParams& params) {
-    params.StaticNk.assign(static_cast<std::size_t>(params.N) + 1, MakeComplex(0, 0));
+TPreStress StaticPreSolve(TRingSolver& solver, const TRingParams& params) {
     BuildRingModel(solver.Nodes, params, 0);
     solver.SolveRing(params.N, 0);
-    for (int i = 0; i <= params.N; ++i) params.StaticNk[i] = solver.Nodes[i].Force[0];
+    TPreStress preStress(static_cast<std::size_t>(params.N) + 1);
+    for (int i = 0; i <= params.N; ++i) preStress[i] = solver.Nodes[i].Force[0];
+    return preStress;
 }

@@ -3,6 +3,7 @@
 // solver joins them through the cut forces.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "solver/Complex.h"
@@ -18,6 +19,25 @@ inline constexpr double Pi = 3.1415926;
 // node results stay zero as the builder leaves them.
 inline constexpr double SolveThreshold = 0.99;
 
+// The model defaults of every node: the viscous damping coefficient of each of its six motions, and
+// the retardation time of the Kelvin-Voigt material for E and for G (s). A report names them beside
+// the inputs: they are part of what the numbers mean.
+inline constexpr double NodeDamping = 0.05;
+inline constexpr double RetardationTime = 5e-6;
+
+// Where the point force Q pushes its node: along b towards the centre (radial, in the ring's plane),
+// along k (tangential, in the plane) or along n (across the plane).
+enum class TForceDirection : unsigned char { Radial, Tangential, Normal };
+
+// How the ring is held: free (its rigid motions held by supports that carry no load; both families
+// of modes count) or held in its own plane (a stiffener on a shell, a ring in a groove: only the
+// in-plane family counts).
+enum class TSupport : unsigned char { Free, InPlane };
+
+// How the material's damping enters a modulus X: Kelvin-Voigt, X (1 + i w tau) with a retardation
+// time, or a structural loss factor, X (1 + i eta) whatever the frequency.
+enum class TMaterialDamping : unsigned char { Retardation, LossFactor };
+
 // The whole input of a calculation, SI units.
 struct TRingParams {
     double So = 0.006;                                 // cross-section area, m^2
@@ -31,16 +51,23 @@ struct TRingParams {
     double Q = 999;                                    // amplitude of the harmonic point force, N
     double w = 354;                                    // circular frequency of the force, rad/s
     TPressureLoad PressureLoad = TPressureLoad::Fixed; // how the pressure moves with the vibrating wall
-    // Axial force Nk of every node in the static pressure-only solution: the pre-stress of the
-    // dynamic model. All zero until a static pre-solve has run.
-    std::vector<TComplex> StaticNk = std::vector<TComplex>(161, TComplex{0, 0});
+    // The section constants of the other two axes, m^4: the second moment about b (bending out of the
+    // plane) and the torsion constant. None: the model's own Jn and 2 * Jn.
+    std::optional<double> Jb;
+    std::optional<double> Jk;
+    TForceDirection Force = TForceDirection::Radial; // the direction of the point force
+    TSupport Support = TSupport::Free;
+    double NodeDamp = NodeDamping; // viscous coefficient of every node motion
+    double TauE = RetardationTime; // retardation time of E, s
+    double TauG = RetardationTime; // retardation time of G, s
+    TMaterialDamping MaterialDamping = TMaterialDamping::Retardation;
+    double Eta = 0.01; // the structural loss factor, used in place of TauE and TauG when chosen
 };
 
-// The model defaults of every node: the viscous damping coefficient of each of its six motions, and
-// the retardation time of the Kelvin-Voigt material for E and for G (s). A report names them beside
-// the inputs: they are part of what the numbers mean.
-inline constexpr double NodeDamping = 0.05;
-inline constexpr double RetardationTime = 5e-6;
+// The axial force Nk of every node (index = node number) in the static pressure-only solution: the
+// pre-stress of the dynamic model. A result of the static pre-solve, never an input: whoever runs the
+// dynamic model keeps the one that belongs to its parameter set.
+using TPreStress = std::vector<TComplex>;
 
 // Every field of node i to its default: zeros and false, except the damping coefficients (NodeDamping)
 // and the retardation times (RetardationTime).
@@ -54,9 +81,11 @@ int LoadNodeIndex(int N);
 
 // Rebuilds Nodes (N + 1 records) for a run at frequency x: a positive x puts the point force Q on the
 // load node; any other x (0, negative, not a number) loads every node 1..N with the pressure force of
-// its piece. Only the sign of x is used.
-void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x);
+// its piece. Only the sign of x is used. Node i takes the real part of preStress[i] as its axial
+// pre-stress; nodes beyond its end (all of them for an empty one) take none.
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x,
+                    const TPreStress& preStress = {});
 
-// The static pressure-only solution: StaticNk cleared, the model built and solved at frequency 0, and
-// the axial force Force[0] of every node stored in params.StaticNk (N + 1 entries).
-void StaticPreSolve(TRingSolver& solver, TRingParams& params);
+// The static pressure-only solution: the model built without pre-stress and solved at frequency 0;
+// the axial force Force[0] of every node (N + 1 entries).
+TPreStress StaticPreSolve(TRingSolver& solver, const TRingParams& params);

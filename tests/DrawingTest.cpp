@@ -363,8 +363,8 @@ TEST(PaletteTest, AnotherPaletteChangesOnlyTheColours) {
     TRingParams params;
     params.P = 2000; // the pressure contour too
     TRingSolver solver;
-    StaticPreSolve(solver, params);
-    BuildRingModel(solver.Nodes, params, params.w);
+    const TPreStress preStress = StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, params.w, preStress);
     solver.SolveRing(params.N, params.w);
     const TDiagramMaxima M = LegendMaxima(solver.Nodes, params.N);
     auto draw = [&](const TPalette& palette) {

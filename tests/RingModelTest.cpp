@@ -85,9 +85,10 @@ TEST(RingModelTest, StaticBuildLoadsEveryPieceWithThePressure) {
 
 TEST(RingModelTest, PreStressComesFromTheRealPartOfTheStaticForces) {
     TRingParams params;
-    for (int i = 0; i <= 160; ++i) params.StaticNk[i] = MakeComplex(-i, 7);
+    TPreStress preStress(161);
+    for (int i = 0; i <= 160; ++i) preStress[i] = MakeComplex(-i, 7);
     std::vector<TNodeRec> nodes;
-    BuildRingModel(nodes, params, 354);
+    BuildRingModel(nodes, params, 354, preStress);
     EXPECT_EQ(nodes[0].AxialForce0, 0.0);
     for (int i = 1; i <= 160; ++i) EXPECT_EQ(nodes[i].AxialForce0, -i) << i;
 }
@@ -119,8 +120,7 @@ TEST(RingModelTest, TheKindOfPressureReachesTheDynamicModelOnly) {
     params.P = 250;
     params.R = 1.5;
     TRingSolver solver;
-    StaticPreSolve(solver, params);
-    const std::vector<TComplex> fixedPreStress = params.StaticNk;
+    const TPreStress fixedPreStress = StaticPreSolve(solver, params);
     for (const Case& c : cases) {
         params.PressureLoad = c.kind;
         std::vector<TNodeRec> nodes;
@@ -137,8 +137,9 @@ TEST(RingModelTest, TheKindOfPressureReachesTheDynamicModelOnly) {
             EXPECT_EQ(nodes[i].PressureLoad, TPressureLoad::Fixed) << c.name << " " << i;
             EXPECT_EQ(nodes[i].PressureForce, 0.0) << c.name << " " << i;
         }
-        StaticPreSolve(solver, params);
-        EXPECT_TRUE(SameBits(params.StaticNk.data(), fixedPreStress.data(), sizeof(TComplex) * fixedPreStress.size()))
+        const TPreStress preStress = StaticPreSolve(solver, params);
+        ASSERT_EQ(preStress.size(), fixedPreStress.size()) << c.name;
+        EXPECT_TRUE(SameBits(preStress.data(), fixedPreStress.data(), sizeof(TComplex) * fixedPreStress.size()))
             << c.name;
     }
 }

@@ -42,21 +42,23 @@ class RingSolveTest : public ::testing::Test {
 protected:
     TRingSolver solver;
     TRingParams params;
+    // The static solution the dynamic model is pre-stressed with: none until a test solves it.
+    TPreStress preStress;
 
     void SolveDynamic() {
-        BuildRingModel(solver.Nodes, params, params.w);
+        BuildRingModel(solver.Nodes, params, params.w, preStress);
         solver.SolveRing(params.N, params.w);
     }
 };
 
 // The static hoop force of a ring under pressure P is -P*R; the polygon of 160 pieces gives -99.98.
 TEST_F(RingSolveTest, StaticSolveGivesTheHoopForceAtEveryNode) {
-    StaticPreSolve(solver, params);
-    ASSERT_EQ(params.StaticNk.size(), 161u);
+    preStress = StaticPreSolve(solver, params);
+    ASSERT_EQ(preStress.size(), 161u);
     for (int i = 0; i <= params.N; ++i) {
         const TNodeRec& node = solver.Nodes[i];
         EXPECT_NEAR(node.Force[0].re, -99.98, 0.005) << "node " << i;
-        EXPECT_EQ(params.StaticNk[i].re, node.Force[0].re) << "node " << i;
+        EXPECT_EQ(preStress[i].re, node.Force[0].re) << "node " << i;
         for (int q : {1, 3, 5}) {
             EXPECT_EQ(node.Disp[q].re, 0.0) << "node " << i << " component " << q;
             EXPECT_EQ(node.Disp[q].im, 0.0) << "node " << i << " component " << q;
@@ -103,14 +105,14 @@ TEST_F(RingSolveTest, DynamicSolveClosesAndIsSymmetricAboutTheLoad) {
 }
 
 TEST_F(RingSolveTest, DynamicSolveWithPreStressClosesAndIsSymmetric) {
-    StaticPreSolve(solver, params);
+    preStress = StaticPreSolve(solver, params);
     SolveDynamic();
     EXPECT_NEAR(solver.Nodes[40].AxialForce0, -99.98, 0.005);
     ExpectClosureAndSymmetry(solver, params.N);
 }
 
 TEST_F(RingSolveTest, RepeatedSolvesAreIdenticalAndIndependentOfEarlierSolves) {
-    StaticPreSolve(solver, params);
+    preStress = StaticPreSolve(solver, params);
     SolveDynamic();
     const std::vector<TNodeRec> first = solver.Nodes;
     solver.SolveRing(params.N, params.w);
@@ -121,10 +123,9 @@ TEST_F(RingSolveTest, RepeatedSolvesAreIdenticalAndIndependentOfEarlierSolves) {
     TRingSolver used;
     TRingParams small = params;
     small.N = 40;
-    small.StaticNk.assign(41, MakeComplex(-7, 3));
-    BuildRingModel(used.Nodes, small, 100);
+    BuildRingModel(used.Nodes, small, 100, TPreStress(41, MakeComplex(-7, 3)));
     used.SolveRing(small.N, 100);
-    BuildRingModel(used.Nodes, params, params.w);
+    BuildRingModel(used.Nodes, params, params.w, preStress);
     used.SolveRing(params.N, params.w);
     EXPECT_EQ(used.SweepStore.size(), 161u);
     EXPECT_EQ(NodeTableDifference(first, used.Nodes), "");
@@ -151,8 +152,8 @@ TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
         p.E = v;
         p.R = v;
         p.P = -v;
-        StaticPreSolve(solver, p);
-        BuildRingModel(solver.Nodes, p, 354);
+        const TPreStress pre = StaticPreSolve(solver, p);
+        BuildRingModel(solver.Nodes, p, 354, pre);
         solver.SolveRing(p.N, 354);
         EXPECT_EQ(solver.Nodes.size(), 161u) << v;
     }
@@ -174,8 +175,8 @@ const TKindCase kKinds[] = {
 // The node table of a calculation run: the static pre-stress of the pressure, then the dynamic solve.
 std::vector<TNodeRec> SolvedRing(TRingParams params, double w) {
     TRingSolver solver;
-    StaticPreSolve(solver, params);
-    BuildRingModel(solver.Nodes, params, w);
+    const TPreStress preStress = StaticPreSolve(solver, params);
+    BuildRingModel(solver.Nodes, params, w, preStress);
     solver.SolveRing(params.N, w);
     return solver.Nodes;
 }
@@ -233,10 +234,10 @@ TEST(PressureLoadSolveTest, EveryKindClosesAndIsSymmetricAboutTheLoad) {
 std::optional<double> OvalResonance(const TRingParams& params, int load, double low, double high) {
     TRingParams pressed = params;
     TRingSolver solver;
-    StaticPreSolve(solver, pressed);
+    const TPreStress preStress = StaticPreSolve(solver, pressed);
     const int K = LoadNodeIndex(params.N);
     const TAmplitudeAt amplitudeAt = [&](double w) -> std::optional<double> {
-        BuildRingModel(solver.Nodes, pressed, w);
+        BuildRingModel(solver.Nodes, pressed, w, preStress);
         std::swap(solver.Nodes[K].HasLoad, solver.Nodes[load].HasLoad);
         std::swap(solver.Nodes[K].LoadForce[2], solver.Nodes[load].LoadForce[2]);
         solver.SolveRing(params.N, w);
@@ -282,9 +283,9 @@ TEST(PressureLoadSolveTest, AFollowerPressureStiffensTheBreathingByPROverEA) {
             params.P = P;
             params.PressureLoad = kKinds[k].kind;
             TRingSolver solver;
-            StaticPreSolve(solver, params);
+            const TPreStress preStress = StaticPreSolve(solver, params);
             const double w = 30; // below every bending mode: no resonance amplifies the rest of the load
-            BuildRingModel(solver.Nodes, params, w);
+            BuildRingModel(solver.Nodes, params, w, preStress);
             for (int i = 1; i <= params.N; ++i) {
                 solver.Nodes[i].HasLoad = true;
                 solver.Nodes[i].LoadForce[2] = MakeComplex(1, 0);

@@ -57,14 +57,14 @@ void TRunPipeline::RunStages(TCanvas& canvas, int pictureWidth, int pictureHeigh
         ++staticSolveCount;
         stage = TRunStage::StaticPreSolve;
         ClearFloatFlags();
-        StaticPreSolve(solver, params);
+        preStress_ = StaticPreSolve(solver, params);
         CheckFloatFaults();
         staticKey_ = StaticKey();
     }
 
     stage = TRunStage::Model;
     ClearFloatFlags();
-    BuildRingModel(solver.Nodes, params, params.w);
+    BuildRingModel(solver.Nodes, params, params.w, preStress_);
     CheckFloatFaults();
 
     stage = TRunStage::Scheme;

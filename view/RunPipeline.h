@@ -78,4 +78,6 @@ private:
     using TStaticKey = std::array<std::uint64_t, 7>;
     TStaticKey StaticKey() const;
     std::optional<TStaticKey> staticKey_;
+    // The pre-stress of the static model of that key: the static solution's axial forces.
+    TPreStress preStress_;
 };
