@@ -5,15 +5,19 @@
 
 #include "solver/RingSolver.h"
 
-void ResetNode(std::vector<TNodeRec>& Nodes, int i) {
+void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params) {
     TNodeRec& node = Nodes[i];
     node = TNodeRec{};
     for (int k = 0; k < 3; ++k) {
-        node.Damp[k] = NodeDamping;
-        node.RotDamp[k] = NodeDamping;
+        node.Damp[k] = params.NodeDamp;
+        node.RotDamp[k] = params.NodeDamp;
     }
-    node.TauE = RetardationTime;
-    node.TauG = RetardationTime;
+    if (params.MaterialDamping == TMaterialDamping::LossFactor) {
+        node.LossFactor = params.Eta;
+    } else {
+        node.TauE = params.TauE;
+        node.TauG = params.TauG;
+    }
 }
 
 void SetNodeInertia(TNodeRec& node, double m, double Jn, int a) {
@@ -40,13 +44,13 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
 
     Nodes.resize(static_cast<std::size_t>(N) + 1);
 
-    ResetNode(Nodes, 0);
+    ResetNode(Nodes, 0, params);
     SetNodeInertia(Nodes[0], m, params.Jn, 2);
     Nodes[0].Pos[0] = params.R * std::sin(0.0);
     Nodes[0].Pos[1] = params.R * std::cos(0.0);
 
     for (int i = 1; i <= N; ++i) {
-        ResetNode(Nodes, i);
+        ResetNode(Nodes, i, params);
         TNodeRec& node = Nodes[i];
         node.Area = params.So;
         node.E = params.E;

@@ -69,9 +69,11 @@ struct TRingParams {
 // dynamic model keeps the one that belongs to its parameter set.
 using TPreStress = std::vector<TComplex>;
 
-// Every field of node i to its default: zeros and false, except the damping coefficients (NodeDamping)
-// and the retardation times (RetardationTime).
-void ResetNode(std::vector<TNodeRec>& Nodes, int i);
+// Every field of node i to its default: zeros and false, except the damping of the parameter set: the
+// viscous coefficient of each of the six motions (NodeDamp) and the material's, the retardation times
+// of E and G or, when chosen, the loss factor in their place (then both retardation times are 0). The
+// defaults of TRingParams give NodeDamping and RetardationTime.
+void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params = TRingParams{});
 
 // Lumped mass m / a (a = 2 at the two end nodes, which share one piece) and the rotary inertia terms.
 void SetNodeInertia(TNodeRec& node, double m, double Jn, int a);

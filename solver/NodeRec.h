@@ -23,6 +23,7 @@ struct TNodeRec {
     double RotDamp[3];      // viscous damping of the rotations about k, n, b
     double TauE;            // Kelvin-Voigt retardation time of E (s)
     double TauG;            // Kelvin-Voigt retardation time of G (s)
+    double LossFactor;      // structural loss factor eta of E and G; 0: none (Kelvin-Voigt alone)
     double SecJ[3];         // 2*Jn (twist about k), Jn (bending about b), Jn (bending about n), m^4
     double Area;            // section area (m^2); 0 at node 0
     double E;               // Young's modulus (N/m^2); 0 at node 0

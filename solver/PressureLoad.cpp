@@ -48,7 +48,7 @@ void TRingSolver::AddPressureStretch(int s, int direction, double w) {
     // and since K K = 0 it gives u = A (I + K) X both where it adds to the force X the relation carries
     // and where it stands between X and the piece: column k of A gains direction * kappa * column b.
     // Right-hand sides stay: the load follows the force, not the known loads.
-    const TComplex axialStiffness = CScale(KelvinFactor(w, node.TauE), node.Area * node.E);
+    const TComplex axialStiffness = CScale(MaterialFactor(w, node.TauE, node.LossFactor), node.Area * node.E);
     const TComplex kappa = CRealDiv(axialStiffness, direction * (node.PressureForce / 2));
     for (int r = 0; r < 6; ++r) WorkMatrix.Set(r, 0, CAdd(WorkMatrix(r, 0), CMul(kappa, WorkMatrix(r, 2))));
 }

@@ -36,6 +36,14 @@ using TCutForces = std::array<TComplex, 6>;
 // The Kelvin-Voigt factor 1 + i*w*tau of a modulus with retardation time tau at frequency w.
 inline TComplex KelvinFactor(double w, double tau) { return CAdd(MakeComplex(1, 0), MakeComplex(0, w * tau)); }
 
+// The complex factor of a modulus at frequency w: with a structural loss factor eta, 1 + i*eta whatever
+// the frequency; without one, the Kelvin-Voigt factor. A loss factor describes a harmonic motion only:
+// the static solve (w = 0) sees the real modulus, so the pre-stress does not depend on the damping.
+inline TComplex MaterialFactor(double w, double tau, double eta) {
+    if (eta != 0 && w != 0) return CAdd(MakeComplex(1, 0), MakeComplex(0, eta));
+    return KelvinFactor(w, tau);
+}
+
 class TRingSolver {
 public:
     // The node table: N + 1 records, index = node number. The model builder rewrites it completely,

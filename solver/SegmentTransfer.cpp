@@ -10,8 +10,8 @@ void TRingSolver::HalfSegment(int s, int dir, double w) {
 
     // Kelvin-Voigt stiffnesses X*(1 + i*w*tau) of stretching, the two shears, twist (with E and the
     // polar moment SecJ[0]) and the two bendings.
-    const TComplex kelvinE = KelvinFactor(w, node.TauE);
-    const TComplex kelvinG = KelvinFactor(w, node.TauG);
+    const TComplex kelvinE = MaterialFactor(w, node.TauE, node.LossFactor);
+    const TComplex kelvinG = MaterialFactor(w, node.TauG, node.LossFactor);
     const TComplex c[6] = {
         CScale(kelvinE, node.Area * node.E),    CScale(kelvinG, node.Area * node.G),
         CScale(kelvinG, node.Area * node.G),    CScale(kelvinE, node.SecJ[0] * node.E),
