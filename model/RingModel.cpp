@@ -12,8 +12,8 @@ void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params) {
         node.Damp[k] = params.NodeDamp;
         node.RotDamp[k] = params.NodeDamp;
     }
-    if (params.MaterialDamping == TMaterialDamping::LossFactor) {
-        node.LossFactor = params.Eta;
+    if (params.Eta) {
+        node.LossFactor = *params.Eta;
     } else {
         node.TauE = params.TauE;
         node.TauG = params.TauG;

@@ -34,10 +34,6 @@ enum class TForceDirection : unsigned char { Radial, Tangential, Normal };
 // in-plane family counts).
 enum class TSupport : unsigned char { Free, InPlane };
 
-// How the material's damping enters a modulus X: Kelvin-Voigt, X (1 + i w tau) with a retardation
-// time, or a structural loss factor, X (1 + i eta) whatever the frequency.
-enum class TMaterialDamping : unsigned char { Retardation, LossFactor };
-
 // The whole input of a calculation, SI units.
 struct TRingParams {
     double So = 0.006;                                 // cross-section area, m^2
@@ -60,8 +56,9 @@ struct TRingParams {
     double NodeDamp = NodeDamping; // viscous coefficient of every node motion
     double TauE = RetardationTime; // retardation time of E, s
     double TauG = RetardationTime; // retardation time of G, s
-    TMaterialDamping MaterialDamping = TMaterialDamping::Retardation;
-    double Eta = 0.01; // the structural loss factor, used in place of TauE and TauG when chosen
+    // The material's structural loss factor: its moduli X (1 + i eta) whatever the frequency, in place
+    // of the Kelvin-Voigt X (1 + i w tau) of TauE and TauG. None: Kelvin-Voigt.
+    std::optional<double> Eta;
 };
 
 // The axial force Nk of every node (index = node number) in the static pressure-only solution: the
