@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, PressureLoad, Case, Phase, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -25,6 +26,8 @@ struct TOption {
     TAction action;
     // Parameter: the input it sets (its default in --help in the window's display format).
     const TInput* input;
+    // Choice: the choice it sets.
+    const TChoice* choice;
     // Output: the one it selects.
     TOutput output;
     // Lines after the first are indented under the first.
@@ -33,26 +36,24 @@ struct TOption {
 };
 
 TOption Output(const char* name, const char* value, TOutput output, const char* help) {
-    return {name, value, TAction::Output, nullptr, output, help, nullptr};
+    return {name, value, TAction::Output, nullptr, nullptr, output, help, nullptr};
 }
 
 std::vector<TOption> MakeOptions() {
     std::vector<TOption> options;
-    // The parameters first, as the input table lists them.
+    // The parameters first, as the input tables list them: the numbers, then the choices.
     for (const TInput& input : Inputs)
-        options.push_back({std::string("--") + input.name, input.valueName, TAction::Parameter, &input, TOutput::List,
-                           input.help, nullptr});
+        options.push_back({std::string("--") + input.option, input.valueName, TAction::Parameter, &input, nullptr,
+                           TOutput::List, input.help, nullptr});
+    for (const TChoice& choice : Choices)
+        options.push_back({std::string("--") + choice.option, choice.valueName, TAction::Choice, nullptr, &choice,
+                           TOutput::List, choice.help, nullptr});
     const TOption rest[] = {
-        {"--pressure-load", "KIND", TAction::PressureLoad, nullptr, TOutput::List,
-         "how the pressure moves as the ring vibrates: fixed (its direction\n"
-         "fixed, the default), follower (normal to the deformed wall, as a\n"
-         "fluid's) or central (towards the ring's centre)",
+        {"--case", "FILE", TAction::Case, nullptr, nullptr, TOutput::List,
+         "every input and the phase from a case file saved by the window\n"
+         "(Ctrl+Shift+S); options given after it override its values",
          nullptr},
-        {"--case", "FILE", TAction::Case, nullptr, TOutput::List,
-         "all nine, the kind of pressure and the phase from a case file saved by\n"
-         "the window (Ctrl+Shift+S); options given after it override its values",
-         nullptr},
-        {"--phase", "DEG|peak", TAction::Phase, nullptr, TOutput::List,
+        {"--phase", "DEG|peak", TAction::Phase, nullptr, nullptr, TOutput::List,
          "the phase of --list and --legend: each amplitude U shown as Re(U e^(i DEG))\n"
          "at DEG degrees of the period, or at \"peak\", where Wb at the load node is\n"
          "largest (default 0: the real parts)",
@@ -66,17 +67,17 @@ std::vector<TOption> MakeOptions() {
                "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
         Output("--resonances", "FROM:TO", TOutput::Resonances,
                "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
-        {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr,
+        {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr, nullptr,
          TOutput::PressureSweep,
          "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
          "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
          "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
          "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
          nullptr},
-        {"--threads", "N", TAction::Threads, nullptr, TOutput::List, "threads of a sweep (default: one per core)",
-         nullptr},
-        {"--help", nullptr, TAction::Help, nullptr, TOutput::List, "", "-h"},
-        {"--version", nullptr, TAction::Version, nullptr, TOutput::List, "", nullptr},
+        {"--threads", "N", TAction::Threads, nullptr, nullptr, TOutput::List,
+         "threads of a sweep (default: one per core)", nullptr},
+        {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h"},
+        {"--version", nullptr, TAction::Version, nullptr, nullptr, TOutput::List, "", nullptr},
     };
     options.insert(options.end(), std::begin(rest), std::end(rest));
     return options;
@@ -207,10 +208,11 @@ TPhase ReadPhase(const std::string& text) {
     }
 }
 
-// "must not be negative (radius of the centre line, m)"
-std::string NegativeNote(TBox box) {
-    const TInput& input = InputOf(box);
-    return std::string("must not be negative (") + input.help + ", " + input.unit + ")";
+// An input's default as --help shows it: the window's format, or what an empty one means.
+std::string DefaultText(const TInput& input) {
+    const std::optional<double> value = InputValue(TRingParams{}, input);
+    if (!value) return input.emptyHelp;
+    return FormatNumber(*value, input.format, CliSeparator);
 }
 
 const TOption* FindOption(const std::string& name) {
@@ -223,16 +225,17 @@ const TOption* FindOption(const std::string& name) {
 } // namespace
 
 std::string Usage() {
-    const TRingParams defaults;
     const std::string indent(2 + kOptionColumn, ' ');
     std::string text = kUsageHead;
     std::string bare; // the options without help, listed together at the end
     for (const TOption& o : Options()) {
         const std::string head = o.name + (o.value ? std::string(" ") + o.value : "");
         if (o.action == TAction::Parameter) {
+            // A help longer than its column keeps one blank before the default.
             text += "  " + Padded(head, kOptionColumn) +
-                    Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) + "(" +
-                    FormatNumber(defaults.*o.input->field, o.input->format, CliSeparator) + ")\n";
+                    Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) +
+                    (std::strlen(o.help) + 2 + std::strlen(o.input->unit) < kHelpColumn ? "" : " ") + "(" +
+                    DefaultText(*o.input) + ")\n";
             continue;
         }
         // The outputs, the first of them --list, follow the parameters.
@@ -246,6 +249,43 @@ std::string Usage() {
         text += '\n';
     }
     return text + "  " + bare + "\n" + kUsageTail;
+}
+
+namespace {
+
+// Text for roff: every "-" written "\\-" (a minus, not a hyphen, as options are typed), a backslash
+// "\\e". The texts are the help's: none starts a line with a control character.
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ManParameterEntries() {
+    std::string page;
+    for (const TOption& o : Options()) {
+        if (o.action != TAction::Parameter && o.action != TAction::Choice) continue;
+        page += ".TP\n.BI " + Roff(o.name) + " \" " + o.value + "\"\n";
+        std::string help = o.help;
+        for (char& c : help) c = c == '\n' ? ' ' : c;
+        if (o.action == TAction::Parameter) {
+            page += Roff(help + ", " + o.input->unit + " (" + DefaultText(*o.input) + ")") + "\n";
+        } else {
+            const std::string note = *o.choice->manNote ? std::string(" ") + o.choice->manNote : "";
+            page += Roff(help + "." + note) + " Any other value is refused with exit status 2.\n";
+        }
+    }
+    if (!page.empty() && page.back() == '\n') page.pop_back();
+    return page;
 }
 
 TCommand ParseArgs(const std::vector<std::string>& args) {
@@ -272,36 +312,30 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         const TOption* option = FindOption(name);
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
         switch (option->action) {
-        case TAction::Parameter:
-            command.params.*option->input->field = ParseValue(name, takeValue());
-            try {
-                RefuseNegativeInputs(command.params);
-            } catch (const TNegativeInput& e) {
-                throw TUsageError(name + ": " + NegativeNote(e.Box()));
-            }
+        case TAction::Parameter: {
+            const double v = ParseValue(name, takeValue());
+            if (!SignAllowed(*option->input, v)) throw TUsageError(name + ": " + NegativeNote(*option->input));
+            SetInputValue(command.params, *option->input, v);
             break;
-        case TAction::PressureLoad: {
-            const std::string kind = takeValue();
-            const auto named = PressureLoadNamed(kind);
+        }
+        case TAction::Choice: {
+            const std::string word = takeValue();
+            const std::optional<std::size_t> named = ChoiceNamed(*option->choice, word);
             if (!named)
-                throw TUsageError(name + ": '" + ShortenForMessage(kind) + "' is not " +
-                                  PressureLoadChoices(", ", " or "));
-            command.params.PressureLoad = *named;
+                throw TUsageError(name + ": '" + ShortenForMessage(word) + "' is not " +
+                                  ChoiceNames(*option->choice, ", ", " or "));
+            option->choice->set(command.params, *named);
             break;
         }
         case TAction::Case: {
             // The file's values in place of what came before; options after it override them.
             const std::string file = takeValue();
             try {
-                const TCase c = ReadCaseFile(file);
+                const TCase c = OpenCase(file);
                 SetCaseInputs(command.params, c);
                 command.phase = c.phase;
-                RefuseNegativeInputs(command.params);
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
-            } catch (const TNegativeInput& e) {
-                throw TUsageError("--case " + ShortenForMessage(file) + ": the field \"" + InputOf(e.Box()).caseKey +
-                                  "\" " + NegativeNote(e.Box()));
             }
             break;
         }

@@ -45,3 +45,7 @@ TCommand ParseArgs(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string Usage();
+
+// The manual page's entries of the parameter options, in roff: each option of the input tables with its
+// help and default (or, for a choice, its values) as --help gives them.
+std::string ManParameterEntries();

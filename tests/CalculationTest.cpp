@@ -55,7 +55,10 @@ TEST_P(CalculationTest, EqualsTheWindowsRun) {
     for (int i = 0; i < DiagramCount; ++i) host.boxes[i].checked = c.shown[i];
     // The window writes its boxes back rounded to their display formats: the texts as typed count.
     TRingParams params;
-    for (const TInput& b : Inputs) params.*b.field = ParseNumber(host.BoxText(b.box));
+    for (const TInput& b : Inputs) {
+        const std::string text = host.BoxText(b.box);
+        SetInputValue(params, b, b.optional && text.empty() ? std::nullopt : std::optional(ParseNumber(text)));
+    }
 
     TRecordingCanvas windowPicture;
     std::optional<TFloatFaultKind> windowFault;

@@ -14,9 +14,21 @@ namespace {
 
 const TCaseValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354, 100};
 
+// A case of the nine numbers of the first version, a kind of pressure and a phase; every later input at
+// its default.
+TCase CaseWith(const TCaseValues& values, TPressureLoad kind = TPressureLoad::Fixed, TPhase phase = {}) {
+    TCase c;
+    SetInputValues(c.params, values);
+    c.params.PressureLoad = kind;
+    c.phase = phase;
+    return c;
+}
+
+TCaseValues ValuesOf(const TCase& c) { return InputValues(c.params); }
+
 // A case file's text with one field replaced (or removed when the value is empty).
 std::string WithField(std::string_view key, std::string_view value) {
-    std::string text = WriteCase({kDefaults});
+    std::string text = WriteCase(CaseWith(kDefaults));
     std::string quoted(1, '"');
     quoted.append(key).push_back('"');
     const std::size_t at = text.find(quoted);
@@ -40,7 +52,7 @@ void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
 
 // A case file's text with the phase given as this JSON text (a default case has none).
 std::string WithPhase(std::string_view value) {
-    std::string text = WriteCase({kDefaults});
+    std::string text = WriteCase(CaseWith(kDefaults));
     text.insert(text.rfind("\n}"), ",\n  \"phase_deg\": " + std::string(value));
     return text;
 }
@@ -53,7 +65,7 @@ TEST(CaseFileTest, ValuesRoundTripToTheBit) {
         {1e-300, 1.7976931348623157e308, -1e-300, -max, 1.234567e-3, -0.0, -999.123456789012345, 0.1, -1e300},
         {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
     };
-    for (const TCaseValues& values : rows) ExpectSameBits(ReadCase(WriteCase({values})).values, values);
+    for (const TCaseValues& values : rows) ExpectSameBits(ValuesOf(ReadCase(WriteCase(CaseWith(values)))), values);
 }
 
 // The phase, an angle to the bit or the peak, goes through the file with the values; a file of version
@@ -62,28 +74,30 @@ TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
     const TPhase phases[] = {{false, 0},      {false, -0.0}, {false, 30}, {false, -123.456789012345},
                              {false, 1e-300}, {true, 0}};
     for (const TPhase& phase : phases) {
-        const TCase read = ReadCase(WriteCase({.values = kDefaults, .phase = phase}));
+        const TCase read = ReadCase(WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, phase)));
         EXPECT_EQ(read.phase.peak, phase.peak) << phase.degrees;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read.phase.degrees), std::bit_cast<std::uint64_t>(phase.degrees))
             << phase.degrees;
-        ExpectSameBits(read.values, kDefaults);
+        ExpectSameBits(ValuesOf(read), kDefaults);
     }
     // After the kind of pressure; left out at θ = 0, so that such a file reads where phases are unknown.
-    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {true, 0}})
+    EXPECT_NE(WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, {true, 0}))
                   .find("\"pressure_load\": \"fixed\",\n  \"phase_deg\": \"peak\"\n}"),
               std::string::npos);
-    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {false, 30}}).find(",\n  \"phase_deg\": 30\n}\n"),
+    EXPECT_NE(WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, {false, 30})).find(",\n  \"phase_deg\": 30\n}\n"),
               std::string::npos);
-    EXPECT_EQ(WriteCase({.values = kDefaults}).find("phase_deg"), std::string::npos);
-    EXPECT_NE(WriteCase({.values = kDefaults, .phase = {false, -0.0}}).find("\"phase_deg\": -0\n"), std::string::npos);
-    EXPECT_THROW(WriteCase({.values = kDefaults, .phase = {false, std::numeric_limits<double>::quiet_NaN()}}),
-                 std::invalid_argument);
+    EXPECT_EQ(WriteCase(CaseWith(kDefaults)).find("phase_deg"), std::string::npos);
+    EXPECT_NE(WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, {false, -0.0})).find("\"phase_deg\": -0\n"),
+              std::string::npos);
+    EXPECT_THROW(
+        WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, {false, std::numeric_limits<double>::quiet_NaN()})),
+        std::invalid_argument);
 
     const std::string version1 = "{\"format\": \"ringvib-case\", \"version\": 1, \"So_m2\": 0.006, \"Jn_m4\": 4.5e-08, "
                                  "\"E_N_per_m2\": 2.1e+11, \"G_N_per_m2\": 1.6e+11, \"d_kg_per_m3\": 7800, "
                                  "\"R_m\": 1, \"Q_N\": 999, \"w_rad_per_s\": 354, \"P_N_per_m\": 100}";
     const TCase old = ReadCase(version1);
-    ExpectSameBits(old.values, kDefaults);
+    ExpectSameBits(ValuesOf(old), kDefaults);
     EXPECT_FALSE(old.phase.peak);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(old.phase.degrees), std::bit_cast<std::uint64_t>(0.0));
     // The phase may be given in any version: one check of the version for every setting to come.
@@ -93,19 +107,20 @@ TEST(CaseFileTest, PhaseRoundTripsAndOldFilesReadAsZero) {
 
 TEST(CaseFileTest, WrittenFormIsReadableJson) {
     const std::string text =
-        WriteCase({{1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100}, TPressureLoad::Follower});
+        WriteCase(CaseWith({1e-300, 1.7976931348623157e308, -0.5, 0, 0, 1, 999, 354, -100}, TPressureLoad::Follower));
     EXPECT_EQ(text.rfind("{\n  \"format\": \"ringvib-case\",\n  \"version\": 2,\n  \"So_m2\": 1e-300,\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("\"Jn_m4\": 1.7976931348623157e+308,\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"P_N_per_m\": -100,\n  \"pressure_load\": \"follower\"\n}\n"), std::string::npos) << text;
-    EXPECT_THROW(WriteCase({{std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(WriteCase(CaseWith({std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0, 0, 0, 0})),
+                 std::invalid_argument);
 }
 
 TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
     const std::string text = "\xEF\xBB\xBF { \"P_N_per_m\":1E2,\"w_rad_per_s\":354.0,\"Q_N\":999,\"R_m\":1,"
                              "\"d_kg_per_m3\":7.8e3,\"G_N_per_m2\":1.6e+11,\"E_N_per_m2\":2.1E11,"
                              "\"Jn_m4\":4.5e-8,\"So_m2\":0.006,\"version\":1,\"format\":\"ringvib-\\u0063ase\"}\r\n";
-    ExpectSameBits(ReadCase(text).values, kDefaults);
+    ExpectSameBits(ValuesOf(ReadCase(text)), kDefaults);
 }
 
 // The parser under the C library's locale puts that locale's decimal point into a number's text (a
@@ -114,7 +129,7 @@ TEST(CaseFileTest, ReadsTheValuesWhateverTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
     const TCaseValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
-    const TCaseValues read = ReadCase(WriteCase({values})).values;
+    const TCaseValues read = ValuesOf(ReadCase(WriteCase(CaseWith(values))));
     std::setlocale(LC_ALL, previous.c_str());
     ExpectSameBits(read, values);
 }
@@ -140,7 +155,7 @@ std::string ExpectRefused(const BadCase& row) {
 }
 
 TEST(CaseFileTest, RefusesAnythingButTheFormat) {
-    const std::string good = WriteCase({kDefaults});
+    const std::string good = WriteCase(CaseWith(kDefaults));
     const BadCase rows[] = {
         {"empty", "", TCaseFault::NotJson, ""},
         {"not json", "So = 0.006\n", TCaseFault::NotJson, ""},
@@ -158,7 +173,8 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
         {"no format", WithField("format", ""), TCaseFault::MissingField, "format"},
         {"other format", WithField("format", "\"ringvib-picture\""), TCaseFault::OtherFormat, "format"},
         {"format a number", WithField("format", "1"), TCaseFault::OtherFormat, "format"},
-        {"newer version", WithField("version", "3"), TCaseFault::NewerVersion, "version"},
+        {"newer version", WithField("version", std::to_string(CaseFormatVersion + 1)), TCaseFault::NewerVersion,
+         "version"},
         {"version zero", WithField("version", "0"), TCaseFault::BadVersion, "version"},
         {"version fraction", WithField("version", "1.5"), TCaseFault::BadVersion, "version"},
         {"version text", WithField("version", "\"1\""), TCaseFault::BadVersion, "version"},
@@ -193,11 +209,11 @@ TEST(CaseFileTest, TheKindOfPressureRoundTripsAndDefaultsToFixed) {
         {TPressureLoad::Central, "\"pressure_load\": \"central\""},
     };
     for (const auto& k : kinds) {
-        const std::string text = WriteCase({kDefaults, k.kind});
+        const std::string text = WriteCase(CaseWith(kDefaults, k.kind));
         EXPECT_NE(text.find(k.written), std::string::npos) << text;
         const TCase read = ReadCase(text);
-        EXPECT_EQ(read.pressureLoad, k.kind) << k.written;
-        ExpectSameBits(read.values, kDefaults);
+        EXPECT_EQ(read.params.PressureLoad, k.kind) << k.written;
+        ExpectSameBits(ValuesOf(read), kDefaults);
     }
     // Version 1 had neither the field nor any other than the nine inputs.
     std::string versionOne = WithField("pressure_load", "");
@@ -213,8 +229,8 @@ TEST(CaseFileTest, TheKindOfPressureRoundTripsAndDefaultsToFixed) {
     };
     for (const auto& row : rows) {
         const TCase read = ReadCase(row.text);
-        EXPECT_EQ(read.pressureLoad, row.kind) << row.name;
-        ExpectSameBits(read.values, kDefaults);
+        EXPECT_EQ(read.params.PressureLoad, row.kind) << row.name;
+        ExpectSameBits(ValuesOf(read), kDefaults);
     }
 }
 
@@ -254,11 +270,11 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "кольцо \"1\".json";
-    std::ofstream(path, std::ios::binary) << WriteCase({kDefaults, TPressureLoad::Central});
+    std::ofstream(path, std::ios::binary) << WriteCase(CaseWith(kDefaults, TPressureLoad::Central));
     const TCase read = ReadCaseFile(path);
-    ExpectSameBits(read.values, kDefaults);
-    EXPECT_EQ(read.pressureLoad, TPressureLoad::Central);
-    std::ofstream(path, std::ios::binary) << WriteCase({.values = kDefaults, .phase = {true, 0}});
+    ExpectSameBits(ValuesOf(read), kDefaults);
+    EXPECT_EQ(read.params.PressureLoad, TPressureLoad::Central);
+    std::ofstream(path, std::ios::binary) << WriteCase(CaseWith(kDefaults, TPressureLoad::Fixed, {true, 0}));
     EXPECT_TRUE(ReadCaseFile(path).phase.peak);
 
     std::ofstream(path, std::ios::binary) << std::string(3 * CaseFileMaxBytes, '{');

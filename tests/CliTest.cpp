@@ -328,8 +328,7 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
 // before it is overridden by it; --csv writes the complex amplitudes whatever the case's phase.
 TEST(CliTest, CaseFilesCarryThePhase) {
     TCase c;
-    c.values = InputValues(TRingParams{});
-    c.values[static_cast<int>(TBox::Ew)] = 107.804;
+    c.params.w = 107.804;
     c.phase = TPhase{true, 0};
     const TTemporaryFile file("peak.json", WriteCase(c));
     const std::string peak = Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out;

@@ -58,12 +58,19 @@ protected:
         return {p.So, p.Jn, p.E, p.G, p.d, p.R, p.Q, p.w, p.P};
     }
     void Reset() {
-        const std::array<QString, 9> defaults = DefaultBoxTexts(ww->Calc().separator);
+        const std::array<QString, InputCount> defaults = DefaultBoxTexts(ww->Calc().separator);
         QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
         for (int i = 0; i < 9; ++i) boxes[i]->setText(defaults[i]);
         Start();
     }
 };
+
+// A case of the nine numbers of the first version, every later input at its default.
+TCase CaseOfValues(const TCaseValues& values) {
+    TCase c;
+    SetInputValues(c.params, values);
+    return c;
+}
 
 void ExpectSameBits(const TCaseValues& a, const TCaseValues& b, const char* name) {
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -110,8 +117,8 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     const QString path = PathOf("a.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QByteArray::fromStdString(WriteCase({{1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}})));
+    file.write(QByteArray::fromStdString(
+        WriteCase(CaseOfValues({1.234567e-3, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 354.25, 100}))));
     file.close();
     ASSERT_TRUE(ww->OpenCase(path));
     EXPECT_EQ(ww->e1->text(), Loc("1.23e-03"));
@@ -121,12 +128,12 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
 }
 
 TEST_F(ExportTest, BadCaseFileChangesNothing) {
-    const std::string good = WriteCase({{0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}});
+    const std::string good = WriteCase(CaseOfValues({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}));
     std::string missing = good;
     missing.erase(missing.find("  \"Q_N\""),
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
+    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
     std::string badPhase = good;
     badPhase.replace(badPhase.find("\n}"), 2, ",\n  \"phase_deg\": \"max\"\n}");
     std::string infinite = good;

@@ -59,7 +59,7 @@ inline TWindowRun WindowRun(std::optional<TBox> box = std::nullopt, const std::s
     TCalcRun calc(".");
     calc.WriteDefaults(host);
     if (box) host.SetBoxText(*box, text);
-    host.SetPressureLoadChoice(kind);
+    host.SetPressureLoad(kind);
     TRecordingCanvas canvas;
     calc.Run(host, canvas, PictureWidth, PictureHeight);
     return {calc.params, calc.solver.Nodes};

@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, KeysByFocusedBox) {
         {"Ctrl+Shift+keypad +", Qt::Key_Plus, ctrl | shift | pad, {Nothing, Nothing, Nothing, Nothing}},
     };
     // clang-format on
-    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    const std::array<QString, InputCount> defaults = DefaultBoxTexts(Calc().separator);
     QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
     std::vector<std::pair<QWidget*, TColumn>> targets;
     for (int i = 0; i < 7; ++i) targets.push_back({boxes[i], ParameterBox});
@@ -543,7 +543,7 @@ TEST_F(MainWindowTest, FloatingPointFaultNamesItsStage) {
         {ww->e6, "0", "при рисовании схемы нагружения"},
         {ww->Ew, "1e200", "при динамическом расчёте вынужденных колебаний"},
     };
-    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    const std::array<QString, InputCount> defaults = DefaultBoxTexts(Calc().separator);
     for (const Case& c : cases) {
         messages.clear();
         c.box->setText(Loc(c.text));
@@ -672,7 +672,7 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
     Key(Qt::Key_F1, Qt::NoModifier);
     ASSERT_TRUE(help->isVisible());
     const QString text = help->Text->toPlainText();
-    const std::array<QString, 9> defaults = DefaultBoxTexts(Calc().separator);
+    const std::array<QString, InputCount> defaults = DefaultBoxTexts(Calc().separator);
     for (TBox box : AllBoxes) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(InputText(box).quantity))) << InputText(box).name;
         EXPECT_TRUE(text.contains(defaults[static_cast<int>(box)])) << InputText(box).name;

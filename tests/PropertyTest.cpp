@@ -145,6 +145,8 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
 
     for (int set = 0; set < sets; ++set) {
         THeadlessHost host;
+        // The model window's inputs at their defaults; the nine drawn below.
+        calc.WriteDefaults(host);
         // A negative section, stiffness, density or radius is refused before anything is computed:
         // most sets take the magnitude there, so that the run itself is exercised; every tenth keeps
         // the signs drawn.
@@ -164,8 +166,11 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
 
         // The parameter set the texts stand for, parsed as the run parses them.
         TRingParams params;
-        for (const TInput& b : Inputs)
-            params.*b.field = ParseNumber(host.texts[static_cast<int>(b.box)], calc.separator);
+        for (const TInput& b : Inputs) {
+            const std::string& text = host.texts[static_cast<int>(b.box)];
+            SetInputValue(params, b,
+                          b.optional && text.empty() ? std::nullopt : std::optional(ParseNumber(text, calc.separator)));
+        }
         std::optional<TBox> negative;
         try {
             RefuseNegativeInputs(params);
@@ -183,7 +188,7 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
                 ASSERT_EQ(e.Box(), *negative) << description;
             }
             const THeadlessHost typed = host;
-            const TInputValues before = InputValues(calc.params);
+            const TRingParams before = calc.params;
             const std::vector<TNodeRec> nodes = calc.solver.Nodes;
             try {
                 calc.Run(host, unused, PictureWidth, PictureHeight);
@@ -192,10 +197,7 @@ TEST(PropertyTest, RandomParameterSetsCompleteOrFault) {
                 ASSERT_EQ(e.Box(), *negative) << description;
             }
             ASSERT_EQ(host.texts, typed.texts) << description;
-            for (int i = 0; i < InputCount; ++i)
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(InputValues(calc.params)[i]),
-                          std::bit_cast<std::uint64_t>(before[i]))
-                    << description;
+            ASSERT_TRUE(SameInputs(calc.params, before)) << description;
             ASSERT_EQ(NodeTableDifference(nodes, calc.solver.Nodes), "") << description;
             ASSERT_TRUE(unused.lines.empty() && unused.fills.empty()) << description;
             continue;

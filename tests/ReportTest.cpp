@@ -90,11 +90,11 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     const QStringList lines = squeezed.split('\n');
     const std::string sep = Separator();
 
-    // Every input on a line of its own with its value in full and its unit.
+    // Every input of the main window on a line of its own with its value in full and its unit.
     const TInputValues values = InputValues(report.run.params);
-    for (TBox box : AllBoxes) {
-        const TQuantityText q = InputText(box);
-        const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], sep));
+    for (int i = 0; i < MainWindowInputCount; ++i) {
+        const TQuantityText q = InputText(Inputs[i].box);
+        const QString value = QString::fromStdString(ExactNumber(values[i], sep));
         const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
             return line.startsWith(QString::fromUtf8(q.name) + " ") && line.contains(QString::fromUtf8(q.quantity)) &&
                    line.contains(" " + value + " ") && line.endsWith(" " + QString::fromUtf8(q.unit));
@@ -141,8 +141,9 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     ASSERT_GE(open, 0);
     ASSERT_GT(close, open);
     const TCase back = ReadCase(text.mid(open, close + 2 - open).toStdString());
-    EXPECT_EQ(std::memcmp(back.values.data(), values.data(), sizeof values), 0);
-    EXPECT_EQ(back.pressureLoad, report.run.params.PressureLoad);
+    const TInputValues backValues = InputValues(back.params);
+    EXPECT_EQ(std::memcmp(backValues.data(), values.data(), sizeof values), 0);
+    EXPECT_EQ(back.params.PressureLoad, report.run.params.PressureLoad);
 
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("ringvib, версия " RINGVIB_TEST_VERSION)));
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Дата: 14.03.2025 09:26:53 UTC")));
@@ -164,9 +165,9 @@ TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
     const QString text = PdfText(Write(report));
     const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
     ASSERT_GE(open, 0);
-    const TCaseValues back = ReadCase(text.mid(open, close + 2 - open).toStdString()).values;
+    const TCaseValues back = InputValues(ReadCase(text.mid(open, close + 2 - open).toStdString()).params);
     const TInputValues values = InputValues(params);
-    for (int i = 0; i < InputCount; ++i)
+    for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back[i]), std::bit_cast<std::uint64_t>(values[i])) << Inputs[i].name;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/HelpWindow.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -38,16 +40,38 @@ QString Table(const QStringList& header, const QString& rows) {
     return "<table border=1 cellspacing=0 cellpadding=3>" + head + "</tr>" + rows + "</table>";
 }
 
-QString InputsTable(const std::string& separator) {
-    const std::array<QString, 9> defaults = DefaultBoxTexts(separator);
+// The inputs of one group (or of the main window's two), each with its default.
+QString InputRows(const std::string& separator, std::initializer_list<TInputGroup> groups) {
+    const std::array<QString, InputCount> defaults = DefaultBoxTexts(separator);
     QString rows;
-    for (TBox box : AllBoxes) {
-        const TQuantityText& q = InputText(box);
-        rows += Row({"<b>" + U(q.name) + "</b>", U(q.quantity), U(q.unit), defaults[static_cast<int>(box)]});
+    for (const TInput& input : Inputs) {
+        if (std::find(groups.begin(), groups.end(), input.group) == groups.end()) continue;
+        const TQuantityText& q = InputText(input.box);
+        rows += Row({"<b>" + U(q.name) + "</b>", U(q.quantity), U(q.unit),
+                     input.optional ? U(input.emptyText) : defaults[static_cast<int>(input.box)]});
     }
+    for (const TChoice& choice : Choices) {
+        if (std::find(groups.begin(), groups.end(), choice.group) == groups.end()) continue;
+        QStringList values;
+        for (std::size_t i = 0; i < choice.count; ++i) values << "«" + U(choice.text(i).windowText) + "»";
+        rows += Row({"<b>" + U(choice.label) + "</b>", U(choice.quantity) + ": " + values.join(", "), "",
+                     U(choice.text(choice.get(TRingParams{})).windowText)});
+    }
+    return rows;
+}
+
+QString InputsTable(const std::string& separator, std::initializer_list<TInputGroup> groups) {
     return Table(
         {Tr("ringvib", "поле"), Tr("ringvib", "величина"), Tr("ringvib", "единица"), Tr("ringvib", "по умолчанию")},
-        rows);
+        InputRows(separator, groups));
+}
+
+// The model window's inputs, group by group.
+QString ModelWindowTables(const std::string& separator) {
+    QString html;
+    for (TInputGroup group : ModelWindowGroups)
+        html += "<h3>" + U(InputGroupTitle(group)) + "</h3>" + InputsTable(separator, {group});
+    return html;
 }
 
 QString ResultColumnsTable() {
@@ -93,7 +117,8 @@ QString KeysTable(const std::string& separator) {
         rows += Row({U(step.keys), U(step.help).arg(StepText(step.step, separator))});
     rows += U(kOtherKeys).arg(QString::fromStdString(separator));
     for (const TPictureMenuEntry& entry : PictureMenu) {
-        if (entry.keys == QKeyCombination() || entry.keys == QKeyCombination(Qt::Key_F6)) continue;
+        // A function key is listed once, above.
+        if (entry.keys == QKeyCombination() || IsFunctionKey(entry.keys)) continue;
         rows += Row({KeyText(entry.keys), U(entry.text).remove(QChar(0x2026)) + " — " + U(entry.help)});
     }
     return Table({Tr("ringvib", "клавиши"), Tr("ringvib", "действие")}, rows);
@@ -115,13 +140,27 @@ QString PictureMenuTable() {
     return Table({Tr("ringvib", "пункт"), Tr("ringvib", "клавиши"), Tr("ringvib", "действие")}, rows);
 }
 
-// The case file's fields: the input table's names in a case file, with their quantities.
+// The case file's fields, as the case file's own table lists them: the key, the window's field and what
+// it is, and the version of the format that brought it.
 QString CaseFieldsTable() {
     QString rows;
-    for (TBox box : AllBoxes)
-        rows +=
-            Row({"<code>" + U(InputOf(box).caseKey) + "</code>", U(InputText(box).name), U(InputText(box).quantity)});
-    return Table({Tr("ringvib", "поле файла"), Tr("ringvib", "поле окна"), Tr("ringvib", "величина")}, rows);
+    for (const TCaseField& field : CaseFields()) {
+        QString name, quantity;
+        if (field.input) {
+            name = U(InputText(field.input->box).name);
+            quantity = U(InputText(field.input->box).quantity);
+        } else if (field.choice) {
+            name = U(field.choice->label);
+            quantity = U(field.choice->quantity);
+        } else {
+            name = Tr("ringvib", "Фаза θ");
+            quantity = Tr("ringvib", "фаза картины, градусы, или «peak» — по максимуму");
+        }
+        rows += Row({"<code>" + U(field.key) + "</code>", name, quantity, QString::number(field.sinceVersion)});
+    }
+    return Table(
+        {Tr("ringvib", "поле файла"), Tr("ringvib", "поле окна"), Tr("ringvib", "величина"), Tr("ringvib", "с версии")},
+        rows);
 }
 
 QString RangeRowText(const TRangeSpec& spec) {
@@ -282,7 +321,11 @@ QString HelpHtml(const std::string& separator) {
                       "<p>Окна программы: главное окно (рисунок слева, поля справа), список результатов (F4), "
                       "окно резонансной кривой с двумя вкладками (F5) и эта справка (F1).</p>"
                       "<h2>Исходные данные</h2>");
-    html += InputsTable(separator);
+    html += InputsTable(separator, {TInputGroup::Ring, TInputGroup::Operating});
+    html += Tr("ringvib", "<p>Окно «Модель» (F8 или пункт «Модель…» меню рисунка) держит остальные исходные "
+                          "величины; каждый расчёт читает их так же, как поля главного окна, и файл расчёта их "
+                          "хранит.</p>");
+    html += ModelWindowTables(separator);
     html += U(kValues).arg(QString::fromStdString(separator),
                            QString::fromStdString(FormatNumber(SolveThreshold, TNumberFormat::General, separator)));
     html +=

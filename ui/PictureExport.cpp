@@ -130,20 +130,32 @@ const TPalette& PicturePalette(TPictureColours colours, bool forPaper) {
 }
 
 QString PictureParameterText(const TRingParams& params, const std::string& separator) {
-    QStringList lines[2];
-    for (TBox box : AllBoxes) {
-        const int i = static_cast<int>(box);
-        const TQuantityText& q = InputText(box);
+    const TRingParams defaults;
+    QStringList lines[3];
+    for (const TInput& input : Inputs) {
+        const std::optional<double> value = InputValue(params, input);
+        // The model window's inputs only where they are not their defaults: the picture of a ring of
+        // today's model keeps its text.
+        if (input.pictureLine == 3 && IsDefault(params, input)) continue;
+        const TQuantityText& q = InputText(input.box);
         QString entry =
             QString::fromUtf8("%1 = %2 %3")
-                .arg(Tr("ringvib", q.name), QString::fromStdString(ExactNumber(params.*Inputs[i].field, separator)),
+                .arg(Tr("ringvib", q.name),
+                     value ? QString::fromStdString(ExactNumber(*value, separator)) : Tr("ringvib", input.emptyText),
                      Tr("ringvib", q.unit));
         // The pressure with the way it acts.
-        if (box == TBox::eT)
+        if (input.box == TBox::eT)
             entry += QString::fromUtf8(" (%1)").arg(Tr("ringvib", PressureLoadName(params.PressureLoad).windowText));
-        lines[i < 5 ? 0 : 1] << entry;
+        lines[input.pictureLine - 1] << entry.trimmed();
     }
-    return lines[0].join("   ") + "\n" + lines[1].join("   ");
+    for (const TChoice& choice : Choices) {
+        // The kind of pressure stands beside P; the others where they are not their defaults.
+        if (choice.id == TChoiceId::PressureLoad || choice.get(params) == choice.get(defaults)) continue;
+        lines[2] << Tr("ringvib", choice.quantity) + ": " + Tr("ringvib", choice.text(choice.get(params)).windowText);
+    }
+    QString text = lines[0].join("   ") + "\n" + lines[1].join("   ");
+    if (!lines[2].isEmpty()) text += "\n" + lines[2].join("   ");
+    return text;
 }
 
 QString PictureText(const TPictureContent& content) {

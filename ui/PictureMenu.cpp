@@ -1,7 +1,7 @@
 #include "ui/PictureMenu.h"
 #include "ui/Tr.h"
 
-const std::array<TPictureMenuEntry, 8> PictureMenu{{
+const std::array<TPictureMenuEntry, 9> PictureMenu{{
     {TPictureAction::SavePicture, QT_TRANSLATE_NOOP("ringvib", "Сохранить рисунок…"), Qt::CTRL | Qt::Key_S,
      QT_TRANSLATE_NOOP("ringvib", "рисунок последнего завершённого расчёта в файл; формат — по окончанию имени"),
      false},
@@ -20,9 +20,13 @@ const std::array<TPictureMenuEntry, 8> PictureMenu{{
      QT_TRANSLATE_NOOP("ringvib", "цвета сохраняемого, копируемого и печатаемого рисунка (см. ниже)"), false},
     {TPictureAction::Animation, QT_TRANSLATE_NOOP("ringvib", "Анимация"), QKeyCombination(Qt::Key_F6),
      QT_TRANSLATE_NOOP("ringvib", "движение кольца на рисунке; отмечено, пока кольцо движется"), false},
+    {TPictureAction::ModelWindow, QT_TRANSLATE_NOOP("ringvib", "Модель…"), QKeyCombination(Qt::Key_F8),
+     QT_TRANSLATE_NOOP("ringvib",
+                       "окно остальных исходных величин модели: сечение, нагрузка, закрепление, демпфирование"),
+     false},
     {TPictureAction::SaveCase, QT_TRANSLATE_NOOP("ringvib", "Сохранить расчёт…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-     QT_TRANSLATE_NOOP(
-         "ringvib", "девять исходных величин в файл расчёта (JSON); поле с ошибкой называется до выбора имени файла"),
+     QT_TRANSLATE_NOOP("ringvib",
+                       "все исходные величины в файл расчёта (JSON); поле с ошибкой называется до выбора имени файла"),
      true},
     {TPictureAction::OpenCase, QT_TRANSLATE_NOOP("ringvib", "Открыть расчёт…"), Qt::CTRL | Qt::Key_O,
      QT_TRANSLATE_NOOP("ringvib",

@@ -5,7 +5,17 @@
 #include <QKeyCombination>
 #include <array>
 
-enum class TPictureAction { SavePicture, CopyPicture, Print, Report, Colours, Animation, SaveCase, OpenCase };
+enum class TPictureAction {
+    SavePicture,
+    CopyPicture,
+    Print,
+    Report,
+    Colours,
+    Animation,
+    ModelWindow,
+    SaveCase,
+    OpenCase
+};
 
 struct TPictureMenuEntry {
     TPictureAction action;
@@ -15,7 +25,7 @@ struct TPictureMenuEntry {
     bool separatorBefore; // a line above it in the menu
 };
 
-extern const std::array<TPictureMenuEntry, 8> PictureMenu;
+extern const std::array<TPictureMenuEntry, 9> PictureMenu;
 
 // The entry of an action.
 const TPictureMenuEntry& PictureMenuEntry(TPictureAction action);

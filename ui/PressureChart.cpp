@@ -32,12 +32,6 @@ namespace {
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
 
-// The inputs that move a resonance: all but the pressure and the frequency of the main window.
-bool SameRing(const TRingParams& a, const TRingParams& b) {
-    return a.So == b.So && a.Jn == b.Jn && a.E == b.E && a.G == b.G && a.d == b.d && a.R == b.R && a.N == b.N &&
-           a.Q == b.Q && a.PressureLoad == b.PressureLoad;
-}
-
 // "4·E·Jn/R³": the thin ring's critical pressure of the oval mode under a pressure of that kind.
 QString CriticalFormula(TPressureLoad kind, const std::string& separator) {
     return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator)) +

@@ -235,17 +235,36 @@ QString Num(double value, TNumberFormat format, const TReportRun& run) {
     return QString::fromStdString(FormatNumber(value, format, run.separator));
 }
 
+// The material's damping the run used: Kelvin-Voigt with its two retardation times, or the loss factor.
+QString MaterialDampingText(const TReportRun& r) {
+    if (r.params.Eta)
+        return Tr("ringvib", "материал с коэффициентом потерь η = %1: модули X·(1 + iη) на любой частоте")
+            .arg(Num(*r.params.Eta, TNumberFormat::General, r));
+    if (r.params.TauE == r.params.TauG)
+        return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G")
+            .arg(Num(r.params.TauE, TNumberFormat::General, r));
+    return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G")
+        .arg(Num(r.params.TauE, TNumberFormat::General, r), Num(r.params.TauG, TNumberFormat::General, r));
+}
+
 void InputsSection(TReportPages& pages, const TReportRun& run) {
     pages.Heading(Tr("ringvib", "Исходные данные"));
     QList<QStringList> rows;
-    const TInputValues values = InputValues(run.params);
-    for (TBox box : AllBoxes) {
-        const TQuantityText q = InputText(box);
+    // The main window's inputs always; the model window's where they are not their defaults (the
+    // damping the model then uses is stated below in any case), so that the picture keeps its place
+    // on the first page.
+    for (const TInput& input : Inputs) {
+        if (input.pictureLine == 3 && IsDefault(run.params, input)) continue;
+        const TQuantityText q = InputText(input.box);
+        const std::optional<double> value = InputValue(run.params, input);
         rows.append({U(q.name), U(q.quantity),
-                     QString::fromStdString(ExactNumber(values[static_cast<int>(box)], run.separator)), U(q.unit)});
+                     value ? QString::fromStdString(ExactNumber(*value, run.separator)) : U(input.emptyText),
+                     U(q.unit)});
     }
-    // The inputs the window has beside the nine boxes.
-    rows.append({U("—"), Tr("ringvib", "вид давления"), U(PressureLoadName(run.params.PressureLoad).windowText), ""});
+    // The choices beside the boxes.
+    for (const TChoice& choice : Choices)
+        if (choice.id == TChoiceId::PressureLoad || choice.get(run.params) != choice.get(TRingParams{}))
+            rows.append({U("—"), U(choice.quantity), U(choice.text(choice.get(run.params)).windowText), ""});
     pages.Table(
         {Tr("ringvib", "величина"), Tr("ringvib", "смысл"), Tr("ringvib", "значение"), Tr("ringvib", "единица")}, rows,
         {0.11, 0.45, 0.32, 0.12});
@@ -256,14 +275,14 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
         Tr("ringvib",
            "Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). "
            "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести "
-           "движений; материал по Кельвину — Фойгту, время запаздывания %5 с для E и для G. Давление входит "
+           "движений; %5. Давление входит "
            "в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё "
            "и жёсткостью нагрузки). Частоты до %6 рад/с "
            "включительно не рассчитываются. Показаны действительные части комплексных амплитуд.")
             .arg(r.params.N)
             .arg(r.params.N + 1)
             .arg(LoadNodeIndex(r.params.N))
-            .arg(Num(NodeDamping, TNumberFormat::General, r), Num(RetardationTime, TNumberFormat::General, r),
+            .arg(Num(r.params.NodeDamp, TNumberFormat::General, r), MaterialDampingText(r),
                  Num(SolveThreshold, TNumberFormat::General, r)),
         Font(8.5)); // the table's size: the picture still fits under it on the first page
 }
@@ -433,7 +452,7 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
 }
 
 void CaseSection(TReportPages& pages, const TReportRun& run) {
-    QString text = QString::fromStdString(WriteCase(CaseOf(run.params)));
+    QString text = QString::fromStdString(WriteCase(CaseOf(run.params, run.phase)));
     if (text.endsWith('\n')) text.chop(1);
     const QStringList lines = text.split('\n');
     // The case in one piece, on the page of its heading.
@@ -560,7 +579,7 @@ int ReportCommand(const QStringList& arguments) {
     TPhase phase;
     if (!caseFile.isEmpty()) {
         try {
-            const TCase c = ReadCaseFile(std::filesystem::path(QFile::encodeName(caseFile).toStdString()));
+            const TCase c = OpenCase(std::filesystem::path(QFile::encodeName(caseFile).toStdString()));
             SetCaseInputs(params, c);
             phase = c.phase;
         } catch (const TCaseError& e) {

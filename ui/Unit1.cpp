@@ -114,6 +114,7 @@ Tww::Tww(QWidget* parent)
 
 Tww::~Tww() {
     qApp->removeEventFilter(this);
+    delete MW;
     delete HW;
     delete RW;
     delete SSS;
@@ -155,18 +156,22 @@ void Tww::CreateControls() {
     }
 
     // The kind of pressure, in the group box under Q: the pressure's own colour, since it says how P acts.
-    L10 = MakeLabel(GB, "L10", Tr("ringvib", "Давление Р:"), kNavy, true);
+    const TChoice& pressureLoad = ChoiceOf(TChoiceId::PressureLoad);
+    L10 = MakeLabel(GB, "L10", Tr("ringvib", pressureLoad.label), kNavy, true);
     cP = new QComboBox(GB);
     cP->setObjectName("cP");
-    for (const TPressureLoadName& kind : PressureLoadNames)
-        cP->addItem(Tr("ringvib", kind.windowText), static_cast<int>(kind.kind));
+    for (std::size_t i = 0; i < pressureLoad.count; ++i)
+        cP->addItem(Tr("ringvib", pressureLoad.text(i).windowText), static_cast<int>(i));
     cP->resize(181, 22);
     SetTextColor(cP, kNavy);
-    cP->setToolTip(Tr("ringvib", "Как давление P следует за колеблющейся стенкой:\n"
-                                 "постоянного направления — сила на каждом участке сохраняет направление;\n"
-                                 "следящее (жидкость) — остаётся нормальной к изогнутой стенке;\n"
-                                 "к центру — всегда направлена к центру кольца.\n"
-                                 "Действует со следующего расчёта (Start). По умолчанию: постоянного направления"));
+    cP->setToolTip(Tr("ringvib", pressureLoad.tip));
+
+    // The inputs beyond the specified boxes, in a window of their own that the input tables lay out.
+    MW = new TModelWindow(calc_.separator);
+    for (const TInput& input : Inputs) {
+        if (QLineEdit* box = MW->Box(input.box)) boxes_[static_cast<int>(input.box)] = box;
+    }
+    connect(MW, &TModelWindow::runRequested, this, [this] { bSClick(); });
 
     const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", Tr("ringvib", "Частота   w"), kNavy, true);
@@ -225,7 +230,7 @@ void Tww::CreateControls() {
     setTabOrder(previous, cP);
     setTabOrder(cP, eF);
 
-    for (TBox box : AllBoxes) BoxWidget(box)->setToolTip(BoxToolTip(box, calc_.separator));
+    for (int i = 0; i < MainWindowInputCount; ++i) boxes_[i]->setToolTip(BoxToolTip(Inputs[i].box, calc_.separator));
     bS->setToolTip(Tr("ringvib", "Расчёт: щелчок, Enter или пробел\nF1 — справка"));
 }
 
@@ -303,6 +308,7 @@ void Tww::closeEvent(QCloseEvent* event) {
     SSS->close();
     RW->close();
     HW->close();
+    MW->close();
     QWidget::closeEvent(event);
 }
 
@@ -360,6 +366,15 @@ void Tww::StepDown(QLineEdit* box) {
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
 
+void Tww::ShowModelWindow() {
+    // Beside the main window, as the resonance window opens, never over its boxes.
+    if (!MW->isVisible()) {
+        MW->adjustSize();
+        PlaceClearOfWindowOf(MW, Im, RW);
+    }
+    MW->Open();
+}
+
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
     if (!calc_.hasResults) {
@@ -392,6 +407,9 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
             break;
         case TWindowAction::Animation:
             animation_->Toggle();
+            break;
+        case TWindowAction::ModelWindow:
+            ShowModelWindow();
             break;
         }
         return true;
@@ -436,13 +454,17 @@ bool Tww::bSKeyDown(QKeyEvent* event) {
 }
 
 bool Tww::IsParameterBox(const QObject* object) const {
-    const auto ringEnd = boxes_.begin() + RingInputCount;
-    return std::find(boxes_.begin(), ringEnd, object) != ringEnd;
+    // The constants of the ring and those of the model window, where Shift + "=" types an exponent's sign.
+    for (int i = 0; i < InputCount; ++i) {
+        const bool constant = i < RingInputCount || i >= MainWindowInputCount;
+        if (constant && boxes_[i] == object) return true;
+    }
+    return false;
 }
 
 bool Tww::TypesKeypadSeparator(QObject* watched, const QKeyEvent* key) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box || (box->window() != this && box->window() != RW)) return false;
+    if (!box || (box->window() != this && box->window() != RW && box->window() != MW)) return false;
     if (!(key->modifiers() & Qt::KeypadModifier) || (key->key() != Qt::Key_Period && key->key() != Qt::Key_Comma))
         return false;
     // The keypad's decimal key types what the keyboard layout says ("." on a US layout), which a
@@ -463,7 +485,9 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         // The keys of this window work in every window of the program: in the resonance window but for
         // what types into its boxes, in the result list and in the help.
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
-        if (widget && (widget->window() == SSS || widget->window() == HW) && FormKeyDown(key, watched)) return true;
+        if (widget && (widget->window() == SSS || widget->window() == HW || widget->window() == MW) &&
+            FormKeyDown(key, watched))
+            return true;
         if (widget && widget->window() == this) {
             if (FormKeyDown(key, watched)) return true;
             if ((watched == Ew || watched == eT || watched == eF || watched == eF->lineEdit()) && eTKeyDown(key))
@@ -500,9 +524,14 @@ void Tww::ShowPhaseAngle() {
     LFp->adjustSize();
 }
 
-TPressureLoad Tww::PressureLoadChoice() { return static_cast<TPressureLoad>(cP->currentData().toInt()); }
+QComboBox* Tww::ChoiceWidget(TChoiceId id) const { return id == TChoiceId::PressureLoad ? cP : MW->ChoiceBox(id); }
 
-void Tww::SetPressureLoadChoice(TPressureLoad kind) { cP->setCurrentIndex(cP->findData(static_cast<int>(kind))); }
+std::size_t Tww::Choice(TChoiceId id) { return static_cast<std::size_t>(ChoiceWidget(id)->currentData().toInt()); }
+
+void Tww::SetChoice(TChoiceId id, std::size_t value) {
+    QComboBox* box = ChoiceWidget(id);
+    box->setCurrentIndex(box->findData(static_cast<int>(value)));
+}
 
 void Tww::FocusStart() {
     if (!bS->hasFocus()) bS->setFocus();

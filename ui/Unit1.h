@@ -18,6 +18,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/LB_Result.h"
 #include "ui/LegendPanel.h"
+#include "ui/ModelWindow.h"
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
@@ -30,7 +31,8 @@
 class Tww : public QWidget, private TRunHost {
     Q_OBJECT
 
-    // The nine input boxes in the order of the input table (view/Inputs.h).
+    // The box of every input in the order of the input table (view/Inputs.h): the nine of this window,
+    // then those of the model window.
     std::array<QLineEdit*, InputCount> boxes_{};
 
 public:
@@ -45,6 +47,7 @@ public:
     TSSS* ResultWindow() const { return SSS; }
     TResonanceWindow* ResonanceWindow() const { return RW; }
     THelpWindow* HelpWindow() const { return HW; }
+    TModelWindow* ModelWindow() const { return MW; }
 
     // Controls, named as in the design.
     QFrame* Pa;
@@ -138,6 +141,7 @@ private:
     // After a run: the angle the peak came to, under the control (nothing after a failed run).
     void ShowPhaseAngle();
     void ShowResonanceWindow();
+    void ShowModelWindow();
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
     void Perform(const std::function<void(TCanvas&)>& action);
@@ -145,8 +149,10 @@ private:
     // TRunHost
     std::string BoxText(TBox box) override;
     void SetBoxText(TBox box, const std::string& text) override;
-    TPressureLoad PressureLoadChoice() override;
-    void SetPressureLoadChoice(TPressureLoad kind) override;
+    std::size_t Choice(TChoiceId id) override;
+    void SetChoice(TChoiceId id, std::size_t value) override;
+    // The control of a choice: cP here, the others in the model window.
+    QComboBox* ChoiceWidget(TChoiceId id) const;
     std::string PhaseText() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
@@ -160,8 +166,8 @@ private:
     // The submenu of the picture's colours, and what the other entries of the picture's menu do.
     void CreateColoursMenu(const QString& text);
     void PictureMenuAction(TPictureAction action);
-    // The case of the nine boxes and the kind of pressure, or a message naming the box a run would
-    // refuse (the focus goes there).
+    // The case of every box, the choices and the phase, or a message naming the box a run would refuse
+    // (the focus goes there).
     std::optional<TCase> CaseFromBoxes();
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
@@ -184,6 +190,7 @@ private:
     TSSS* SSS;
     TResonanceWindow* RW;
     THelpWindow* HW;
+    TModelWindow* MW;
     TReporter reporter_;
     bool shownOnce_ = false;
 

@@ -150,6 +150,9 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Animation:
         animation_->Toggle();
         break;
+    case TPictureAction::ModelWindow:
+        ShowModelWindow();
+        break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
         const std::optional<TCase> c = CaseFromBoxes();
@@ -238,38 +241,19 @@ void Tww::PrintPicture() {
 }
 
 std::optional<TCase> Tww::CaseFromBoxes() {
-    TCase c;
-    c.pressureLoad = PressureLoadChoice();
     QLineEdit* bad = nullptr;
     QString message;
-    for (TBox box : AllBoxes) {
-        const QString text = BoxWidget(box)->text();
-        try {
-            c.values[static_cast<int>(box)] = ParseNumber(text.toStdString(), calc_.separator);
-        } catch (const TConvertError&) {
-            bad = BoxWidget(box);
-            message = ConvertErrorMessage(box, text, calc_.separator);
-            break;
-        }
-    }
-    if (!bad) {
-        try {
-            TRingParams params;
-            SetInputValues(params, c.values);
-            RefuseNegativeInputs(params);
-        } catch (const TNegativeInput& e) {
-            bad = BoxWidget(e.Box());
-            message = NegativeConstantMessage(e.Box(), bad->text());
-        }
-    }
-    if (!bad) {
-        try {
-            c.phase = ParsePhase(PhaseText(), calc_.separator);
-            return c;
-        } catch (const TConvertError&) {
-            bad = eF->lineEdit();
-            message = PhaseConvertErrorMessage(eF->currentText(), calc_.separator);
-        }
+    try {
+        return calc_.BoxesCase(*this);
+    } catch (const TBoxConvertError& e) {
+        bad = BoxWidget(e.Box());
+        message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
+    } catch (const TNegativeInput& e) {
+        bad = BoxWidget(e.Box());
+        message = NegativeConstantMessage(e.Box(), bad->text());
+    } catch (const TPhaseConvertError& e) {
+        bad = eF->lineEdit();
+        message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
     }
     reporter_(windowTitle(), Tr("ringvib", "Расчёт не сохранён. ") + message);
     // The user goes on where the fault is, as after a run.
@@ -296,28 +280,22 @@ bool Tww::WriteCaseFile(const QString& fileName, const TCase& c) {
 
 bool Tww::OpenCase(const QString& fileName) {
     TCase c;
-    const TCaseValues& values = c.values;
     try {
-        c = ReadCaseFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
         // A value no run would take is a bad file like any other: the boxes stay as they are.
-        TRingParams params;
-        SetInputValues(params, values);
-        RefuseNegativeInputs(params);
+        c = ::OpenCase(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
     } catch (const TCaseError& e) {
-        reporter_(windowTitle(), CaseErrorMessage(fileName, e));
-        return false;
-    } catch (const TNegativeInput& e) {
-        reporter_(windowTitle(), NegativeCaseValueMessage(fileName, e.Box(), values, calc_.separator));
+        reporter_(windowTitle(), CaseErrorMessage(fileName, e, calc_.separator));
         return false;
     }
     caseFile_ = QFileInfo(fileName).fileName();
     case_ = c;
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
-    // their display formats like every run.
-    for (TBox box : AllBoxes) {
-        SetBoxText(box, ExactNumber(values[static_cast<int>(box)], calc_.separator));
+    // their display formats like every run; an optional input left empty in the file, empty.
+    for (const TInput& input : Inputs) {
+        const std::optional<double> value = InputValue(c.params, input);
+        SetBoxText(input.box, value ? ExactNumber(*value, calc_.separator) : std::string());
     }
-    SetPressureLoadChoice(c.pressureLoad);
+    for (const TChoice& choice : Choices) SetChoice(choice.id, choice.get(c.params));
     SetPhase(c.phase);
     bSClick();
     return true;

@@ -9,7 +9,7 @@
 
 #include "ui/StepKeys.h"
 
-enum class TWindowAction { Help, ResultList, ResonanceCurve, Animation };
+enum class TWindowAction { Help, ResultList, ResonanceCurve, Animation, ModelWindow };
 
 struct TFunctionKey {
     Qt::Key key;
@@ -17,7 +17,10 @@ struct TFunctionKey {
     const char* help; // what it does, in Russian
 };
 
-extern const std::array<TFunctionKey, 4> FunctionKeys;
+extern const std::array<TFunctionKey, 5> FunctionKeys;
+
+// Whether a key is one of the function keys.
+bool IsFunctionKey(QKeyCombination keys);
 
 // The action of a function key without modifiers, if it is one.
 std::optional<TWindowAction> FunctionKeyAction(const QKeyEvent& event);

@@ -9,33 +9,6 @@
 
 namespace {
 
-// What each input is, in the words of the window.
-struct TInputText {
-    TBox box;
-    const char* quantity;
-    const char* unit;
-};
-constexpr std::array<TInputText, InputCount> kInputTexts{{
-    {TBox::e1, QT_TRANSLATE_NOOP("ringvib", "площадь поперечного сечения"), QT_TRANSLATE_NOOP("ringvib", "м²")},
-    {TBox::e2, QT_TRANSLATE_NOOP("ringvib", "момент инерции сечения"), QT_TRANSLATE_NOOP("ringvib", "м⁴")},
-    {TBox::e3, QT_TRANSLATE_NOOP("ringvib", "модуль Юнга"), QT_TRANSLATE_NOOP("ringvib", "Н/м²")},
-    {TBox::e4, QT_TRANSLATE_NOOP("ringvib", "модуль сдвига"), QT_TRANSLATE_NOOP("ringvib", "Н/м²")},
-    {TBox::e5, QT_TRANSLATE_NOOP("ringvib", "плотность материала"), QT_TRANSLATE_NOOP("ringvib", "кг/м³")},
-    {TBox::e6, QT_TRANSLATE_NOOP("ringvib", "радиус осевой линии кольца"), QT_TRANSLATE_NOOP("ringvib", "м")},
-    {TBox::e7, QT_TRANSLATE_NOOP("ringvib", "амплитуда гармонической сосредоточенной силы"),
-     QT_TRANSLATE_NOOP("ringvib", "Н")},
-    {TBox::Ew, QT_TRANSLATE_NOOP("ringvib", "круговая частота силы"), QT_TRANSLATE_NOOP("ringvib", "рад/с")},
-    {TBox::eT, QT_TRANSLATE_NOOP("ringvib", "давление (сила на метр осевой линии)"),
-     QT_TRANSLATE_NOOP("ringvib", "Н/м")},
-}};
-constexpr bool InputTextsInBoxOrder() {
-    for (int i = 0; i < InputCount; ++i) {
-        if (kInputTexts[i].box != Inputs[i].box) return false;
-    }
-    return true;
-}
-static_assert(InputTextsInBoxOrder());
-
 constexpr std::array<TQuantityText, 6> kResultColumns = {{
     {"x", QT_TRANSLATE_NOOP("ringvib", "координата узла x"), QT_TRANSLATE_NOOP("ringvib", "м")},
     {"Nb", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль b"), QT_TRANSLATE_NOOP("ringvib", "Н")},
@@ -60,8 +33,8 @@ QString ShortText(const QString& text) {
 } // namespace
 
 TQuantityText InputText(TBox box) {
-    const TInputText& text = kInputTexts[Index(box)];
-    return {InputOf(box).name, text.quantity, text.unit};
+    const TInput& input = InputOf(box);
+    return {input.name, input.quantity, input.quantityUnit};
 }
 
 const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
@@ -74,10 +47,16 @@ std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
     return texts;
 }
 
+QString DefaultText(TBox box, const std::string& separator) {
+    const TInput& input = InputOf(box);
+    if (input.optional) return U(input.emptyText);
+    return Tr("ringvib", "по умолчанию %1").arg(DefaultBoxTexts(separator)[Index(box)]);
+}
+
 QString BoxToolTip(TBox box, const std::string& separator) {
     const TQuantityText& q = InputText(box);
-    QString tip = Tr("ringvib", "%1 — %2, %3\nпо умолчанию %4")
-                      .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)]);
+    QString tip =
+        Tr("ringvib", "%1 — %2, %3\n%4").arg(U(q.name), U(q.quantity), U(q.unit), DefaultText(box, separator));
     // The step keys work in every box; here they are named beside the value they change.
     if (box == TBox::Ew)
         tip += Tr("ringvib", "\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
@@ -95,6 +74,11 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
     const QString head = text.trimmed().isEmpty()
                              ? Tr("ringvib", "%1: поле пусто").arg(U(q.name))
                              : Tr("ringvib", "%1: «%2» не является числом").arg(U(q.name), ShortText(text));
+    // An optional input's box may also be left empty; the others show their default as an example.
+    if (InputOf(box).optional)
+        return head + Tr("ringvib", ".\nВ поле %1 (%2, %3) нужно число (десятичный разделитель «%4») или ничего: %5.")
+                          .arg(U(q.name), U(q.quantity), U(q.unit), QString::fromStdString(separator),
+                               U(InputOf(box).emptyText));
     return head + Tr("ringvib", ".\nВ поле %1 (%2, %3) нужно число, например %4 (десятичный разделитель «%5»).")
                       .arg(U(q.name), U(q.quantity), U(q.unit), DefaultBoxTexts(separator)[Index(box)],
                            QString::fromStdString(separator));
@@ -211,7 +195,7 @@ QString CaseNotOpened(const QString& fileName, const QString& what) {
 
 } // namespace
 
-QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
+QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const std::string& separator) {
     const QString field = QString::fromStdString(error.Field());
     QString what;
     switch (error.Fault()) {
@@ -255,23 +239,24 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error) {
         what = Tr("ringvib", "число в поле «%1» выходит за пределы чисел double.").arg(field);
         break;
     case TCaseFault::BadValue:
-        if (error.Field() == PressureLoadCaseKey) {
-            what = Tr("ringvib", "в поле «%1» допустимы только значения %2.")
-                       .arg(field, QString::fromStdString(PressureLoadChoices(", ", ", ", "\"")));
-        } else {
-            what = Tr("ringvib", "в поле «%1» допустимо число градусов или «%2» (%3).")
-                       .arg(field, U(PeakPhaseWord.data()), U(PeakPhaseText.data()));
+        what = Tr("ringvib", "в поле «%1» допустимо число градусов или «%2» (%3).")
+                   .arg(field, U(PeakPhaseWord.data()), U(PeakPhaseText.data()));
+        for (const TChoice& choice : Choices) {
+            if (error.Field() == choice.caseKey)
+                what = Tr("ringvib", "в поле «%1» допустимы только значения %2.")
+                           .arg(field, QString::fromStdString(ChoiceNames(choice, ", ", ", ", "\"")));
         }
         break;
+    case TCaseFault::NegativeValue: {
+        // The value as the boxes write it, with the window's separator.
+        const TInput* input = InputOfCaseKey(error.Field());
+        const QString value = QString::fromStdString(ExactNumber(ParseNumber(error.Detail(), "."), separator));
+        what = input ? Tr("ringvib", "поле «%1»: %2").arg(field, NegativeValueText(input->box, value))
+                     : Tr("ringvib", "поле «%1» не может быть отрицательным.").arg(field);
+        break;
+    }
     }
     return CaseNotOpened(fileName, what);
-}
-
-QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
-                                 const std::string& separator) {
-    const QString value = QString::fromStdString(ExactNumber(values[static_cast<int>(box)], separator));
-    return CaseNotOpened(fileName,
-                         Tr("ringvib", "поле «%1»: %2").arg(U(InputOf(box).caseKey), NegativeValueText(box, value)));
 }
 
 QString SaveErrorMessage(const QString& fileName, const QString& reason) {

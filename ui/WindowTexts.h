@@ -27,6 +27,9 @@ const std::array<TQuantityText, 6>& ResultColumnTexts();
 // The default of every box as it shows it at start, in the order of the input table.
 std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator);
 
+// "по умолчанию 6.00e-03", or what an optional input's empty box means.
+QString DefaultText(TBox box, const std::string& separator);
+
 // Quantity, unit, default and what the keys do there.
 QString BoxToolTip(TBox box, const std::string& separator);
 
@@ -46,12 +49,9 @@ QString NoResultsText();
 // "Result" with the unit of every column.
 QString ResultListTitle();
 
-// A case file that cannot be opened: the file's name and what is wrong with it.
-QString CaseErrorMessage(const QString& fileName, const TCaseError& error);
-// A case file with a negative value where the input must not have one: the file, the field and its
-// value.
-QString NegativeCaseValueMessage(const QString& fileName, TBox box, const TCaseValues& values,
-                                 const std::string& separator);
+// A case file that cannot be opened: the file's name and what is wrong with it (a negative value with
+// the window's decimal separator).
+QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const std::string& separator);
 // A file that could not be written: its name, the system's reason and that nothing was left behind.
 QString SaveErrorMessage(const QString& fileName, const QString& reason);
 // A file name whose ending names no format the program writes: the name and the formats there are.

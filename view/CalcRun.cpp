@@ -4,28 +4,30 @@ TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
     const TRingParams defaults;
-    WriteParameters(host, defaults);
-    // Then the frequency and the pressure.
-    for (int i = RingInputCount; i < InputCount; ++i) {
-        const TInput& b = Inputs[i];
-        host.SetBoxText(b.box, FormatNumber(defaults.*b.field, b.format, separator));
-    }
-    host.SetPressureLoadChoice(defaults.PressureLoad);
+    for (const TInput& input : Inputs) host.SetBoxText(input.box, DefaultBoxText(input, separator));
+    for (const TChoice& choice : Choices) host.SetChoice(choice.id, choice.get(defaults));
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
-    for (int i = 0; i < RingInputCount; ++i) {
-        const TInput& b = Inputs[i];
-        host.SetBoxText(b.box, FormatNumber(values.*b.field, b.format, separator));
+    for (const TInput& input : Inputs) {
+        if (input.rewritten)
+            host.SetBoxText(input.box, FormatNumber(*InputValue(values, input), input.format, separator));
     }
 }
 
-double TCalcRun::Parse(TRunHost& host, TBox box) const {
-    const std::string text = host.BoxText(box);
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+} // namespace
+
+std::optional<double> TCalcRun::Parse(TRunHost& host, const TInput& input) const {
+    const std::string text = host.BoxText(input.box);
+    if (input.optional && IsBlank(text)) return std::nullopt;
     try {
         return ParseNumber(text, separator);
     } catch (const TConvertError&) {
-        throw TBoxConvertError(box, text);
+        throw TBoxConvertError(input.box, text);
     }
 }
 
@@ -34,7 +36,7 @@ void TCalcRun::RefuseNegativeBoxes(TRunHost& host) const {
     TRingParams typed = params;
     for (const TInput& input : Inputs) {
         try {
-            typed.*input.field = ParseNumber(host.BoxText(input.box), separator);
+            SetInputValue(typed, input, Parse(host, input));
         } catch (const TConvertError&) {
             break;
         }
@@ -47,13 +49,14 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     RefuseNegativeBoxes(host);
     host.FocusStart();
 
-    // Each value is stored as soon as its text parses; a bad text stops the run there.
-    for (int i = 0; i < RingInputCount; ++i) params.*Inputs[i].field = Parse(host, Inputs[i].box);
-    // The boxes show, and the next run reads, the values rounded to their display formats.
-    WriteParameters(host, params);
-    params.w = Parse(host, TBox::Ew);
-    params.P = Parse(host, TBox::eT);
-    params.PressureLoad = host.PressureLoadChoice();
+    // Each value is stored as soon as its text parses; a bad text stops the run there. The boxes that
+    // are rewritten show, and the next run reads, the values rounded to their display formats: written
+    // back as soon as the last of them is read.
+    for (int i = 0; i < InputCount; ++i) {
+        SetInputValue(params, Inputs[i], Parse(host, Inputs[i]));
+        if (i + 1 == RingInputCount) WriteParameters(host, params);
+    }
+    for (const TChoice& choice : Choices) choice.set(params, host.Choice(choice.id));
     const std::string phaseText = host.PhaseText();
     try {
         phase = ParsePhase(phaseText, separator);
@@ -64,9 +67,23 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
     TRunPipeline::Run(canvas, pictureWidth, pictureHeight, host.Legend(), separator);
 }
 
+TCase TCalcRun::BoxesCase(TRunHost& host) const {
+    RefuseNegativeBoxes(host);
+    TCase c;
+    for (const TInput& input : Inputs) SetInputValue(c.params, input, Parse(host, input));
+    for (const TChoice& choice : Choices) choice.set(c.params, host.Choice(choice.id));
+    const std::string phaseText = host.PhaseText();
+    try {
+        c.phase = ParsePhase(phaseText, separator);
+    } catch (const TConvertError&) {
+        throw TPhaseConvertError(phaseText);
+    }
+    return c;
+}
+
 void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction) {
     RefuseNegativeBoxes(host);
-    double value = Parse(host, box);
+    double value = *Parse(host, InputOf(box));
     if (box == TBox::Ew) {
         value = value + FrequencyStep * direction;
         // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "view/Canvas.h"
+#include "view/CaseFile.h"
 #include "view/Drawing.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
@@ -31,11 +32,12 @@ class TPhaseConvertError : public TConvertError {
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
+    // The text of every input's box, in the main window or the model window.
     virtual std::string BoxText(TBox box) = 0;
     virtual void SetBoxText(TBox box, const std::string& text) = 0;
-    // The kind of pressure chosen beside the pressure box.
-    virtual TPressureLoad PressureLoadChoice() = 0;
-    virtual void SetPressureLoadChoice(TPressureLoad kind) = 0;
+    // The value chosen (its index in the choice's values), and the choice set.
+    virtual std::size_t Choice(TChoiceId id) = 0;
+    virtual void SetChoice(TChoiceId id, std::size_t value) = 0;
     // The text of the phase control (PhaseText); a host without one shows the results at θ = 0.
     virtual std::string PhaseText() { return "0"; }
     // Gives the "Start" button the input focus unless it has it.
@@ -56,17 +58,23 @@ public:
     // The decimal separator of every text written or read.
     std::string separator;
 
-    // The defaults of the parameter set (not its current values) into the boxes, in their display
-    // formats, and the default kind of pressure into its choice.
+    // The defaults of the parameter set (not its current values) into every box, in their display
+    // formats (an optional input's box empty), and into every choice.
     void WriteDefaults(TRunHost& host) const;
 
-    // One calculation run on a picture of the given size, with the kind of pressure chosen and its
-    // diagrams at the phase of the phase control. A negative So .. R throws TNegativeInput before
-    // anything changes; a text that does not parse throws TBoxConvertError at its box
-    // (TPhaseConvertError for the phase, read after the pressure); a floating-point fault throws
-    // TFloatFault at the stage where it occurs. Either stops the run; what was drawn and parsed so far
-    // stays.
+    // One calculation run on a picture of the given size: every box read in the order of the input
+    // table (e1..e7 written back in their formats after the seventh; an optional input's empty box
+    // leaves it empty), every choice, and the diagrams at the phase of the phase control. A negative
+    // value where its input allows none throws TNegativeInput before anything changes; a text that
+    // does not parse throws TBoxConvertError at its box (TPhaseConvertError for the phase, read last);
+    // a floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
+    // what was drawn and parsed so far stays.
     void Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight);
+
+    // The case the next run would compute: every box, every choice and the phase, read as Run reads
+    // them and refused as Run refuses them (TNegativeInput, TBoxConvertError, TPhaseConvertError)
+    // before anything changes.
+    TCase BoxesCase(TRunHost& host) const;
 
     // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)
     // changed by one step and
@@ -75,11 +83,14 @@ public:
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);
 
 private:
-    // Throws TNegativeInput for the first negative So .. R the boxes hold, looked for up to the first
-    // text that does not parse (the run stops there anyway, with what it parsed before).
+    // Throws TNegativeInput for the first value the boxes hold below zero where its input allows none,
+    // looked for up to the first text that does not parse (the run stops there anyway, with what it
+    // parsed before).
     void RefuseNegativeBoxes(TRunHost& host) const;
-    // So .. Q of the given values into e1 .. e7 in their display formats.
+    // The rewritten inputs (So .. Q) of the given values into their boxes in their display formats.
     void WriteParameters(TRunHost& host, const TRingParams& values) const;
 
-    double Parse(TRunHost& host, TBox box) const;
+    // The box's value: none for an optional input's box left blank; a text that is no number throws
+    // TBoxConvertError.
+    std::optional<double> Parse(TRunHost& host, const TInput& input) const;
 };

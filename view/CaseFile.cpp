@@ -1,9 +1,11 @@
 #include "view/CaseFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -52,6 +54,10 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " is beyond the range of a double";
     case TCaseFault::BadValue:
         return "the field " + Quoted(field) + " takes " + detail;
+    case TCaseFault::NegativeValue:
+        if (const TInput* input = InputOfCaseKey(field))
+            return "the field " + Quoted(field) + " " + NegativeNote(*input);
+        return "the field " + Quoted(field) + " must not be negative";
     }
     return "invalid case file";
 }
@@ -306,53 +312,47 @@ private:
     std::string failure_;
 };
 
-// The fields after the nine inputs: settings that version 2 of the format brought. Each may be left
-// out (a file of version 1 has none of them) and then reads as the default of TCase. A new setting
-// is a member of TCase and a row here.
-struct TSettingField {
-    const char* key;
-    // What it takes, for the message about a bad value.
-    std::string (*takes)();
-    // Its JSON text; none to leave it out.
-    std::optional<std::string> (*write)(const TCase& c);
-    // False for a value it does not take.
-    bool (*read)(const TJsonValue& value, TCase& c);
-};
-
-// A word as a JSON string (the words of the settings need no escapes).
+// A word as a JSON string (the words of the choices need no escapes).
 std::string JsonWord(std::string_view word) {
     std::string text(1, '"');
     text.append(word).push_back('"');
     return text;
 }
 
-const TSettingField kSettings[] = {
-    {PressureLoadCaseKey, [] { return PressureLoadChoices(", ", " or ", "\""); },
-     [](const TCase& c) -> std::optional<std::string> { return JsonWord(PressureLoadName(c.pressureLoad).name); },
-     [](const TJsonValue& value, TCase& c) {
-         const auto kind = value.kind == TJsonValue::Kind::String ? PressureLoadNamed(value.text) : std::nullopt;
-         if (kind) c.pressureLoad = *kind;
-         return kind.has_value();
-     }},
-    // Left out at θ = 0 (but not at -0), so that such a case reads in a program without phases.
-    {PhaseCaseKey, [] { return std::string("a number of degrees or \"").append(PeakPhaseWord).append("\""); },
-     [](const TCase& c) -> std::optional<std::string> {
-         if (c.phase.peak) return JsonWord(PeakPhaseWord);
-         if (!std::isfinite(c.phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
-         if (c.phase.degrees == 0 && !std::signbit(c.phase.degrees)) return std::nullopt;
-         return ExactNumber(c.phase.degrees);
-     },
-     [](const TJsonValue& value, TCase& c) {
-         if (value.kind == TJsonValue::Kind::String && value.text == PeakPhaseWord) {
-             c.phase = TPhase{true, 0};
-         } else if (value.kind == TJsonValue::Kind::Number) {
-             c.phase = TPhase{false, value.number};
-         } else {
-             return false;
-         }
-         return true;
-     }},
-};
+// The phase's field, which is neither a number of the input tables nor a choice: a number of degrees or
+// the peak's word. Left out at θ = 0 (but not at -0), so that such a case reads in a program without
+// phases.
+std::string PhaseTakes() { return std::string("a number of degrees or \"").append(PeakPhaseWord).append("\""); }
+
+std::optional<std::string> WritePhase(const TPhase& phase) {
+    if (phase.peak) return JsonWord(PeakPhaseWord);
+    if (!std::isfinite(phase.degrees)) throw std::invalid_argument("the phase is not a finite number");
+    if (phase.degrees == 0 && !std::signbit(phase.degrees)) return std::nullopt;
+    return ExactNumber(phase.degrees);
+}
+
+bool ReadPhase(const TJsonValue& value, TPhase& phase) {
+    if (value.kind == TJsonValue::Kind::String && value.text == PeakPhaseWord) {
+        phase = TPhase{true, 0};
+    } else if (value.kind == TJsonValue::Kind::Number) {
+        phase = TPhase{false, value.number};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A number of a later version is written only where it is not its default (an optional one only where
+// it holds a value); the nine of version 1 always.
+std::optional<double> WrittenValue(const TCase& c, const TInput& input) {
+    if (input.sinceVersion > 1 && IsDefault(c.params, input)) return std::nullopt;
+    return InputValue(c.params, input);
+}
+
+// A choice likewise; the kind of pressure is written always, as version 2 did.
+bool ChoiceWritten(const TCase& c, const TChoice& choice) {
+    return choice.sinceVersion <= 2 || choice.get(c.params) != choice.get(TRingParams{});
+}
 
 } // namespace
 
@@ -360,19 +360,41 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
+std::vector<TCaseField> CaseFields() {
+    std::vector<TCaseField> fields;
+    for (const TInput& input : Inputs) fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr});
+    for (const TChoice& choice : Choices) fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice});
+    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr});
+    return fields;
+}
+
+const TInput* InputOfCaseKey(std::string_view key) {
+    for (const TInput& input : Inputs) {
+        if (key == input.caseKey) return &input;
+    }
+    return nullptr;
+}
+
 std::string WriteCase(const TCase& c) {
-    std::string text = "{\n  \"format\": \"" + std::string(CaseFormatName) +
-                       "\",\n  \"version\": " + std::to_string(CaseFormatVersion);
-    for (int i = 0; i < InputCount; ++i) {
-        if (!std::isfinite(c.values[i]))
-            throw std::invalid_argument(std::string(Inputs[i].name) + " is not a finite number");
-        text += ",\n  \"" + std::string(Inputs[i].caseKey) + "\": " + ExactNumber(c.values[i]);
+    std::string fields;
+    // The lowest version that holds every field written: version 2 wrote the kind of pressure always.
+    int version = 2;
+    for (const TInput& input : Inputs) {
+        const std::optional<double> value = WrittenValue(c, input);
+        if (!value) continue;
+        if (!std::isfinite(*value)) throw std::invalid_argument(std::string(input.name) + " is not a finite number");
+        fields += ",\n  \"" + std::string(input.caseKey) + "\": " + ExactNumber(*value);
+        version = std::max(version, input.sinceVersion);
     }
-    for (const TSettingField& setting : kSettings) {
-        if (const std::optional<std::string> value = setting.write(c))
-            text += ",\n  \"" + std::string(setting.key) + "\": " + *value;
+    for (const TChoice& choice : Choices) {
+        if (!ChoiceWritten(c, choice)) continue;
+        fields += ",\n  \"" + std::string(choice.caseKey) + "\": " + JsonWord(choice.text(choice.get(c.params)).name);
+        version = std::max(version, choice.sinceVersion);
     }
-    return text + "\n}\n";
+    if (const std::optional<std::string> phase = WritePhase(c.phase))
+        fields += ",\n  \"" + std::string(PhaseCaseKey) + "\": " + *phase;
+    return "{\n  \"format\": \"" + std::string(CaseFormatName) + "\",\n  \"version\": " + std::to_string(version) +
+           fields + "\n}\n";
 }
 
 TCase ReadCase(std::string_view text) {
@@ -406,28 +428,39 @@ TCase ReadCase(std::string_view text) {
     if (version->number > CaseFormatVersion)
         throw TCaseError(TCaseFault::NewerVersion, "version", ExactNumber(version->number));
 
+    const std::vector<TCaseField> known = CaseFields();
     for (const auto& [name, value] : fields) {
-        bool known = name == "format" || name == "version";
-        for (const TInput& input : Inputs) known = known || name == input.caseKey;
-        for (const TSettingField& setting : kSettings) known = known || name == setting.key;
-        if (!known) throw TCaseError(TCaseFault::UnknownField, name, "");
+        if (name == "format" || name == "version") continue;
+        if (std::none_of(known.begin(), known.end(), [&](const TCaseField& f) { return name == f.key; }))
+            throw TCaseError(TCaseFault::UnknownField, name, "");
     }
 
     TCase c;
-    for (int i = 0; i < InputCount; ++i) {
-        const char* key = Inputs[i].caseKey;
-        const TJsonValue* value = find(key);
-        if (!value) throw TCaseError(TCaseFault::MissingField, key, "");
-        if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, key, "");
-        if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, key, "");
-        c.values[i] = value->number;
+    for (const TInput& input : Inputs) {
+        const TJsonValue* value = find(input.caseKey);
+        if (!value) {
+            // Only the fields of the first version are required; a later one reads as its default.
+            if (input.sinceVersion == 1) throw TCaseError(TCaseFault::MissingField, input.caseKey, "");
+            continue;
+        }
+        if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, input.caseKey, "");
+        if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, input.caseKey, "");
+        SetInputValue(c.params, input, value->number);
     }
-    for (const TSettingField& setting : kSettings) {
-        const TJsonValue* value = find(setting.key);
+    for (const TChoice& choice : Choices) {
+        const TJsonValue* value = find(choice.caseKey);
         if (!value) continue;
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
-            throw TCaseError(TCaseFault::NotFinite, setting.key, "");
-        if (!setting.read(*value, c)) throw TCaseError(TCaseFault::BadValue, setting.key, setting.takes());
+            throw TCaseError(TCaseFault::NotFinite, choice.caseKey, "");
+        const std::optional<std::size_t> named =
+            value->kind == TJsonValue::Kind::String ? ChoiceNamed(choice, value->text) : std::nullopt;
+        if (!named) throw TCaseError(TCaseFault::BadValue, choice.caseKey, ChoiceNames(choice, ", ", " or ", "\""));
+        choice.set(c.params, *named);
+    }
+    if (const TJsonValue* value = find(PhaseCaseKey)) {
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, PhaseCaseKey, "");
+        if (!ReadPhase(*value, c.phase)) throw TCaseError(TCaseFault::BadValue, PhaseCaseKey, PhaseTakes());
     }
     return c;
 }
@@ -446,9 +479,21 @@ TCase ReadCaseFile(const std::filesystem::path& path) {
     return ReadCase(text);
 }
 
-TCase CaseOf(const TRingParams& params) { return TCase{InputValues(params), params.PressureLoad}; }
-
-void SetCaseInputs(TRingParams& params, const TCase& c) {
-    SetInputValues(params, c.values);
-    params.PressureLoad = c.pressureLoad;
+TCase OpenCase(const std::filesystem::path& path) {
+    const TCase c = ReadCaseFile(path);
+    for (const TInput& input : Inputs) {
+        const std::optional<double> value = InputValue(c.params, input);
+        if (value && !SignAllowed(input, *value))
+            throw TCaseError(TCaseFault::NegativeValue, input.caseKey, ExactNumber(*value));
+    }
+    return c;
 }
+
+TCase CaseOf(const TRingParams& params, const TPhase& phase) {
+    TCase c;
+    CopyInputs(params, c.params);
+    c.phase = phase;
+    return c;
+}
+
+void SetCaseInputs(TRingParams& params, const TCase& c) { CopyInputs(c.params, params); }

@@ -1,6 +1,6 @@
-// A case: the nine inputs of a calculation run and the settings of its picture in a small JSON file,
-// so that a run can be repeated later in the window or in a batch by ringvib-cli. The file is one
-// flat object:
+// A case: the inputs of a calculation run and the settings of its picture in a small JSON file, so
+// that a run can be repeated later in the window or in a batch by ringvib-cli. The file is one flat
+// object:
 //
 //   {
 //     "format": "ringvib-case",
@@ -12,11 +12,18 @@
 //     "phase_deg": 30
 //   }
 //
-// Every number is written in its shortest form that reads back to the same double, so a case
-// holds its values to the bit. The settings after the inputs came with version 2: the kind of
-// pressure and the phase of the picture. Each may be left out, and a file of version 1 has none:
-// each then reads as its default, which is what every run was before (a pressure of fixed
-// direction, the real parts at θ = 0). The phase is written only when it is not that default.
+// Its fields are the case keys of the input tables (view/Inputs.h), each with the version of the
+// format that brought it, and the phase. Every number is written in its shortest form that reads back
+// to the same double, so a case holds its values to the bit.
+//
+// Versions: 1 holds the nine inputs of the main window; 2 brought the kind of pressure and the phase of
+// the picture; 3 the inputs of the model window (the section's other constants, the force's direction,
+// the support, the damping). Every field after version 1 may be left out and then reads as its
+// default, which is what every run computed before it existed. The writer leaves out each later field
+// at its default (the kind of pressure excepted, written since version 2) and the phase at 0, and says
+// the lowest version that holds what it wrote: a case of today's inputs alone still reads in a program
+// of version 2. The version a file says is no limit on its fields: a field the program knows reads in a
+// file of any version.
 #pragma once
 
 #include <cstddef>
@@ -24,33 +31,42 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "view/Inputs.h"
 #include "view/Phase.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
-inline constexpr int CaseFormatVersion = 2;
+inline constexpr int CaseFormatVersion = 3;
 // A case is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
-
-// The nine inputs in the order of the input table; each is stored under its case key (view/Inputs.h).
-using TCaseValues = TInputValues;
 
 inline constexpr const char* PressureLoadCaseKey = "pressure_load";
 inline constexpr const char* PhaseCaseKey = "phase_deg";
 
+// The nine numbers of the first version, in the order of the input table.
+using TCaseValues = TInputValues;
+
 struct TCase {
-    TCaseValues values{};
-    // "pressure_load": a name of PressureLoadNames.
-    TPressureLoad pressureLoad = TPressureLoad::Fixed;
+    // Every input of the tables; the number of pieces is not one.
+    TRingParams params;
     // "phase_deg": a number of degrees or "peak".
     TPhase phase{};
 };
 
-// The case a parameter set holds, and the case's inputs into a parameter set (its other fields, the
-// number of pieces, stay).
-TCase CaseOf(const TRingParams& params);
+// The case of a parameter set and a phase, and the case's inputs into a parameter set (its other
+// fields, the number of pieces, stay).
+TCase CaseOf(const TRingParams& params, const TPhase& phase = {});
 void SetCaseInputs(TRingParams& params, const TCase& c);
+
+// A field of the file, for the help's table: its key, the version that brought it and its row.
+struct TCaseField {
+    const char* key;
+    int sinceVersion;
+    const TInput* input;   // a number's row, or
+    const TChoice* choice; // a choice's row; neither: the phase
+};
+std::vector<TCaseField> CaseFields();
 
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)
@@ -66,6 +82,7 @@ enum class TCaseFault {
     NotANumber,     // field: its key
     NotFinite,      // field: its key; beyond the range of a double
     BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
+    NegativeValue,  // field: its key, a number below zero that its input does not allow (detail: the value)
 };
 
 class TCaseError : public std::runtime_error {
@@ -94,3 +111,9 @@ TCase ReadCase(std::string_view text);
 
 // The same for a file; a file over CaseFileMaxBytes is refused before it is read.
 TCase ReadCaseFile(const std::filesystem::path& path);
+
+// A case file as every entrance opens it (the window, ringvib-cli --case, ringvib --report): read, and
+// refused (TCaseError, NegativeValue) where a number breaks its input's rule on the sign.
+TCase OpenCase(const std::filesystem::path& path);
+// The row of a case key; none for another text.
+const TInput* InputOfCaseKey(std::string_view key);

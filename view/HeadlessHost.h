@@ -19,20 +19,23 @@ public:
 
 class THeadlessHost : public TRunHost, public TLegend {
 public:
-    // Texts of e1..e7, Ew, eT.
-    std::array<std::string, 9> texts;
+    // The text of every input's box, in the order of the input table.
+    std::array<std::string, InputCount> texts;
     // In diagram order: "W b" (ticked at start), "V n", "N b", "M n".
     std::array<THeadlessLegendBox, 4> boxes{THeadlessLegendBox{true}, THeadlessLegendBox{false},
                                             THeadlessLegendBox{false}, THeadlessLegendBox{false}};
-    TPressureLoad pressureLoad = TPressureLoad::Fixed;
+    // The value chosen of every choice, in the order of the choice table.
+    std::array<std::size_t, ChoiceCount> choices{};
     bool panelShown = false;
     // The phase control.
     std::string phaseText = "0";
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }
     void SetBoxText(TBox box, const std::string& text) override { texts[static_cast<int>(box)] = text; }
-    TPressureLoad PressureLoadChoice() override { return pressureLoad; }
-    void SetPressureLoadChoice(TPressureLoad kind) override { pressureLoad = kind; }
+    std::size_t Choice(TChoiceId id) override { return choices[static_cast<int>(id)]; }
+    void SetChoice(TChoiceId id, std::size_t value) override { choices[static_cast<int>(id)] = value; }
+    // The kind of pressure chosen.
+    void SetPressureLoad(TPressureLoad kind) { SetChoice(TChoiceId::PressureLoad, static_cast<std::size_t>(kind)); }
     std::string PhaseText() override { return phaseText; }
     void FocusStart() override {}
     TLegend& Legend() override { return *this; }

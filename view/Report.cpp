@@ -4,11 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-bool SameInputs(const TRingParams& a, const TRingParams& b) {
-    const TInputValues x = InputValues(a), y = InputValues(b);
-    return std::memcmp(x.data(), y.data(), sizeof x) == 0 && a.N == b.N && a.PressureLoad == b.PressureLoad;
-}
-
 TReportRun DefaultReportRun(const TRingParams& params) {
     TReportRun run;
     run.params = params;

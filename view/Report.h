@@ -33,10 +33,6 @@ struct TReportRun {
     std::string separator = ".";
 };
 
-// Whether two parameter sets hold the same inputs to the bit, the kind of pressure and the number of
-// pieces included: then a curve computed for one is the other's too.
-bool SameInputs(const TRingParams& a, const TRingParams& b);
-
 // The run of a parameter set with the ranges the resonance window starts with.
 TReportRun DefaultReportRun(const TRingParams& params);
 

@@ -1,26 +1,18 @@
 #include "view/RunPipeline.h"
 
-#include <bit>
 #include <string>
 
 #include "view/BucklingNote.h"
 #include "view/FloatFault.h"
 
 TNegativeInput::TNegativeInput(TBox box)
-    : std::invalid_argument(std::string(InputOf(box).name) + " must not be negative"), box_(box) {}
+    : std::invalid_argument(std::string(InputOf(box).name) + " " + MustNotBeNegative), box_(box) {}
 
 void RefuseNegativeInputs(const TRingParams& params) {
     for (const TInput& input : Inputs) {
-        if (!SignAllowed(input, params.*input.field)) throw TNegativeInput(input.box);
+        const std::optional<double> value = InputValue(params, input);
+        if (value && !SignAllowed(input, *value)) throw TNegativeInput(input.box);
     }
-}
-
-TRunPipeline::TStaticKey TRunPipeline::StaticKey() const {
-    // Bit patterns: -0 and 0 are different inputs too, so equal keys mean identical static models.
-    const double inputs[7] = {params.So, params.Jn, params.E, params.G, params.d, params.R, params.P};
-    TStaticKey key;
-    for (int i = 0; i < 7; ++i) key[i] = std::bit_cast<std::uint64_t>(inputs[i]);
-    return key;
 }
 
 void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend,
@@ -50,16 +42,16 @@ void TRunPipeline::RunStages(TCanvas& canvas, int pictureWidth, int pictureHeigh
     // The pre-stress belongs to the pressure and to the ring it acts on: it is solved again whenever
     // any input of the static model differs from those of the last static solution, the first run
     // included, and only then.
-    if (!staticKey_ || *staticKey_ != StaticKey()) {
+    if (!staticParams_ || !SameStaticModel(*staticParams_, params)) {
         // Until it has succeeded, no cached solution is valid: a fault leaves the cache empty, and the
         // next run solves again from scratch.
-        staticKey_.reset();
+        staticParams_.reset();
         ++staticSolveCount;
         stage = TRunStage::StaticPreSolve;
         ClearFloatFlags();
         preStress_ = StaticPreSolve(solver, params);
         CheckFloatFaults();
-        staticKey_ = StaticKey();
+        staticParams_ = params;
     }
 
     stage = TRunStage::Model;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -25,9 +24,10 @@ inline constexpr int PictureHeight = 517;
 // the reading of the parameter set).
 enum class TRunStage { Input, StaticPreSolve, Model, Scheme, DynamicSolve, Diagrams };
 
-// An input below zero whose sign the input table does not allow (So, Jn, E, G, d, R): a section, a
-// stiffness, a density or a radius below zero has no meaning, so nothing is computed with it. Zero
-// keeps its meaning (a rigid ring, a massless one, a fault for a zero radius).
+// An input below zero whose sign the input table does not allow (So, Jn, E, G, d, R, the other section
+// constants and the damping): a section, a stiffness, a density, a radius or a damping below zero has
+// no meaning, so nothing is computed with it. Zero keeps its meaning (a rigid ring, a massless one, a
+// fault for a zero radius).
 class TNegativeInput : public std::invalid_argument {
 public:
     explicit TNegativeInput(TBox box);
@@ -74,10 +74,9 @@ public:
 private:
     // Everything after the refusal: picture, pre-stress, model, scheme, solve, diagrams.
     void RunStages(TCanvas& canvas, int pictureWidth, int pictureHeight, TLegend& legend, std::string_view separator);
-    // The inputs of the static model that the cached pre-stress belongs to, bit for bit.
-    using TStaticKey = std::array<std::uint64_t, 7>;
-    TStaticKey StaticKey() const;
-    std::optional<TStaticKey> staticKey_;
-    // The pre-stress of the static model of that key: the static solution's axial forces.
+    // The parameter set whose static model the cached pre-stress belongs to (SameStaticModel): none
+    // until a static solve has succeeded.
+    std::optional<TRingParams> staticParams_;
+    // Its static solution's axial forces.
     TPreStress preStress_;
 };

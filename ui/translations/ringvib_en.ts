@@ -505,10 +505,6 @@ all of them are in the tip. The table under the chart lists the curves&apos; cro
         <translation>Save case…</translation>
     </message>
     <message>
-        <source>девять исходных величин в файл расчёта (JSON); поле с ошибкой называется до выбора имени файла</source>
-        <translation>the nine inputs to a case file (JSON); a box with an error is named before the file name is asked for</translation>
-    </message>
-    <message>
         <source>Открыть расчёт…</source>
         <translation>Open case…</translation>
     </message>
@@ -987,12 +983,6 @@ F1 — help</translation>
         <translation> (%1 characters)</translation>
     </message>
     <message>
-        <source>%1 — %2, %3
-по умолчанию %4</source>
-        <translation>%1 — %2, %3
-default %4</translation>
-    </message>
-    <message>
         <source>
 Ctrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже (не ниже 1), затем расчёт
 Enter: расчёт</source>
@@ -1299,10 +1289,6 @@ The endings it knows: %2.</translation>
         <translation>Fixed settings of the model</translation>
     </message>
     <message>
-        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; материал по Кельвину — Фойгту, время запаздывания %5 с для E и для G. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. Показаны действительные части комплексных амплитуд.</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two sides of the cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; the material is Kelvin–Voigt, retardation time %5 s for E and for G. The pressure enters the dynamic problem through the pre-stress of its static solution (a follower or central pressure also through the load&apos;s stiffness). Frequencies up to %6 rad/s inclusive are not computed. The real parts of the complex amplitudes are shown.</translation>
-    </message>
-    <message>
         <source>Рисунок</source>
         <translation>Picture</translation>
     </message>
@@ -1449,6 +1435,210 @@ Date: %2
     <message>
         <source>Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м</source>
         <translation>The ring has buckled: P ≥ P₂ = %1 N/m</translation>
+    </message>
+    <message>
+        <source>фаза картины, градусы, или «peak» — по максимуму</source>
+        <translation>the phase of the picture, degrees, or “peak”: at the maximum</translation>
+    </message>
+    <message>
+        <source>с версии</source>
+        <translation>since version</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Окно «Модель» (F8 или пункт «Модель…» меню рисунка) держит остальные исходные величины; каждый расчёт читает их так же, как поля главного окна, и файл расчёта их хранит.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The window “Model” (F8 or the entry “Model…” of the picture&apos;s menu) holds the other inputs; every calculation reads them as it reads the boxes of the main window, and the case file keeps them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>τ — времена запаздывания (Кельвин–Фойгт)</source>
+        <translation>τ: retardation times (Kelvin-Voigt)</translation>
+    </message>
+    <message>
+        <source>η — коэффициент потерь</source>
+        <translation>η: loss factor</translation>
+    </message>
+    <message>
+        <source>Демпфирование материала: по временам запаздывания τE и τG, модуль X·(1 + i·w·τ), или по коэффициенту потерь η, модуль X·(1 + i·η) на любой частоте.
+Выбор η вписывает η = 0,01, если поле пусто; выбор τ очищает поле η.</source>
+        <translation>The material&apos;s damping: by the retardation times τE and τG, a modulus X·(1 + i·w·τ), or by the loss factor η, a modulus X·(1 + i·η) at any frequency.
+Choosing η writes η = 0.01 when the box is empty; choosing τ empties the box η.</translation>
+    </message>
+    <message>
+        <source>материал</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>Модель…</source>
+        <translation>Model…</translation>
+    </message>
+    <message>
+        <source>окно остальных исходных величин модели: сечение, нагрузка, закрепление, демпфирование</source>
+        <translation>the window of the model&apos;s other inputs: section, load, support, damping</translation>
+    </message>
+    <message>
+        <source>все исходные величины в файл расчёта (JSON); поле с ошибкой называется до выбора имени файла</source>
+        <translation>every input into a case file (JSON); a box with an error is named before the file name is asked for</translation>
+    </message>
+    <message>
+        <source>материал с коэффициентом потерь η = %1: модули X·(1 + iη) на любой частоте</source>
+        <translation>a material with the loss factor η = %1: moduli X·(1 + iη) at any frequency</translation>
+    </message>
+    <message>
+        <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G</source>
+        <translation>a Kelvin-Voigt material, retardation time %1 s for E and for G</translation>
+    </message>
+    <message>
+        <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G</source>
+        <translation>a Kelvin-Voigt material, retardation time %1 s for E and %2 s for G</translation>
+    </message>
+    <message>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. Показаны действительные части комплексных амплитуд.</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. The real parts of the complex amplitudes are shown.</translation>
+    </message>
+    <message>
+        <source>окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление кольца и демпфирование; каждый расчёт читает их, как и поля главного окна</source>
+        <translation>the window “Model”: the section constants of the axes b and k, the force&apos;s direction, the ring&apos;s support and the damping; every calculation reads them as it reads the boxes of the main window</translation>
+    </message>
+    <message>
+        <source>по умолчанию %1</source>
+        <translation>default %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3
+%4</source>
+        <translation>%1 — %2, %3
+%4</translation>
+    </message>
+    <message>
+        <source>.
+В поле %1 (%2, %3) нужно число (десятичный разделитель «%4») или ничего: %5.</source>
+        <translation>.
+The box %1 (%2, %3) takes a number (decimal separator “%4”) or nothing: %5.</translation>
+    </message>
+    <message>
+        <source>поле «%1» не может быть отрицательным.</source>
+        <translation>the field “%1” cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Сечение: постоянные осей b и k</source>
+        <translation>Section: the constants of the axes b and k</translation>
+    </message>
+    <message>
+        <source>Нагрузка</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Закрепление</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Демпфирование</source>
+        <translation>Damping</translation>
+    </message>
+    <message>
+        <source>момент инерции сечения относительно b: изгиб из плоскости кольца</source>
+        <translation>second moment of the section about b: bending out of the ring&apos;s plane</translation>
+    </message>
+    <message>
+        <source>пусто: = Jn</source>
+        <translation>empty: = Jn</translation>
+    </message>
+    <message>
+        <source>момент инерции сечения при кручении</source>
+        <translation>torsion constant of the section</translation>
+    </message>
+    <message>
+        <source>пусто: = 2·Jn</source>
+        <translation>empty: = 2·Jn</translation>
+    </message>
+    <message>
+        <source>Н·с/м</source>
+        <translation>N·s/m</translation>
+    </message>
+    <message>
+        <source>вязкое демпфирование узла (перемещения и повороты)</source>
+        <translation>viscous damping of a node (translations and rotations)</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>время запаздывания модуля E (материал Кельвина–Фойгта)</source>
+        <translation>retardation time of the modulus E (Kelvin-Voigt material)</translation>
+    </message>
+    <message>
+        <source>время запаздывания модуля G (материал Кельвина–Фойгта)</source>
+        <translation>retardation time of the modulus G (Kelvin-Voigt material)</translation>
+    </message>
+    <message>
+        <source>коэффициент потерь материала: модули X·(1 + iη) на любой частоте вместо времён запаздывания</source>
+        <translation>the material&apos;s loss factor: moduli X·(1 + iη) at any frequency in place of the retardation times</translation>
+    </message>
+    <message>
+        <source>пусто: по временам запаздывания τ</source>
+        <translation>empty: by the retardation times τ</translation>
+    </message>
+    <message>
+        <source>радиальная (в плоскости кольца)</source>
+        <translation>radial (in the ring&apos;s plane)</translation>
+    </message>
+    <message>
+        <source>касательная (вдоль кольца)</source>
+        <translation>tangential (along the ring)</translation>
+    </message>
+    <message>
+        <source>поперёк плоскости кольца</source>
+        <translation>across the ring&apos;s plane</translation>
+    </message>
+    <message>
+        <source>свободное</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>удержано в своей плоскости</source>
+        <translation>held in its plane</translation>
+    </message>
+    <message>
+        <source>Направление силы Q</source>
+        <translation>Direction of the force Q</translation>
+    </message>
+    <message>
+        <source>направление сосредоточенной силы Q</source>
+        <translation>direction of the point force Q</translation>
+    </message>
+    <message>
+        <source>Куда направлена сосредоточенная сила Q в нагруженном узле:
+радиальная — к центру кольца, в его плоскости;
+касательная — вдоль кольца, в его плоскости;
+поперёк плоскости — по нормали n к плоскости кольца.
+По умолчанию: радиальная</source>
+        <translation>Where the point force Q points at the loaded node:
+radial: towards the ring&apos;s centre, in its plane;
+tangential: along the ring, in its plane;
+across the plane: along the normal n to the ring&apos;s plane.
+Default: radial</translation>
+    </message>
+    <message>
+        <source>Закрепление кольца</source>
+        <translation>Support of the ring</translation>
+    </message>
+    <message>
+        <source>как удержано кольцо</source>
+        <translation>how the ring is held</translation>
+    </message>
+    <message>
+        <source>Как кольцо удержано:
+свободное — его движения как целого держат опоры, не несущие нагрузки; колеблется и теряет устойчивость в своей плоскости и из неё;
+удержано в своей плоскости — ребро оболочки, кольцо в пазу: считаются только формы в плоскости, сила поперёк плоскости не допускается.
+По умолчанию: свободное</source>
+        <translation>How the ring is held:
+free: its motions as a whole are held by supports that carry no load; it vibrates and buckles in its plane and out of it;
+held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-plane modes count, a force across the plane is not allowed.
+Default: free</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,29 @@
+// Writes the manual page of ringvib-cli from its template at build time: the parameter options come
+// from the same tables as --help, so the page cannot forget an input.
+//   ringvib_manpage TEMPLATE OUTPUT
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/Options.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: ringvib_manpage TEMPLATE OUTPUT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string page = text.str();
+    const std::string mark = ".\\\" PARAMETER-OPTIONS (written by ringvib_manpage from the input tables)";
+    const std::size_t at = page.find(mark);
+    if (!in || at == std::string::npos) {
+        std::cerr << "ringvib_manpage: " << argv[1] << " holds no " << mark << "\n";
+        return 1;
+    }
+    page.replace(at, mark.size(), ManParameterEntries());
+    std::ofstream out(argv[2]);
+    out << page;
+    return out ? 0 : 1;
+}

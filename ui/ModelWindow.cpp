@@ -1,0 +1,124 @@
+#include "ui/ModelWindow.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "ui/Tr.h"
+#include "ui/WindowTexts.h"
+
+namespace {
+
+QLabel* BoldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
+    : QWidget(parent, Qt::Window), separator_(separator) {
+    setObjectName("MW");
+    setWindowTitle(Tr("ringvib", "Модель"));
+    auto* layout = new QVBoxLayout(this);
+    for (TInputGroup group : ModelWindowGroups) {
+        auto* box = new QGroupBox(Tr("ringvib", InputGroupTitle(group)), this);
+        groups_[static_cast<int>(group)] = box;
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(1, 1);
+        int row = 0;
+        for (const TInput& input : Inputs) {
+            if (input.group != group) continue;
+            auto* edit = new QLineEdit(box);
+            edit->setObjectName(QString("box_") + input.option);
+            edit->setMinimumWidth(120);
+            if (input.optional) edit->setPlaceholderText(Tr("ringvib", input.emptyText));
+            edit->setToolTip(BoxToolTip(input.box, separator_));
+            edit->installEventFilter(this);
+            boxes_[static_cast<int>(input.box)] = edit;
+            auto* name = BoldLabel(Tr("ringvib", input.name), box);
+            name->setBuddy(edit);
+            name->setToolTip(edit->toolTip());
+            grid->addWidget(name, row, 0);
+            grid->addWidget(edit, row, 1);
+            grid->addWidget(new QLabel(Tr("ringvib", input.quantityUnit), box), row, 2);
+            ++row;
+            if (input.box == TBox::TauG) {
+                // The choice between the retardation times and the loss factor, above the loss factor.
+                materialDamping = new QComboBox(box);
+                materialDamping->setObjectName("materialDamping");
+                materialDamping->addItem(Tr("ringvib", "τ — времена запаздывания (Кельвин–Фойгт)"));
+                materialDamping->addItem(Tr("ringvib", "η — коэффициент потерь"));
+                materialDamping->setToolTip(
+                    Tr("ringvib", "Демпфирование материала: по временам запаздывания τE и τG, модуль X·(1 + i·w·τ), "
+                                  "или по коэффициенту потерь η, модуль X·(1 + i·η) на любой частоте.\n"
+                                  "Выбор η вписывает η = 0,01, если поле пусто; выбор τ очищает поле η."));
+                grid->addWidget(BoldLabel(Tr("ringvib", "материал"), box), row, 0);
+                grid->addWidget(materialDamping, row, 1, 1, 2);
+                ++row;
+            }
+        }
+        for (const TChoice& choice : Choices) {
+            if (choice.group != group) continue;
+            auto* combo = new QComboBox(box);
+            combo->setObjectName(QString("choice_") + choice.option);
+            for (std::size_t i = 0; i < choice.count; ++i)
+                combo->addItem(Tr("ringvib", choice.text(i).windowText), static_cast<int>(i));
+            combo->setToolTip(Tr("ringvib", choice.tip));
+            choices_[static_cast<int>(choice.id)] = combo;
+            connect(combo, &QComboBox::activated, this, [this] { emit runRequested(); });
+            grid->addWidget(BoldLabel(Tr("ringvib", choice.label), box), row, 0);
+            grid->addWidget(combo, row, 1, 1, 2);
+            ++row;
+        }
+        layout->addWidget(box);
+    }
+    layout->addStretch(1);
+
+    QLineEdit* eta = Box(TBox::Eta);
+    connect(eta, &QLineEdit::textChanged, this, [this] { FollowLossFactor(); });
+    connect(materialDamping, &QComboBox::activated, this, [this, eta](int index) {
+        if (index == 0) {
+            eta->clear();
+        } else if (eta->text().trimmed().isEmpty()) {
+            eta->setText(QString::fromStdString(FormatNumber(0.01, TNumberFormat::General, separator_)));
+            eta->setFocus();
+            eta->selectAll();
+        }
+        FollowLossFactor();
+        emit runRequested();
+    });
+    FollowLossFactor();
+}
+
+void TModelWindow::FollowLossFactor() {
+    const bool lossFactor = !Box(TBox::Eta)->text().trimmed().isEmpty();
+    materialDamping->setCurrentIndex(lossFactor ? 1 : 0);
+    // The retardation times keep their values but are out of use while the loss factor takes their place.
+    for (TBox box : {TBox::TauE, TBox::TauG}) Box(box)->setEnabled(!lossFactor);
+}
+
+void TModelWindow::Open() {
+    if (!isVisible()) adjustSize();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TModelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            hide();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit runRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
