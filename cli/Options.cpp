@@ -109,6 +109,25 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
+// Words wrapped to the width of the help, every line after the first after the indent.
+std::string Wrapped(const std::string& words, const std::string& indent) {
+    constexpr std::size_t kWidth = 92 - 19; // as the choices' help is written
+    std::string text, line;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+            text += line + "\n" + indent;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return text + line;
+}
+
 double ParseValue(const std::string& option, const std::string& text) {
     try {
         return ParseNumber(text, CliSeparator);
@@ -231,11 +250,18 @@ std::string Usage() {
     for (const TOption& o : Options()) {
         const std::string head = o.name + (o.value ? std::string(" ") + o.value : "");
         if (o.action == TAction::Parameter) {
-            // A help longer than its column keeps one blank before the default.
-            text += "  " + Padded(head, kOptionColumn) +
-                    Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) +
-                    (std::strlen(o.help) + 2 + std::strlen(o.input->unit) < kHelpColumn ? "" : " ") + "(" +
-                    DefaultText(*o.input) + ")\n";
+            const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
+            const std::string help = o.help + unit;
+            if (head.size() < kOptionColumn && help.size() < kHelpColumn) {
+                // The help and its default in their columns.
+                text += "  " + Padded(head, kOptionColumn) + Padded(help, kHelpColumn) + "(" +
+                        DefaultText(*o.input) + ")\n";
+            } else {
+                // A longer one below its option where the option fills its column, its words wrapped
+                // as the choices' help is.
+                text += "  " + (head.size() < kOptionColumn ? Padded(head, kOptionColumn) : head + "\n" + indent) +
+                        Wrapped(help + " (" + DefaultText(*o.input) + ")", indent) + "\n";
+            }
             continue;
         }
         // The outputs, the first of them --list, follow the parameters.
@@ -278,7 +304,8 @@ std::string ManParameterEntries() {
         std::string help = o.help;
         for (char& c : help) c = c == '\n' ? ' ' : c;
         if (o.action == TAction::Parameter) {
-            page += Roff(help + ", " + o.input->unit + " (" + DefaultText(*o.input) + ")") + "\n";
+            const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
+            page += Roff(help + unit + " (" + DefaultText(*o.input) + ")") + "\n";
         } else {
             const std::string note = *o.choice->manNote ? std::string(" ") + o.choice->manNote : "";
             page += Roff(help + "." + note) + " Any other value is refused with exit status 2.\n";

@@ -208,20 +208,32 @@ TEST_F(SchemeTest, ZeroRadiusFaultsBeforeAnyLine) {
 }
 
 // Whatever the parameters, the drawing ends with a picture or a fault, never with an undefined
-// conversion: every coordinate that reaches the canvas is a finite integer.
+// conversion: every coordinate that reaches the canvas lies on the picture, as the screen geometry
+// scales any radius to it. A ring of any positive radius whose scale is a finite number is drawn,
+// with or without a pressure too small or too large to draw as arrows: those must not fault.
 TEST_F(SchemeTest, ExtremeParametersGiveAPictureOrAFault) {
     const double values[] = {1e-300, 1e300, -1, 4.9e-324, -1e308, 1e-10, 1e20};
     for (double R : values) {
         for (double P : {0.0, 1e300, -1e-300}) {
+            SCOPED_TRACE("R = " + std::to_string(R) + ", P = " + std::to_string(P));
             params.R = R;
             params.P = P;
             canvas.Clear();
             ClearFloatFlags();
             BuildRingModel(solver.Nodes, params, params.w);
+            const bool mustDraw = R > 0 && std::isfinite(2.0 / 3 * kHeight / R) && P != 1e300;
             try {
                 DrawScheme(canvas, kWidth, kHeight, params, solver.Nodes);
-                EXPECT_GE(canvas.lines.size(), 160u) << R;
             } catch (const TFloatFault&) {
+                EXPECT_FALSE(mustDraw) << "faulted";
+                continue;
+            }
+            EXPECT_GE(canvas.lines.size(), 160u);
+            for (const TRecordingCanvas::Line& line : canvas.lines) {
+                for (const TPixel& p : {line.from, line.to}) {
+                    EXPECT_TRUE(p.x >= -kWidth && p.x <= 2 * kWidth && p.y >= -kHeight && p.y <= 2 * kHeight)
+                        << p.x << ", " << p.y;
+                }
             }
         }
     }

@@ -10,8 +10,13 @@
 
 inline bool SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
+// Which fields to compare: all, or the model's records only (all but the results Force and Disp).
+enum class TNodeFields { All, ModelOnly };
+
 // Empty when equal, else the first differing node and field.
-inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std::vector<TNodeRec>& b) {
+inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std::vector<TNodeRec>& b,
+                                       TNodeFields fields = TNodeFields::All) {
+    const bool results = fields == TNodeFields::All;
     if (a.size() != b.size()) return "sizes differ";
     for (std::size_t i = 0; i < a.size(); ++i) {
         const TNodeRec& x = a[i];
@@ -28,6 +33,7 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
         RINGVIB_FIELD(RotDamp)
         RINGVIB_FIELD(TauE)
         RINGVIB_FIELD(TauG)
+        RINGVIB_FIELD(LossFactor)
         RINGVIB_FIELD(SecJ)
         RINGVIB_FIELD(Area)
         RINGVIB_FIELD(E)
@@ -36,8 +42,10 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
         RINGVIB_FIELD(LoadForce)
         RINGVIB_FIELD(LoadMoment)
         RINGVIB_FIELD(AxialForce0)
-        RINGVIB_FIELD(Force)
-        RINGVIB_FIELD(Disp)
+        if (results) {
+            RINGVIB_FIELD(Force)
+            RINGVIB_FIELD(Disp)
+        }
         RINGVIB_FIELD(PressureLoad)
         RINGVIB_FIELD(PressureForce)
         RINGVIB_FIELD(PressureRadius)

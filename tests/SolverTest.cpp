@@ -144,7 +144,9 @@ TEST_F(RingSolveTest, LoadOnNodeZeroHasNoEffect) {
 }
 
 TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
-    // The core checks nothing; it must still run to its end for any values.
+    // The core checks nothing; it must still run to its end for any values, and write only the results:
+    // every field of the model's records keeps the bits the model gave it, the static solve's and the
+    // dynamic one's alike.
     const double values[] = {0.0, -1.0, 1e-300, 1e300, 4.9e-324};
     for (double v : values) {
         TRingParams p;
@@ -153,9 +155,13 @@ TEST_F(RingSolveTest, ExtremeParametersStayInBounds) {
         p.R = v;
         p.P = -v;
         const TPreStress pre = StaticPreSolve(solver, p);
+        EXPECT_EQ(pre.size(), 161u) << v;
+        std::vector<TNodeRec> built(p.N + 1);
+        BuildRingModel(built, p, 354, pre);
         BuildRingModel(solver.Nodes, p, 354, pre);
         solver.SolveRing(p.N, 354);
-        EXPECT_EQ(solver.Nodes.size(), 161u) << v;
+        ASSERT_EQ(solver.Nodes.size(), 161u) << v;
+        EXPECT_EQ(NodeTableDifference(built, solver.Nodes, TNodeFields::ModelOnly), "") << v;
     }
 }
 
@@ -206,7 +212,25 @@ TEST(PressureLoadSolveTest, WithoutPressureEveryKindGivesTheSameBits) {
             params.P = 0;
             EXPECT_EQ(ResultDifference(fixed, SolvedRing(params, w)), "") << c.name << " at w = " << w;
             params.P = 5000;
-            EXPECT_NE(ResultDifference(fixedPressed, SolvedRing(params, w)), "") << c.name << " at w = " << w;
+            // With the pressure the kind changes the dynamic model's load terms only: its records
+            // (the static pre-stress among them) are the fixed direction's but for the kind, and the
+            // results differ at every node that moves.
+            TRingSolver a, b;
+            TRingParams fixedParams = params;
+            fixedParams.PressureLoad = TPressureLoad::Fixed;
+            const TPreStress pre = StaticPreSolve(a, params);
+            const TPreStress fixedPre = StaticPreSolve(b, fixedParams);
+            ASSERT_EQ(pre.size(), fixedPre.size());
+            EXPECT_TRUE(SameBits(pre.data(), fixedPre.data(), pre.size() * sizeof pre[0])) << c.name;
+            BuildRingModel(a.Nodes, params, w, pre);
+            BuildRingModel(b.Nodes, fixedParams, w, fixedPre);
+            for (TNodeRec& node : a.Nodes) node.PressureLoad = TPressureLoad::Fixed;
+            EXPECT_EQ(NodeTableDifference(a.Nodes, b.Nodes, TNodeFields::ModelOnly), "") << c.name;
+            const std::vector<TNodeRec> pressed = SolvedRing(params, w);
+            for (std::size_t i = 0; i < pressed.size(); ++i) {
+                EXPECT_FALSE(SameBits(pressed[i].Disp + 2, fixedPressed[i].Disp + 2, sizeof(TComplex)))
+                    << c.name << " at w = " << w << ": Wb of node " << i;
+            }
         }
     }
 }

@@ -368,7 +368,7 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "eta",
      3,
-     "-",
+     "",
      "",
      "FACTOR",
      "structural loss factor: the moduli X (1 + i eta) at every frequency, in place of the retardation times",
