@@ -254,8 +254,8 @@ std::string Usage() {
             const std::string help = o.help + unit;
             if (head.size() < kOptionColumn && help.size() < kHelpColumn) {
                 // The help and its default in their columns.
-                text += "  " + Padded(head, kOptionColumn) + Padded(help, kHelpColumn) + "(" +
-                        DefaultText(*o.input) + ")\n";
+                text += "  " + Padded(head, kOptionColumn) + Padded(help, kHelpColumn) + "(" + DefaultText(*o.input) +
+                        ")\n";
             } else {
                 // A longer one below its option where the option fills its column, its words wrapped
                 // as the choices' help is.
