@@ -370,7 +370,8 @@ void Tww::ShowModelWindow() {
     // Beside the main window, as the resonance window opens, never over its boxes.
     if (!MW->isVisible()) {
         MW->adjustSize();
-        PlaceClearOfWindowOf(MW, Im, RW);
+        PlaceBesideWindowOf(MW, Im, !modelPlacedOnce_);
+        modelPlacedOnce_ = true;
     }
     MW->Open();
 }

@@ -191,6 +191,9 @@ private:
     TResonanceWindow* RW;
     THelpWindow* HW;
     TModelWindow* MW;
+    // The model window moves the main window aside only the first time it opens, as the resonance
+    // window does.
+    bool modelPlacedOnce_ = false;
     TReporter reporter_;
     bool shownOnce_ = false;
 
