@@ -117,6 +117,16 @@ double TranslationFrequency(const TRingParams& params, double P) {
     return P >= 0 ? std::sqrt(P / (2 * params.d * params.So * params.R)) : NAN;
 }
 
+double OutOfPlaneTranslationFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Central) return 0;
+    return P >= 0 ? std::sqrt(P / (params.d * params.So * params.R)) : NAN;
+}
+
+double TiltFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Fixed) return 0;
+    return P <= 0 ? std::sqrt(-P / (params.d * params.So * params.R)) : NAN;
+}
+
 bool StableUnderPressure(const TRingParams& params, double P, TModeFamily family) {
     return P < CriticalPressure(params, params.PressureLoad, 2, family) &&
            !(params.PressureLoad == TPressureLoad::Central && P < 0);

@@ -3,6 +3,7 @@
 // ring (FV6).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <optional>
@@ -408,6 +409,40 @@ TEST(OutOfPlaneTest, TheGoverningCriticalPressureAndTheTilt) {
     EXPECT_EQ(governing.family, F::OutOfPlane);
     EXPECT_EQ(governing.n, 2);
     EXPECT_LT(governing.P, 0.1 * CriticalPressure(washer));
+}
+
+// The rigid motions out of the plane: a central load holds the ring's move across its plane, a suction
+// of fixed direction its tilt, each at w^2 = |P| / (d So R); the model's resonances lie there.
+TEST(OutOfPlaneTest, ThePressureHoldsTheRigidMotionsOutOfThePlaneAsTheThinRingSays) {
+    struct Case {
+        TPressureLoad kind;
+        double P, translation, tilt;
+    };
+    const double held = std::sqrt(10000 / (7800 * 0.006 * 1.0));
+    const Case cases[] = {
+        {TPressureLoad::Central, 10000, held, 0}, {TPressureLoad::Central, -10000, NAN, 0},
+        {TPressureLoad::Fixed, -10000, 0, held},  {TPressureLoad::Fixed, 10000, 0, NAN},
+        {TPressureLoad::Follower, 10000, 0, 0},   {TPressureLoad::Follower, -10000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.kind) + ", P = " + std::to_string(c.P));
+        TRingParams params = AcrossThePlane({});
+        params.PressureLoad = c.kind;
+        params.P = c.P;
+        const double translation = OutOfPlaneTranslationFrequency(params, c.P), tilt = TiltFrequency(params, c.P);
+        EXPECT_EQ(std::isnan(translation), std::isnan(c.translation));
+        EXPECT_EQ(std::isnan(tilt), std::isnan(c.tilt));
+        if (!std::isnan(c.translation)) {
+            EXPECT_NEAR(translation, c.translation, 1e-12);
+        }
+        if (!std::isnan(c.tilt)) {
+            EXPECT_NEAR(tilt, c.tilt, 1e-12);
+        }
+        const double rigid = std::max(std::isnan(translation) ? 0 : translation, std::isnan(tilt) ? 0 : tilt);
+        if (rigid > 0) {
+            EXPECT_NEAR(ResonanceNear(params, rigid) / rigid, 1, 1e-3);
+        }
+    }
 }
 
 // The resonances out of the plane traced over the pressure: w_n(P)^2 = w_n(0)^2 (1 - P / P_n) within
