@@ -13,6 +13,10 @@ bool Usable(double frequency) { return frequency > 0 && std::isfinite(frequency)
 
 } // namespace
 
+TModeFamily ForceFamily(TForceDirection direction) {
+    return direction == TForceDirection::Normal ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
+}
+
 double TorsionRatio(const TRingParams& params) { return params.E * SectionJb(params) / (params.G * SectionJk(params)); }
 
 double ThinRingFrequency(const TRingParams& params, int n, TModeFamily family) {

@@ -15,6 +15,11 @@
 
 enum class TModeFamily : unsigned char { InPlane, OutOfPlane };
 
+// The family a point force of the given direction drives: a radial or tangential force the in-plane
+// modes, a force across the plane the out-of-plane ones. A force whose family does not count for the
+// ring as it is held (FamilyCounts) has nothing to drive.
+TModeFamily ForceFamily(TForceDirection direction);
+
 // k = E Jb / (G Jk): how much the twist that goes with bending out of the plane softens the ring. A
 // torsion-rigid ring has k = 0.
 double TorsionRatio(const TRingParams& params);

@@ -139,6 +139,9 @@ TEST(OutOfPlaneTest, TheForceGoesAlongItsDirection) {
     EXPECT_EQ(ForceComponent(TForceDirection::Radial), 2);
     EXPECT_EQ(ForceComponent(TForceDirection::Tangential), 0);
     EXPECT_EQ(ForceComponent(TForceDirection::Normal), 1);
+    EXPECT_EQ(ForceFamily(TForceDirection::Radial), TModeFamily::InPlane);
+    EXPECT_EQ(ForceFamily(TForceDirection::Tangential), TModeFamily::InPlane);
+    EXPECT_EQ(ForceFamily(TForceDirection::Normal), TModeFamily::OutOfPlane);
     TRingParams radial;
     radial.P = 700;
     std::vector<TNodeRec> reference;
