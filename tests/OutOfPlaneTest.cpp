@@ -169,6 +169,37 @@ TEST(OutOfPlaneTest, TheForceGoesAlongItsDirection) {
     }
 }
 
+// A tangential force drives the in-plane modes antisymmetric about the load node: the radial
+// displacement changes its sign across the node and the tangential one keeps it, the other way round
+// from a radial force. Its resonances are the radial force's: the two shapes of each mode of a round
+// ring share one frequency (the peaks of the two displacements lie up to 1e-4 apart, where the other
+// modes' tails add differently).
+TEST(OutOfPlaneTest, ATangentialForceDrivesTheAntisymmetricModes) {
+    for (double w : {50.0, 354.0}) {
+        for (TForceDirection direction : {TForceDirection::Radial, TForceDirection::Tangential}) {
+            TRingParams params;
+            params.P = 5000;
+            params.Force = direction;
+            const std::vector<TNodeRec> nodes = Solved(params, w);
+            const double sign = direction == TForceDirection::Tangential ? -1 : 1;
+            double scale = 0;
+            for (const TNodeRec& node : nodes) scale = std::max({scale, CAbs(node.Disp[0]), CAbs(node.Disp[2])});
+            ASSERT_GT(scale, 0);
+            for (int j = 1; j < 80; ++j) {
+                const TNodeRec &before = nodes[80 - j], &after = nodes[80 + j];
+                EXPECT_NEAR(after.Disp[2].re, sign * before.Disp[2].re, 1e-6 * scale) << j;
+                EXPECT_NEAR(after.Disp[0].re, -sign * before.Disp[0].re, 1e-6 * scale) << j;
+            }
+        }
+    }
+    for (int n = 2; n <= 4; ++n) {
+        TRingParams params;
+        const double radial = ResonanceNear(params, ThinRingFrequency(params, n));
+        params.Force = TForceDirection::Tangential;
+        EXPECT_NEAR(ResonanceNear(params, radial) / radial, 1, 2e-4) << "n = " << n;
+    }
+}
+
 // Jb and Jk reach the out-of-plane stiffnesses and inertias and nothing else: left empty they are Jn and
 // 2 Jn (of the parameter set's Jn), and whatever they are the in-plane results keep their bits, while
 // the out-of-plane ones move with each of them. Torsion is G Jk: the in-plane results do not see G Jk
