@@ -97,7 +97,13 @@ TEST(ProgressTest, AShortRunOrOneWithoutAnEstimateShowsNothing) {
     ASSERT_EQ(RunCli(args, out, err), CliOk);
     ASSERT_EQ(RunCli(args, withLine, err, true), CliOk);
     EXPECT_EQ(withLine.str(), out.str());
-    EXPECT_EQ(err.str(), "");
+    // The run takes well under the line's delay of a second on an idle machine and shows nothing;
+    // on a loaded one it may outlast it, and then its line is erased at the end.
+    const std::string text = err.str();
+    if (!text.empty()) {
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_TRUE(Blank(Screen(text))) << Screen(text);
+    }
 }
 
 // Each output that can take long counts its solves in the control, near its estimate; a single run
