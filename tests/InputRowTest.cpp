@@ -33,7 +33,8 @@ struct TModelRow {
     // Its line of --help as far as the default, and the default written there.
     const char* helpStart;
     const char* helpDefault;
-    // Whether the node results of the default ring (a radial force) change with it.
+    // Whether the node results of the default ring (a radial force) change with it; the section's
+    // constants of the other axes change its model only.
     bool changesTheRadialRun;
 };
 
@@ -99,7 +100,9 @@ TEST(InputRowTest, EveryModelWindowRowReachesEveryEntrance) {
         if (row.changesTheRadialRun) {
             EXPECT_NE(NodeTableDifference(window.nodes, defaults.nodes), "") << "changes nothing";
         } else {
-            EXPECT_EQ(NodeTableDifference(window.nodes, defaults.nodes), "");
+            // A constant of the out-of-plane axes changes the model but not a radial force's results.
+            EXPECT_NE(NodeTableDifference(window.nodes, defaults.nodes, TNodeFields::ModelOnly), "");
+            EXPECT_EQ(NodeTableDifference(window.nodes, defaults.nodes, TNodeFields::ResultsOnly), "");
         }
 
         // The command line, both spellings, to the same member and the same node table.

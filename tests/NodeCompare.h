@@ -10,19 +10,25 @@
 
 inline bool SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
-// Which fields to compare: all, or the model's records only (all but the results Force and Disp).
-enum class TNodeFields { All, ModelOnly };
+// Which fields to compare: all, the model's records only (all but the results Force and Disp), or the
+// results only.
+enum class TNodeFields { All, ModelOnly, ResultsOnly };
 
 // Empty when equal, else the first differing node and field.
 inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std::vector<TNodeRec>& b,
                                        TNodeFields fields = TNodeFields::All) {
-    const bool results = fields == TNodeFields::All;
+    const bool results = fields != TNodeFields::ModelOnly;
     if (a.size() != b.size()) return "sizes differ";
     for (std::size_t i = 0; i < a.size(); ++i) {
         const TNodeRec& x = a[i];
         const TNodeRec& y = b[i];
 #define RINGVIB_FIELD(f)                                                                                               \
     if (!SameBits(&x.f, &y.f, sizeof x.f)) return "node " + std::to_string(i) + " field " #f;
+        if (results) {
+            RINGVIB_FIELD(Force)
+            RINGVIB_FIELD(Disp)
+        }
+        if (fields == TNodeFields::ResultsOnly) continue;
         RINGVIB_FIELD(SegLen)
         RINGVIB_FIELD(Pos)
         RINGVIB_FIELD(HasSegment)
@@ -42,10 +48,6 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
         RINGVIB_FIELD(LoadForce)
         RINGVIB_FIELD(LoadMoment)
         RINGVIB_FIELD(AxialForce0)
-        if (results) {
-            RINGVIB_FIELD(Force)
-            RINGVIB_FIELD(Disp)
-        }
         RINGVIB_FIELD(PressureLoad)
         RINGVIB_FIELD(PressureForce)
         RINGVIB_FIELD(PressureRadius)
