@@ -13,28 +13,11 @@
 
 #include "model/PressureTrace.h"
 #include "ui/ChartPane.h"
+#include "ui/ChartTexts.h"
 #include "ui/ElidedLabel.h"
 #include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
-
-// The tab's texts that the help repeats: the range row, the chart pane and what a double click on a
-// crossing does.
-extern const TRangeSpec PressureRange;
-extern const TChartPaneTexts PressurePane;
-extern const char* const CrossingPickTip;
-
-// The colour of mode n's curve.
-QColor ModeColour(int n);
-// The critical pressure of the ring under its kind of pressure as the tab states it, the other kinds'
-// beside it, and how far P is from it.
-QString CriticalPressureText(const TRingParams& params, const std::string& separator);
-// Why the traced curves stop (those that stop alike in one note), or why there are none, for the
-// trace of a ring under params' kind of pressure.
-QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
-                       double wTo, const std::string& separator);
-// A row of the crossings' table: the pressure and the mode.
-QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
 
 class TPressureChart : public QWidget {
     Q_OBJECT

@@ -21,41 +21,6 @@
 #include "view/NumberFormat.h"
 #include "view/Report.h"
 
-const char* const CurveTabText = QT_TRANSLATE_NOOP("ringvib", "Резонансная кривая");
-const char* const PressureTabText = QT_TRANSLATE_NOOP("ringvib", "Частоты от давления");
-
-const TRangeSpec CurveRange{QT_TRANSLATE_NOOP("ringvib", "w от, рад/с"),
-                            QT_TRANSLATE_NOOP("ringvib", "рад/с"),
-                            QT_TRANSLATE_NOOP("ringvib", "точек"),
-                            2,
-                            ResonanceMaxPoints,
-                            false,
-                            QT_TRANSLATE_NOOP("ringvib", "Кривая построена")};
-
-const TChartPaneTexts CurvePane{QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
-                                QT_TRANSLATE_NOOP("ringvib", "Расчёт кривой:"),
-                                QT_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
-                                QT_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
-
-const std::array<TColumnText, 6> ResonanceColumns{{
-    {"n", QT_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
-    {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
-     QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
-    {QT_TRANSLATE_NOOP("ringvib", "|Wb|, м"),
-     QT_TRANSLATE_NOOP("ringvib", "Амплитуда радиального перемещения в точке нагрузки на резонансе")},
-    {QT_TRANSLATE_NOOP("ringvib", "к P = 0, %"),
-     QT_TRANSLATE_NOOP("ringvib", "Отношение к резонансу той же формы того же кольца без давления: влияние давления")},
-    {QT_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
-     QT_TRANSLATE_NOOP("ringvib",
-                       "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)")},
-    {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
-     QT_TRANSLATE_NOOP("ringvib",
-                       "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
-}};
-
-const char* const ResonancePickTip =
-    QT_TRANSLATE_NOOP("ringvib", "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт");
-
 namespace {
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
@@ -250,14 +215,10 @@ void TResonanceWindow::ShowCurve() {
     }
     loadSeries->replace(load);
     maxSeries->replace(max);
-    if (!(yHigh_ > 0)) {
-        yLow_ = 1e-12;
-        yHigh_ = 1;
-    }
     // Whole decades on the log axis.
-    yLow_ = std::pow(10.0, std::floor(std::log10(yLow_)));
-    yHigh_ = std::pow(10.0, std::ceil(std::log10(yHigh_)));
-    if (yHigh_ == yLow_) yHigh_ *= 10;
+    const TDecades decades = DecadeRange(yLow_, yHigh_);
+    yLow_ = decades.low;
+    yHigh_ = decades.high;
 }
 
 void TResonanceWindow::SetAxes() {
@@ -334,21 +295,6 @@ void TResonanceWindow::LabelMarkers() {
         label->setPointLabelsClipping(false);
         AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n), yHigh_)}, labels_);
     }
-}
-
-QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator) {
-    auto text = [&](double value, TNumberFormat format) {
-        return QString::fromStdString(FormatNumber(value, format, separator));
-    };
-    const QString none = Tr("ringvib", compared ? "—" : "…");
-    return QStringList{
-        QString::number(m.n),
-        text(r.w, TNumberFormat::General),
-        text(r.amplitude, TNumberFormat::Exponent2),
-        m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
-        text(m.thinRing, TNumberFormat::Fixed2),
-        m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
-    };
 }
 
 void TResonanceWindow::FillTable() {

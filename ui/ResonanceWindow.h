@@ -19,27 +19,6 @@
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
-// The largest number of points of one curve.
-inline constexpr int ResonanceMaxPoints = 20000;
-
-// The window's texts that the help repeats: the titles of its two tabs, the range row, the chart pane, the table's
-// columns with their tooltips, and what a double click on a row does.
-extern const char* const CurveTabText;
-extern const char* const PressureTabText;
-extern const TRangeSpec CurveRange;
-extern const TChartPaneTexts CurvePane;
-struct TColumnText {
-    const char* text;
-    const char* tip;
-};
-extern const std::array<TColumnText, 6> ResonanceColumns;
-extern const char* const ResonancePickTip;
-
-// A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the
-// comparison is done (`compared`), and "—" where it found nothing.
-QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
-                         const std::string& separator);
-
 class TResonanceWindow : public QWidget {
     Q_OBJECT
 

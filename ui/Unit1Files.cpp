@@ -24,8 +24,6 @@
 
 namespace {
 
-QString U(const char* text) { return Tr("ringvib", text); }
-
 const char* const kCaseFilter = QT_TRANSLATE_NOOP("ringvib", "Расчёт ringvib (*.json);;Все файлы (*)");
 
 // The one local file of a drag, or an empty name.
