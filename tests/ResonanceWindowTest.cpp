@@ -752,3 +752,87 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
 }
 
 } // namespace
+
+// A run the main window refuses or that stops at a fault leaves both tabs without curves or tables,
+// says why in one line naming the main window's message, computes nothing on its own ("Пересчитать",
+// F5, the tab shown again) and writes no non-number into a box; the next good run brings it all back.
+TEST_F(PressureChartTest, ARefusedRunLeavesBothTabsEmptyUntilARunSucceeds) {
+    struct TCase {
+        int box; // in the order of the input table
+        const char* text;
+    } cases[] = {
+        {5, "0"},   // R = 0: a floating-point fault of the run
+        {2, "abc"}, // E: no number
+        {0, "-1"},  // So: a negative cross-section
+    };
+    OpenPressureTab("4");
+    auto* tabs = RW()->findChild<QTabWidget*>("tabs");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLineEdit* box = std::array{ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6}[c.box];
+        const QString good = box->text();
+        box->setText(Loc(c.text));
+        messages.clear();
+        Start();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(RW()->Busy());
+        EXPECT_FALSE(PC()->Busy());
+        EXPECT_TRUE(RW()->Refused());
+        const QString line = messages[0].section('\n', 0, 0).trimmed();
+        for (TChartPane* pane : {RW()->pane, PC()->pane}) {
+            EXPECT_FALSE(pane->chartView->isVisibleTo(pane));
+            EXPECT_TRUE(pane->messageLabel->isVisibleTo(pane));
+            EXPECT_TRUE(pane->messageLabel->text().startsWith("Нет результатов: расчёт в главном окне остановлен"));
+            EXPECT_TRUE(pane->messageLabel->text().endsWith(line)) << pane->messageLabel->text().toStdString();
+        }
+        EXPECT_EQ(RW()->loadSeries->count(), 0);
+        EXPECT_EQ(RW()->maxSeries->count(), 0);
+        EXPECT_EQ(RW()->resonanceTable->rowCount(), 0);
+        EXPECT_TRUE(RW()->MarkedModes().empty());
+        EXPECT_TRUE(PC()->TracedSeries().empty());
+        EXPECT_EQ(PC()->crossingTable->rowCount(), 0);
+        EXPECT_TRUE(PC()->criticalLabel->text().isEmpty());
+        EXPECT_FALSE(PC()->notesLabel->isVisibleTo(PC()));
+        // Nothing is computed on the refused inputs, whatever asks for it.
+        Apply();
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(PC());
+        ww->bS->setFocus();
+        QTest::keyClick(ww->bS, Qt::Key_F5);
+        EXPECT_FALSE(RW()->Busy());
+        EXPECT_FALSE(PC()->Busy());
+        EXPECT_EQ(RW()->loadSeries->count(), 0);
+        EXPECT_TRUE(rwMessages.empty());
+        for (QLineEdit* range : {RW()->rangeRow->eFrom, RW()->rangeRow->eTo, PC()->rangeRow->eFrom, PC()->rangeRow->eTo,
+                                 PC()->rangeRow->eCount})
+            EXPECT_FALSE(range->text().contains("inf", Qt::CaseInsensitive)) << range->text().toStdString();
+
+        box->setText(good);
+        Start();
+        WaitForCurve();
+        WaitForTrace();
+        EXPECT_FALSE(RW()->Refused());
+        EXPECT_TRUE(RW()->pane->chartView->isVisibleTo(RW()->pane));
+        EXPECT_EQ(RW()->loadSeries->count(), 300);
+        EXPECT_GT(RW()->resonanceTable->rowCount(), 0);
+        EXPECT_TRUE(PC()->pane->chartView->isVisibleTo(PC()->pane));
+        EXPECT_EQ(PC()->TracedSeries().size(), 2u);
+        EXPECT_FALSE(PC()->criticalLabel->text().isEmpty());
+    }
+}
+
+// A failed run while the resonance window is closed: F5 opens it with the note and computes nothing.
+TEST_F(ResonanceWindowTest, F5AfterAFailedRunShowsTheNoteAndComputesNothing) {
+    ww->e3->setText(Loc("abc"));
+    Start();
+    ww->bS->setFocus();
+    QTest::keyClick(ww->bS, Qt::Key_F5);
+    EXPECT_TRUE(RW()->isVisible());
+    EXPECT_FALSE(RW()->Busy());
+    EXPECT_TRUE(RW()->pane->messageLabel->text().contains("E"));
+    EXPECT_EQ(RW()->loadSeries->count(), 0);
+    ww->e3->setText(Loc("2.10e+11"));
+    Start();
+    WaitForCurve();
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+}

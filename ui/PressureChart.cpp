@@ -104,10 +104,31 @@ void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wT
     }
 }
 
-// The boxes follow the default range of the ring until the user types a range of his own.
+void TPressureChart::ShowRefused(const QString& line, const QString& whole) {
+    pane->job->Cancel();
+    haveInput_ = false;
+    stale_ = true;
+    trace_ = TPressureTrace{};
+    pane->chartView->RemoveSeries(traced_);
+    pane->chartView->RemoveSeries(theory_);
+    pane->chartView->RemoveSeries(lines_);
+    crossings_.clear();
+    crossingTable->SetRows({});
+    notesLabel->SetLines({}, {});
+    notesLabel->hide();
+    criticalLabel->clear();
+    pane->SetStatus({});
+    pane->ShowMessage(Tr("ringvib", "Нет результатов: расчёт в главном окне остановлен — %1").arg(line));
+    pane->messageLabel->setToolTip(whole);
+}
+
+// The boxes follow the default range of the ring until the user types a range of his own; a ring
+// whose default range is no range of numbers (an infinite critical pressure) leaves them as they are.
 void TPressureChart::WriteDefaultRange() {
     if (BoxTexts() != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    rangeRow->Write(DefaultPressureRange(params_));
+    const TRange range = DefaultPressureRange(params_);
+    if (!std::isfinite(range.from) || !std::isfinite(range.to)) return;
+    rangeRow->Write(range);
     defaultTexts_ = BoxTexts();
 }
 
@@ -121,6 +142,7 @@ QString TPressureChart::BoxTexts() const {
 }
 
 void TPressureChart::Recompute(bool byUser) {
+    if (!haveInput_) return; // no run's inputs to trace with
     const TRangeChoice choice = rangeRow->Choose();
     pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {

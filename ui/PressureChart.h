@@ -33,6 +33,10 @@ public:
     // lines at w and P follow at once; the curves are traced again when anything else that moves a
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
+    // After a run of the main window that failed: no curves, no lines, no notes, no crossings, the
+    // one line of why in place of the chart (the whole message in its tooltip), and nothing traced
+    // until SetInput brings the inputs of a good run.
+    void ShowRefused(const QString& line, const QString& whole);
     // The pressures the curves are traced over for this parameter set: the default range while the
     // boxes hold it, else the boxes' range.
     TRange PressureRangeFor(const TRingParams& params) const;

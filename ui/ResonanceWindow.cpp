@@ -120,13 +120,17 @@ QString TResonanceWindow::Text(double value, TNumberFormat format) const {
 
 void TResonanceWindow::Open(const TRingParams& params) {
     params_ = params;
-    if (!rangeSet_) {
-        rangeSet_ = true;
-        rangeRow->Write(DefaultCurveRange(params));
+    if (Refused()) {
+        ShowRefused();
+    } else {
+        if (!rangeSet_) {
+            rangeSet_ = true;
+            rangeRow->Write(DefaultCurveRange(params));
+        }
+        // The curve is computed while the window is shown: its first showing takes the GUI thread for
+        // a while, which the workers need not wait for.
+        Recompute(false);
     }
-    // The curve is computed while the window is shown: its first showing takes the GUI thread for a
-    // while, which the workers need not wait for.
-    Recompute(false);
     // Only the first opening may move the main window over: later the user has placed it.
     if (!isVisible()) PlaceBesideWindowOf(this, picture_, !placedOnce_);
     placedOnce_ = true;
@@ -137,10 +141,37 @@ void TResonanceWindow::Open(const TRingParams& params) {
 
 void TResonanceWindow::Refresh(const TRingParams& params) {
     params_ = params;
+    refusedWhy_.clear();
     Recompute(false);
 }
 
+void TResonanceWindow::FollowRun(const TRingParams& params, const QString& refusedWhy) {
+    if (refusedWhy.isEmpty()) {
+        // Until the window is shown again nothing needs computing; Open computes for the good run.
+        refusedWhy_.clear();
+        if (isVisible()) Refresh(params);
+        return;
+    }
+    refusedWhy_ = refusedWhy;
+    ShowRefused();
+}
+
+void TResonanceWindow::ShowRefused() {
+    pane->job->Cancel();
+    // Nothing of the refused inputs is kept: the next good run computes afresh.
+    shown_ = complete_ = TShownCurve{};
+    ClearCurve();
+    pane->SetStatus({});
+    // The first line of the message: the window keeps its room; the whole of it in the tooltip.
+    const QString line = refusedWhy_.section('\n', 0, 0).trimmed();
+    pane->ShowMessage(Tr("ringvib", "Нет результатов: расчёт в главном окне остановлен — %1").arg(line));
+    pane->messageLabel->setToolTip(refusedWhy_);
+    pressureChart->ShowRefused(line, refusedWhy_);
+}
+
 void TResonanceWindow::Recompute(bool byUser) {
+    // After a failed run of the main window there are no inputs to compute with.
+    if (Refused()) return;
     const TRangeChoice choice = rangeRow->Choose();
     pane->SetStatus(choice.status);
     // The message comes once, for the user's own request; later runs say it in the status line.
@@ -186,7 +217,7 @@ void TResonanceWindow::Show() {
     FillTable();
 }
 
-void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
+void TResonanceWindow::ClearCurve() {
     loadSeries->clear();
     maxSeries->clear();
     pane->chartView->RemoveSeries(markers_);
@@ -194,6 +225,10 @@ void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
+}
+
+void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
+    ClearCurve();
     pane->ShowMessage(Tr("ringvib", "Кривая не построена: ") + FloatFaultMessage(fault));
 }
 

@@ -346,8 +346,8 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         box->setFocus();
         box->selectAll();
     }
-    // The curve follows the parameter set of every run while it is shown.
-    if (RW->isVisible()) RW->Refresh(calc_.params);
+    // The curve follows the parameter set of every run while it is shown; a failed run leaves it none.
+    RW->FollowRun(calc_.params, message);
 }
 
 void Tww::bSClick() {

@@ -1640,5 +1640,9 @@ free: its motions as a whole are held by supports that carry no load; it vibrate
 held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-plane modes count, a force across the plane is not allowed.
 Default: free</translation>
     </message>
+    <message>
+        <source>Нет результатов: расчёт в главном окне остановлен — %1</source>
+        <translation>No results: the main window&apos;s run stopped — %1</translation>
+    </message>
 </context>
 </TS>
