@@ -134,8 +134,11 @@ private:
     bool bSKeyDown(QKeyEvent* event);
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
-    // The list of the last run's results at its phase, or the note that it gave none.
+    // The list of the last run's results at its phase, or the note that it gave none, shown and
+    // placed clear of the boxes.
     void ShowResultList();
+    // Its lines and title for the last run, the window left where it is.
+    void FillResultList();
     // The phase control set to its text for the phase (the peak, or an angle in full).
     void SetPhase(const TPhase& phase);
     // After a run: the angle the peak came to, under the control (nothing after a failed run).

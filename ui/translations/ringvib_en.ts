@@ -1644,5 +1644,13 @@ Default: free</translation>
         <source>Нет результатов: расчёт в главном окне остановлен — %1</source>
         <translation>No results: the main window&apos;s run stopped — %1</translation>
     </message>
+    <message>
+        <source>последний расчёт результатов не дал; показан прежний (F4 — обновить)</source>
+        <translation>the last run gave no results; an earlier run is shown (F4 to refresh)</translation>
+    </message>
+    <message>
+        <source>показан прежний расчёт (F4 — обновить)</source>
+        <translation>an earlier run is shown (F4 to refresh)</translation>
+    </message>
 </context>
 </TS>
