@@ -672,6 +672,8 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
     ww->e2->setFocus();
     Key(Qt::Key_F1, Qt::NoModifier);
     ASSERT_TRUE(help->isVisible());
+    // Beside the main window, never over its boxes or "Start".
+    EXPECT_FALSE(help->frameGeometry().intersects(ControlsOf(ww->Im)));
     const QString text = help->Text->toPlainText();
     const std::array<QString, InputCount> defaults = DefaultBoxTexts(Calc().separator);
     for (TBox box : AllBoxes) {

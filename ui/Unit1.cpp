@@ -406,6 +406,9 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
     if (const std::optional<TWindowAction> action = FunctionKeyAction(*event)) {
         switch (*action) {
         case TWindowAction::Help:
+            // Beside the main window as the resonance window opens, never over its boxes or "Start";
+            // the main window stays where the user put it.
+            if (!HW->isVisible()) PlaceBesideWindowOf(HW, Im, false);
             HW->Open();
             break;
         case TWindowAction::ResultList:
