@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -616,7 +617,12 @@ TEST_F(PressureChartTest, TheTabFollowsTheKindOfPressure) {
         WaitForTrace();
         const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
         EXPECT_TRUE(label.contains(Loc(k.critical))) << label.toStdString();
-        for (const char* other : k.others) EXPECT_TRUE(label.contains(other)) << label.toStdString();
+        // The other kinds follow in the label's text, which shows two lines of it and all of it in
+        // its tooltip.
+        const QString full = QString(PC()->criticalLabel->FullText()).replace(QChar::Nbsp, ' ');
+        EXPECT_EQ(PC()->criticalLabel->toolTip().replace(QChar::Nbsp, ' '), full);
+        EXPECT_LE(label.count('\n'), 1);
+        for (const char* other : k.others) EXPECT_TRUE(full.contains(other)) << full.toStdString();
         // The range typed (four steps from -37800) stays; the default one follows the kind.
         EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800");
         EXPECT_EQ(DefaultPressureRange(ww->Calc().params).from, k.from);
@@ -835,4 +841,33 @@ TEST_F(ResonanceWindowTest, F5AfterAFailedRunShowsTheNoteAndComputesNothing) {
     Start();
     WaitForCurve();
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
+}
+
+// Many modes (R = 2, E = 1e11: 14 of them up to 600 rad/s): every curve carries its mode number at its
+// end in its own colour, twelve of them distinct, and the notes above the chart keep to two lines.
+TEST_F(PressureChartTest, ManyModesAreEachNamedAtTheirEndAndTheNotesKeepTwoLines) {
+    OpenWithF5();
+    ww->e6->setText(Loc("2"));
+    ww->e3->setText(Loc("1e11"));
+    Start();
+    WaitForCurve();
+    RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(PC());
+    WaitForTrace();
+    const std::vector<TTracedMode>& modes = PC()->Trace().modes;
+    ASSERT_GE(modes.size(), 12u);
+    ASSERT_EQ(PC()->EndLabels().size(), modes.size());
+    std::vector<QColor> colours;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        auto* label = static_cast<QScatterSeries*>(PC()->EndLabels()[i]);
+        EXPECT_EQ(label->pointLabelsFormat(), QString("n=%1").arg(modes[i].n));
+        EXPECT_TRUE(label->pointLabelsVisible());
+        ASSERT_EQ(label->count(), 1);
+        EXPECT_EQ(label->at(0), PC()->TracedSeries()[i]->at(PC()->TracedSeries()[i]->count() - 1));
+        colours.push_back(PC()->TracedSeries()[i]->pen().color());
+    }
+    for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = i + 1; j < 12; ++j) EXPECT_NE(colours[i], colours[j]) << modes[i].n << " " << modes[j].n;
+    EXPECT_LE(PC()->criticalLabel->text().count('\n'), 1);
+    EXPECT_TRUE(PC()->criticalLabel->text().endsWith(QString::fromUtf8("…")));
+    EXPECT_TRUE(PC()->criticalLabel->toolTip().contains(QString("n=%1").arg(modes.back().n)));
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,9 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
-    criticalLabel = new QLabel(this);
+    criticalLabel = new TElidedLabel(this);
     criticalLabel->setObjectName("criticalLabel");
-    criticalLabel->setWordWrap(true);
+    criticalLabel->SetMaxLines(2);
     layout->addWidget(criticalLabel);
 
     pane = new TChartPane(PressurePane, this);
@@ -111,12 +112,13 @@ void TPressureChart::ShowRefused(const QString& line, const QString& whole) {
     trace_ = TPressureTrace{};
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
+    pane->chartView->RemoveSeries(endLabels_);
     pane->chartView->RemoveSeries(lines_);
     crossings_.clear();
     crossingTable->SetRows({});
     notesLabel->SetLines({}, {});
     notesLabel->hide();
-    criticalLabel->clear();
+    criticalLabel->SetLines({}, {});
     pane->SetStatus({});
     pane->ShowMessage(Tr("ringvib", "Нет результатов: расчёт в главном окне остановлен — %1").arg(line));
     pane->messageLabel->setToolTip(whole);
@@ -187,6 +189,7 @@ void TPressureChart::Deliver(TPressureTrace trace) {
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
+    pane->chartView->RemoveSeries(endLabels_);
     SetRoundRange(pane->chartView->axisX, range_.from, range_.to, 5);
     SetRoundRange(axisY_, wFrom_, wTo_, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
@@ -206,10 +209,22 @@ void TPressureChart::ShowCurves() {
             if (std::isfinite(w) && StableUnderPressure(params_, P)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
-        pane->chartView->AddSeries(computed, axisY_, true);
+        // Each curve named at its end in its colour: a legend of a dozen entries would cut them all.
+        pane->chartView->AddSeries(computed, axisY_, false);
         pane->chartView->AddSeries(theory, axisY_, false);
         traced_.push_back(computed);
         theory_.push_back(theory);
+        auto* label = new QScatterSeries();
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        label->setPointLabelsFormat(QString("n=%1").arg(mode.n));
+        label->setPointLabelsColor(ModeColour(mode.n).darker(130));
+        label->setPointLabelsVisible(true);
+        label->setPointLabelsClipping(false);
+        if (!points.isEmpty()) label->append(points.back());
+        pane->chartView->AddSeries(label, axisY_, false);
+        endLabels_.push_back(label);
     }
 }
 
@@ -244,11 +259,13 @@ QString TPressureChart::TheoryNote() const {
 }
 
 void TPressureChart::ShowCritical() {
-    criticalLabel->setText(CriticalPressureText(params_, separator_) +
-                           Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
-                                         "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
-                               .arg(Tr("ringvib", CriticalFactorText(params_.PressureLoad))) +
-                           TheoryNote() + '.');
+    const QString text = CriticalPressureText(params_, separator_) +
+                         Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
+                                       "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                             .arg(Tr("ringvib", CriticalFactorText(params_.PressureLoad))) +
+                         TheoryNote() + '.';
+    // Two lines at most, so that the chart keeps its room however many modes there are.
+    criticalLabel->SetLines(text, text);
 }
 
 void TPressureChart::ShowNotes() {

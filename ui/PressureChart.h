@@ -51,11 +51,13 @@ public:
     // The theory curve drawn beside each traced mode, in the order of Trace().modes.
     const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
     const std::vector<QLineSeries*>& TracedSeries() const { return traced_; }
+    // The labels at the curves' ends, in the order of Trace().modes.
+    const std::vector<QAbstractSeries*>& EndLabels() const { return endLabels_; }
 
     TRangeRow* rangeRow;
-    QLabel* criticalLabel;
-    TChartPane* pane;         // the chart, its computation, the pointer line and the status line
-    TElidedLabel* notesLabel; // why curves stop, or why there are none: one line, all of it in its tooltip
+    TElidedLabel* criticalLabel; // the critical pressure and the thin ring: two lines, all of it in its tooltip
+    TChartPane* pane;            // the chart, its computation, the pointer line and the status line
+    TElidedLabel* notesLabel;    // why curves stop, or why there are none: one line, all of it in its tooltip
     TPickTable* crossingTable;
 
 signals:
@@ -95,6 +97,7 @@ private:
     TPressureTrace trace_;
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;
-    std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
+    std::vector<QAbstractSeries*> endLabels_; // "n=…" at the end of each traced curve
+    std::vector<QLineSeries*> lines_;         // the lines at w, at P and at the critical pressure
     QValueAxis* axisY_;
 };

@@ -72,7 +72,10 @@ std::vector<std::string> CrossingCells(const TPressureCrossing& crossing, const 
 }
 
 TColor ModeColor(int n) {
-    static constexpr TColor colours[] = {{0, 90, 200},  {0, 150, 60},  {200, 110, 0},
-                                         {150, 0, 160}, {0, 150, 170}, {120, 80, 40}};
+    // Twelve hues dark enough for white paper and apart from each other, none the red of the line at
+    // w or the grey of the line at P; they repeat from mode 14 on.
+    static constexpr TColor colours[] = {{0, 90, 200},  {0, 150, 60},  {200, 110, 0}, {150, 0, 160},
+                                         {0, 150, 170}, {120, 80, 40}, {220, 0, 120}, {110, 110, 0},
+                                         {0, 30, 120},  {130, 0, 40},  {90, 170, 0},  {100, 100, 180}};
     return colours[(n - 2) % std::size(colours)];
 }

@@ -58,5 +58,5 @@ std::vector<std::string> ResonanceCells(const TResonance& resonance, const TMode
 // The cells of a row of the crossings' table: the pressure and the mode.
 std::vector<std::string> CrossingCells(const TPressureCrossing& crossing, const std::string& separator);
 
-// The colour of mode n's traced curve.
+// The colour of mode n's traced curve: twelve distinct colours that print, from mode 2 on.
 TColor ModeColor(int n);
