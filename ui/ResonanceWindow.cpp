@@ -15,6 +15,7 @@
 #include "ui/PictureExport.h"
 #include "ui/Tr.h"
 #include "ui/WindowPlacement.h"
+#include "view/CaseFile.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
@@ -403,7 +404,8 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Save)) {
         const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить кривую"),
-                                         Tr("ringvib", "Таблица CSV (*.csv);;") + PictureFilter());
+                                         Tr("ringvib", "Таблица CSV (*.csv);;") + PictureFilter(),
+                                         QString::fromStdString(SuggestedFileName(params_, "-curve.csv")));
         if (!name.isEmpty()) SaveCurve(name);
         return true;
     }

@@ -172,6 +172,9 @@ private:
     // The case of every box, the choices and the phase, or a message naming the box a run would refuse
     // (the focus goes there).
     std::optional<TCase> CaseFromBoxes();
+    // The name the save dialogs suggest, with this ending: the case file's while the last run's
+    // inputs are the case's, else one made from the inputs (SuggestedFileName).
+    QString SuggestedName(const char* ending) const;
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;
