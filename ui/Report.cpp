@@ -50,25 +50,36 @@ QDateTime ReportTime() {
     return QDateTime::currentDateTime();
 }
 
-QByteArray ReportPdf(const TReportRun& run, const TReportResults& results, const QDateTime& time) {
-    QBuffer buffer;
+namespace {
+
+// The report painted into a PDF; pageCount for the footers (0: not known). Returns the pages painted.
+int PaintPdf(QBuffer& buffer, const TReportRun& run, const TReportResults& results, const QDateTime& time,
+             int pageCount) {
     buffer.open(QIODevice::WriteOnly);
-    {
-        // The writer keeps its fonts in hash tables and writes them in the tables' order, which a
-        // random seed would change from one run of the program to the next.
-        struct TDeterministicHashes {
-            TDeterministicHashes() { QHashSeed::setDeterministicGlobalSeed(); }
-            ~TDeterministicHashes() { QHashSeed::resetRandomGlobalSeed(); }
-        } deterministic;
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(ReportDpi);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(Tr("ringvib", "Отчёт ringvib") +
-                     (run.caseFile.empty() ? QString() : U(": %1").arg(QString::fromStdString(run.caseFile))));
-        pdf.setCreator(U("ringvib %1").arg(RINGVIB_VERSION));
-        PaintReport(pdf, run, results, time);
-    }
+    // The writer keeps its fonts in hash tables and writes them in the tables' order, which a
+    // random seed would change from one run of the program to the next.
+    struct TDeterministicHashes {
+        TDeterministicHashes() { QHashSeed::setDeterministicGlobalSeed(); }
+        ~TDeterministicHashes() { QHashSeed::resetRandomGlobalSeed(); }
+    } deterministic;
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(ReportDpi);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(Tr("ringvib", "Отчёт ringvib") +
+                 (run.caseFile.empty() ? QString() : U(": %1").arg(QString::fromStdString(run.caseFile))));
+    pdf.setCreator(U("ringvib %1").arg(RINGVIB_VERSION));
+    return PaintReport(pdf, run, results, time, pageCount);
+}
+
+} // namespace
+
+QByteArray ReportPdf(const TReportRun& run, const TReportResults& results, const QDateTime& time) {
+    // Once to count the pages, once with "стр. 1 из N" on each.
+    QBuffer count;
+    const int pages = PaintPdf(count, run, results, time, 0);
+    QBuffer buffer;
+    PaintPdf(buffer, run, results, time, pages);
     return Reproducible(buffer.data(), time);
 }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTextStream>
 #include <filesystem>
+#include <map>
 #include <string_view>
 
 #include "ui/Report.h"
@@ -20,12 +21,24 @@ bool IsReportCommand(int argc, char** argv) {
 
 int ReportCommand(const QStringList& arguments) {
     QTextStream err(stderr);
-    const char* const usage = "usage: ringvib --report OUT.pdf [--case CASE.json]";
+    const char* const usage = "usage: ringvib --report OUT.pdf [--case CASE.json] [--report-field NAME=TEXT]...\n"
+                              "       NAME: project, author or checker (the title block of the first page)";
     QString out, caseFile;
+    std::map<QString, std::string> fields;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if ((a == "--report" || a == "--case") && i + 1 < arguments.size()) {
             (a == "--report" ? out : caseFile) = arguments[++i];
+        } else if (a == "--report-field" && i + 1 < arguments.size()) {
+            const QString field = arguments[++i];
+            const QString name = field.section('=', 0, 0);
+            if (!field.contains('=') || (name != "project" && name != "author" && name != "checker")) {
+                err << "ringvib: --report-field needs NAME=TEXT with NAME project, author or checker, not '" << field
+                    << "'\n"
+                    << usage << "\n";
+                return 2;
+            }
+            fields[name] = field.section('=', 1).toStdString();
         } else {
             err << "ringvib: unexpected argument '" << a << "'\n" << usage << "\n";
             return 2;
@@ -50,6 +63,9 @@ int ReportCommand(const QStringList& arguments) {
     TReportRun run = DefaultReportRun(params);
     run.phase = phase;
     run.separator = QLocale().decimalPoint().toStdString();
+    run.project = fields["project"];
+    run.author = fields["author"];
+    run.checker = fields["checker"];
     if (!caseFile.isEmpty()) run.caseFile = QFileInfo(caseFile).fileName().toStdString();
     TReportResults results;
     try {

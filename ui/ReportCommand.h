@@ -1,4 +1,5 @@
-// The report without a window, for scripts: `ringvib --report OUT.pdf [--case CASE.json]`.
+// The report without a window, for scripts: `ringvib --report OUT.pdf [--case CASE.json]
+// [--report-field NAME=TEXT]...`, NAME one of project, author and checker.
 #pragma once
 
 #include <QStringList>

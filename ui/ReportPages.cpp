@@ -2,6 +2,16 @@
 
 #include "ui/Tr.h"
 
+#include <algorithm>
+
+namespace {
+
+// Above and below the text of a table's row: with the phase's row the inputs, the model's settings
+// and the picture still fit on the first page.
+constexpr double kRowPadding = 4.5;
+
+} // namespace
+
 QFont ReportFont(double points, bool bold, const char* family) {
     QFont font(family);
     font.setPointSizeF(points);
@@ -9,8 +19,8 @@ QFont ReportFont(double points, bool bold, const char* family) {
     return font;
 }
 
-TReportPages::TReportPages(QPdfWriter& pdf, QPainter& painter, QString footer)
-    : pdf_(pdf), painter_(painter), footer_(std::move(footer)) {
+TReportPages::TReportPages(QPdfWriter& pdf, QPainter& painter, QString footer, int pageCount)
+    : pdf_(pdf), painter_(painter), footer_(std::move(footer)), pageCount_(pageCount) {
     Begin();
 }
 
@@ -58,22 +68,34 @@ void TReportPages::Lines(const QStringList& lines) {
 
 void TReportPages::Table(const QStringList& header, const QList<QStringList>& rows, const std::vector<double>& shares) {
     const QFont font = ReportFont(8.5), bold = ReportFont(8.5, true);
-    const double height = QFontMetricsF(font, &pdf_).height() + 5;
+    const double line = QFontMetricsF(font, &pdf_).height();
     auto row = [&](const QStringList& cells, const QFont& f) {
+        // As high as its highest cell: one line for most rows.
+        const QFontMetricsF metrics(f, &pdf_);
+        double height = line + kRowPadding;
+        for (int i = 0; i < cells.size() && i < static_cast<int>(shares.size()); ++i) {
+            const double w = shares[i] * Width() - 6;
+            if (metrics.horizontalAdvance(cells[i]) <= w) continue;
+            height = std::max(height, metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, cells[i]).height() +
+                                          kRowPadding);
+        }
         const QRectF block = Take(height);
         painter_.setFont(f);
         painter_.setPen(ReportInk);
         double x = block.left();
         for (int i = 0; i < cells.size() && i < static_cast<int>(shares.size()); ++i) {
             const double w = shares[i] * block.width();
-            painter_.drawText(QRectF(x + 3, block.top(), w - 6, block.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                              cells[i]);
+            const QRectF cell(x + 3, block.top(), w - 6, block.height());
+            if (metrics.horizontalAdvance(cells[i]) <= w - 6)
+                painter_.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+            else
+                painter_.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells[i]);
             x += w;
         }
         painter_.setPen(QPen(ReportGrid, 0.5));
         painter_.drawLine(block.bottomLeft(), block.bottomRight());
     };
-    row(header, bold);
+    if (!header.isEmpty()) row(header, bold);
     for (const QStringList& cells : rows) row(cells, font);
 }
 
@@ -84,6 +106,8 @@ void TReportPages::Begin() {
     painter_.setFont(ReportFont(7.5));
     painter_.setPen(QColor(90, 90, 90));
     painter_.drawText(QRectF(ReportMargin, pdf_.height() - ReportMargin + 8, Width(), 20),
-                      Qt::AlignRight | Qt::AlignTop, footer_ + Tr("ringvib", " — стр. %1").arg(page_));
+                      Qt::AlignRight | Qt::AlignTop,
+                      footer_ + (pageCount_ > 0 ? Tr("ringvib", " — стр. %1 из %2").arg(page_).arg(pageCount_)
+                                                : Tr("ringvib", " — стр. %1").arg(page_)));
     painter_.restore();
 }

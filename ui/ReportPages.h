@@ -27,7 +27,10 @@ QFont ReportFont(double points, bool bold = false, const char* family = ReportFo
 // it does not fit.
 class TReportPages {
 public:
-    TReportPages(QPdfWriter& pdf, QPainter& painter, QString footer);
+    // pageCount: the pages the report will have, for the footers' "из N" (0: not known).
+    TReportPages(QPdfWriter& pdf, QPainter& painter, QString footer, int pageCount = 0);
+    // The page being painted, from 1.
+    int Page() const { return page_; }
 
     double Width() const { return pdf_.width() - 2 * ReportMargin; }
     QPainter& Painter() { return painter_; }
@@ -44,7 +47,8 @@ public:
     void Text(const QString& text, const QFont& font = ReportFont(9));
     // Lines of a fixed-width font, each on a line of its own.
     void Lines(const QStringList& lines);
-    // A table with a bold header; the columns' widths are shares of the text width.
+    // A table with a bold header (none when empty); the columns' widths are shares of the text
+    // width, and a cell too long for its column wraps onto more lines of its row.
     void Table(const QStringList& header, const QList<QStringList>& rows, const std::vector<double>& shares);
 
 private:
@@ -55,4 +59,5 @@ private:
     QString footer_;
     double y_ = ReportMargin;
     int page_ = 0;
+    int pageCount_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/ReportPlot.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,7 +48,7 @@ void TPlot::Axes(const QString& xTitle, const QString& yTitle, const std::string
         painter_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
         painter_.setPen(ReportInk);
         const QString text =
-            logY_ ? QString::fromStdString(FormatNumber(t, TNumberFormat::Exponent2, separator)) : label(t);
+            logY_ ? QString::fromStdString(DecadeLabel(static_cast<int>(std::lround(std::log10(t))))) : label(t);
         painter_.drawText(QRectF(area_.left() - 60, y - 6, 56, 12), Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter_.setPen(QPen(ReportInk, 1));
@@ -73,6 +75,11 @@ void TPlot::Label(double x, double y, const QString& text, const QColor& colour)
     painter_.setFont(ReportFont(7.5));
     painter_.setPen(colour);
     const QPointF at = Map(x, y);
-    painter_.drawText(QRectF(at.x() + 2, at.y() - 12, 60, 12), Qt::AlignLeft | Qt::AlignBottom, text);
+    // Inside the plot area, below its frame, on a white ground of its own: no grid line runs through it.
+    const QRectF bound = painter_.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
+    QRectF box(at.x() + 2, std::max(at.y() - bound.height(), area_.top() + 1.5), bound.width(), bound.height());
+    box.moveRight(std::min(box.right(), area_.right() - 1.5));
+    painter_.fillRect(box, Qt::white);
+    painter_.drawText(box, Qt::AlignCenter, text);
     painter_.restore();
 }

@@ -24,7 +24,7 @@ public:
     void Axes(const QString& xTitle, const QString& yTitle, const std::string& separator);
     // A line through the points, cut at the plot area.
     void Line(const QList<QPointF>& values, const QPen& pen);
-    // A small text just right of and above the value's point.
+    // A small text just right of and above the value's point, inside the plot area on a white ground.
     void Label(double x, double y, const QString& text, const QColor& colour);
 
 private:

@@ -34,7 +34,34 @@ QString MaterialDampingText(const TReportRun& r) {
         .arg(Num(r.params.TauE, TNumberFormat::General, r), Num(r.params.TauG, TNumberFormat::General, r));
 }
 
-void InputsSection(TReportPages& pages, const TReportRun& run) {
+// "θ = по максимуму (170.90°)" in the window's words.
+QString PhaseOf(const TReportRun& run, const TReportResults& results) {
+    return ShownPhaseCaption(PhaseCaption(run.phase, results.run.phase, run.separator));
+}
+
+// What the values shown are: the real parts at θ = 0, else the values at the phase named.
+QString ShownValues(const TReportRun& run, const TReportResults& results) {
+    if (run.phase == TPhase{}) return Tr("ringvib", "Показаны действительные части комплексных амплитуд.");
+    return Tr("ringvib", "Показаны Re(U·e^(iθ)) амплитуд U при %1.").arg(PhaseOf(run, results));
+}
+
+// The project, the author and the checker, as far as they are given, in a block under the title.
+void TitleBlock(TReportPages& pages, const TReportRun& run) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {QT_TRANSLATE_NOOP("ringvib", "Проект"), &run.project},
+        {QT_TRANSLATE_NOOP("ringvib", "Выполнил"), &run.author},
+        {QT_TRANSLATE_NOOP("ringvib", "Проверил"), &run.checker},
+    };
+    // One row, a cell each, so that the picture keeps its place on the first page.
+    QStringList cells;
+    for (const auto& [caption, value] : fields)
+        if (!value->empty()) cells << U(caption) + ": " + QString::fromStdString(*value);
+    if (cells.isEmpty()) return;
+    pages.Space(4);
+    pages.Table({}, {cells}, std::vector<double>(cells.size(), 1.0 / cells.size()));
+}
+
+void InputsSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
     pages.Heading(Tr("ringvib", "Исходные данные"));
     QList<QStringList> rows;
     // The main window's inputs always; the model window's where they are not their defaults (the
@@ -52,9 +79,13 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
     for (const TChoice& choice : Choices)
         if (choice.id == TChoiceId::PressureLoad || choice.get(run.params) != choice.get(TRingParams{}))
             rows.append({U("—"), U(choice.quantity), U(choice.text(choice.get(run.params)).windowText), ""});
+    // The phase the picture, the legend and the extremes show.
+    if (!results.run.fault)
+        rows.append({QString::fromUtf8("θ"), Tr("ringvib", "фаза рисунка, легенды и наибольших значений"),
+                     PhaseOf(run, results).section(QString::fromUtf8("θ = "), 1), QString::fromUtf8("°")});
     pages.Table(
         {Tr("ringvib", "величина"), Tr("ringvib", "смысл"), Tr("ringvib", "значение"), Tr("ringvib", "единица")}, rows,
-        {0.11, 0.45, 0.32, 0.12});
+        {0.09, 0.47, 0.30, 0.14});
 
     pages.Heading(Tr("ringvib", "Постоянные модели"), 10);
     const TReportRun& r = run;
@@ -65,12 +96,12 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
            "движений; %5. Давление входит "
            "в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё "
            "и жёсткостью нагрузки). Частоты до %6 рад/с "
-           "включительно не рассчитываются. Показаны действительные части комплексных амплитуд.")
+           "включительно не рассчитываются. %7")
             .arg(r.params.N)
             .arg(r.params.N + 1)
             .arg(LoadNodeIndex(r.params.N))
             .arg(Num(r.params.NodeDamp, TNumberFormat::General, r), MaterialDampingText(r),
-                 Num(SolveThreshold, TNumberFormat::General, r)),
+                 Num(SolveThreshold, TNumberFormat::General, r), ShownValues(run, results)),
         ReportFont(8.5)); // the table's size: the picture still fits under it on the first page
 }
 
@@ -110,11 +141,12 @@ void ExtremesSection(TReportPages& pages, const TReportRun& run, const TReportRe
     pages.Table({Tr("ringvib", "величина"), Tr("ringvib", "смысл"), U("max |x|"), Tr("ringvib", "x там"),
                  Tr("ringvib", "узел"), Tr("ringvib", "угол, °"), Tr("ringvib", "единица")},
                 rows, {0.11, 0.41, 0.11, 0.11, 0.07, 0.09, 0.1});
-    pages.Text(
-        Tr("ringvib",
-           "x — действительная часть амплитуды со знаком, как в списке результатов (F4); угол отсчитан от узла 0 "
-           "(внизу) вдоль кольца; при равных значениях назван первый узел."),
-        ReportFont(7.5));
+    const QString x = run.phase == TPhase{}
+                          ? Tr("ringvib", "x — действительная часть амплитуды со знаком")
+                          : Tr("ringvib", "x — значение Re(U·e^(iθ)) при %1 со знаком").arg(PhaseOf(run, results));
+    pages.Text(x + Tr("ringvib", ", как в списке результатов (F4); угол отсчитан от узла 0 "
+                                 "(внизу) вдоль кольца; при равных значениях назван первый узел."),
+               ReportFont(7.5));
 }
 
 void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve& curve) {
@@ -249,9 +281,10 @@ void CaseSection(TReportPages& pages, const TReportRun& run) {
 
 } // namespace
 
-void PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time) {
+int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time,
+                int pageCount) {
     QPainter painter(&pdf);
-    TReportPages pages(pdf, painter, U("ringvib %1").arg(RINGVIB_VERSION));
+    TReportPages pages(pdf, painter, U("ringvib %1").arg(RINGVIB_VERSION), pageCount);
     pages.Text(Tr("ringvib", "Отчёт о расчёте: вынужденные колебания кольца под давлением"), ReportFont(15, true));
     pages.Space(4);
     pages.Text(
@@ -259,7 +292,8 @@ void PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& r
             .arg(RINGVIB_VERSION, time.toString("dd.MM.yyyy hh:mm:ss") + (time.timeSpec() == Qt::UTC ? " UTC" : ""),
                  run.caseFile.empty() ? Tr("ringvib", "Исходные данные введены в окне программы")
                                       : Tr("ringvib", "Файл расчёта: %1").arg(QString::fromStdString(run.caseFile))));
-    InputsSection(pages, run);
+    TitleBlock(pages, run);
+    InputsSection(pages, run, results);
     if (results.run.fault) {
         pages.Heading(Tr("ringvib", "Расчёт не выполнен"));
         pages.Text(FloatFaultReport(results.run.fault->kind, results.run.fault->stage));
@@ -271,4 +305,5 @@ void PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& r
         if (results.trace) PressureSection(pages, run, results);
     }
     CaseSection(pages, run);
+    return pages.Page();
 }

@@ -8,5 +8,7 @@
 
 #include "view/Report.h"
 
-// Paints the whole report on the writer's pages.
-void PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time);
+// Paints the whole report on the writer's pages, each numbered "стр. 1 из pageCount" (without the count
+// when it is 0), and returns the number of pages painted.
+int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time,
+                int pageCount);
