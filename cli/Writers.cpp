@@ -10,6 +10,7 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
+#include "view/TraceNotes.h"
 
 namespace {
 
@@ -132,17 +133,17 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
         out << '\n';
     }
     WriteCriticalNote(params, trace, out);
+    const TTraceNotes notes = DecideTraceNotes(params, trace);
     // A central suction leaves the bending resonances but holds the ring nowhere.
-    if (params.PressureLoad == TPressureLoad::Central && pressures.from < 0)
+    if (notes.suction)
         out << "# below P = 0 a central pressure pushes the ring off its centre: no position of the ring is "
                "stable there\n";
-    if (trace.modes.empty())
+    if (notes.noResonance)
         out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
             << " rad/s at P = " << ExactNumber(pressures.from) << '\n';
-    for (const TTracedMode& mode : trace.modes) {
-        if (mode.stop == TTraceStop::Complete) continue;
-        out << "# w" << mode.n << " stops at P = " << ExactNumber(mode.stopPressure) << ": " << StopNote(mode.stop);
-        if (mode.fault) out << " (" << FloatFaultMessage(*mode.fault) << ')';
+    for (const TTraceStopNote& stop : notes.stops) {
+        out << "# w" << stop.n << " stops at P = " << ExactNumber(stop.pressure) << ": " << StopNote(stop.stop);
+        if (stop.fault) out << " (" << FloatFaultMessage(*stop.fault) << ')';
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))

@@ -52,4 +52,29 @@ TEST(BucklingNoteTest, ThePictureSaysWhenTheRingHasBuckledUnderItsKindOfPressure
     }
 }
 
+// Where the note is drawn: its first line at the upper left below a saved picture's parameter lines,
+// its second one directly under it (one line of its 10-point font lower), not further down where the
+// load's arrows run.
+TEST(BucklingNoteTest, TheSecondLineIsDrawnDirectlyUnderTheFirst) {
+    for (const auto& [kind, P] :
+         {std::pair{TPressureLoad::Fixed, 37800.0}, std::pair{TPressureLoad::Central, -100.0}}) {
+        TRingParams params;
+        params.PressureLoad = kind;
+        params.P = P;
+        TRecordingCanvas canvas;
+        Calculate(params, canvas);
+        const std::string note = BucklingNote(params, ".", canvas);
+        const std::size_t newline = note.find('\n');
+        ASSERT_NE(newline, std::string::npos);
+        const TRecordingCanvas::Text* first = canvas.FindText(note.substr(0, newline));
+        const TRecordingCanvas::Text* second = canvas.FindText(note.substr(newline + 1));
+        ASSERT_TRUE(first && second) << note;
+        EXPECT_EQ(first->topLeft.x, 8);
+        EXPECT_EQ(first->topLeft.y, 44);
+        EXPECT_EQ(second->topLeft.x, first->topLeft.x);
+        EXPECT_EQ(second->topLeft.y, first->topLeft.y + 16);
+        EXPECT_EQ(second->points, 10);
+    }
+}
+
 } // namespace

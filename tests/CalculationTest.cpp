@@ -13,6 +13,7 @@
 #include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
+#include "view/Report.h"
 
 namespace {
 
@@ -220,3 +221,29 @@ TEST(CalculationPhaseTest, TheWindowsRunShowsItsPhase) {
 }
 
 } // namespace
+
+// The report's extremes name the first node of a tie, as its note says: node 0 before node N (the two
+// faces of the cut, the same point of the ring), and node 0 for a ring at rest, where all are zero.
+TEST(RingExtremesTest, ATieNamesTheFirstNode) {
+    const int N = 160;
+    std::vector<TNodeRec> nodes(N + 1);
+    for (TNodeRec& node : nodes) node.SegAngles[1] = 2 * Pi / N;
+    const auto atRest = RingExtremes(nodes, N);
+    for (std::size_t i = 0; i < ResultQuantities.size(); ++i) {
+        EXPECT_EQ(atRest[i].node, 0) << ResultQuantities[i].label;
+        EXPECT_EQ(atRest[i].magnitude, 0) << ResultQuantities[i].label;
+    }
+    // Every quantity as large at node 0 as at node N, and at node 40 between them.
+    for (int j : {0, 40, N}) {
+        for (const TResultQuantity& q : ResultQuantities) {
+            TComplex* values = q.array == TResultArray::Disp ? nodes[j].Disp : nodes[j].Force;
+            values[q.component] = {j == 40 ? -2.5 : 2.5, 0};
+        }
+    }
+    const auto tied = RingExtremes(nodes, N);
+    for (std::size_t i = 0; i < ResultQuantities.size(); ++i) {
+        EXPECT_EQ(tied[i].node, 0) << ResultQuantities[i].label;
+        EXPECT_EQ(tied[i].angle, 0) << ResultQuantities[i].label;
+        EXPECT_EQ(tied[i].magnitude, 2.5) << ResultQuantities[i].label;
+    }
+}

@@ -296,3 +296,16 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
 }
 
 } // namespace
+
+// The save dialogs' suggestion names the radius, the frequency and the pressure exactly, so that two
+// runs that differ in them never suggest the same file.
+TEST(CaseFileTest, SuggestedFileNameNamesRadiusFrequencyAndPressure) {
+    TRingParams params;
+    EXPECT_EQ(SuggestedFileName(params, ".pdf"), "ring-R1-w354-P100.pdf");
+    params.R = 0.25;
+    params.w = 12.5;
+    params.P = -3000;
+    EXPECT_EQ(SuggestedFileName(params, ".json"), "ring-R0.25-w12.5-P-3000.json");
+    params.R = 1.0000000000000002;
+    EXPECT_EQ(SuggestedFileName(params, ""), "ring-R1.0000000000000002-w12.5-P-3000");
+}

@@ -73,3 +73,19 @@ TEST(ChartAxisTest, PointerPressureKeepsFourDigitsOfTheRangesWidth) {
 }
 
 } // namespace
+
+// The decades of a log axis hold every value shown and start and end on powers of ten; a curve of one
+// value still spans a decade, and a curve with no positive value gets the fixed span.
+TEST(ChartAxisTest, DecadeRangeHoldsTheValuesInWholeDecades) {
+    struct TCase {
+        double low, high, wantLow, wantHigh;
+    } cases[] = {
+        {3e-6, 0.02, 1e-6, 0.1}, {1e-3, 1e-3, 1e-3, 1e-2}, {0.5, 7, 0.1, 10},
+        {INFINITY, 0, 1e-12, 1}, {1, 1000, 1, 1000},
+    };
+    for (const TCase& c : cases) {
+        const TDecades d = DecadeRange(c.low, c.high);
+        EXPECT_DOUBLE_EQ(d.low, c.wantLow) << c.low << ".." << c.high;
+        EXPECT_DOUBLE_EQ(d.high, c.wantHigh) << c.low << ".." << c.high;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -671,6 +672,8 @@ TEST_F(MainWindowTest, F1OpensTheHelp) {
     ww->e2->setFocus();
     Key(Qt::Key_F1, Qt::NoModifier);
     ASSERT_TRUE(help->isVisible());
+    // Beside the main window, never over its boxes or "Start".
+    EXPECT_FALSE(help->frameGeometry().intersects(ControlsOf(ww->Im)));
     const QString text = help->Text->toPlainText();
     const std::array<QString, InputCount> defaults = DefaultBoxTexts(Calc().separator);
     for (TBox box : AllBoxes) {
@@ -782,3 +785,57 @@ TEST_F(MainWindowTest, TheF6HintOverlapsNothing) {
 }
 
 } // namespace
+
+// The open list is a snapshot until F4, and says so: after any run its title names an earlier run
+// (and, after a failed run, that the last one gave no results); F4 fills it again and the mark goes.
+TEST_F(MainWindowTest, TheOpenListSaysItShowsAnEarlierRun) {
+    TSSS* list = ww->ResultWindow();
+    Key(Qt::Key_F4, Qt::NoModifier);
+    const QString filled = list->windowTitle();
+    const QString line = list->LB->item(2 + 80)->text();
+    EXPECT_FALSE(filled.contains("прежн"));
+
+    const double w = Calc().params.w;
+    ww->Ew->setFocus();
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Calc().params.w, w + 3);
+    EXPECT_EQ(list->windowTitle(), filled + "  —  показан прежний расчёт (F4 — обновить)");
+    EXPECT_EQ(list->LB->item(2 + 80)->text(), line);
+    Key(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(list->windowTitle(), filled);
+    EXPECT_NE(list->LB->item(2 + 80)->text(), line);
+
+    Type(ww->e6, Loc("0"));
+    Start();
+    EXPECT_EQ(list->windowTitle(),
+              filled + "  —  последний расчёт результатов не дал; показан прежний (F4 — обновить)");
+    Key(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(list->windowTitle(), ResultListTitle());
+    EXPECT_EQ(list->LB->item(0)->text(), NoResultsText().split('\n')[0]);
+}
+
+// The list is as wide as its lines: the designed 675 pixels while the font fits them, wider only for a
+// font that would cut the last column.
+TEST_F(MainWindowTest, TheListIsWideEnoughForEveryColumn) {
+    TSSS* list = ww->ResultWindow();
+    list->FillList(Nodes(), Calc().params.N, Calc().separator);
+    EXPECT_EQ(list->width(), 675);
+    QFont wide = list->LB->font();
+    wide.setPixelSize(16);
+    list->LB->setFont(wide);
+    list->FillList(Nodes(), Calc().params.N, Calc().separator);
+    const int widest = QFontMetrics(wide).horizontalAdvance(list->LB->item(0)->text());
+    EXPECT_GT(widest, 675);
+    EXPECT_GE(list->width(), widest + list->LB->verticalScrollBar()->sizeHint().width());
+}
+
+// Choosing a kind of pressure runs at once, as choosing a phase does.
+TEST_F(MainWindowTest, ChoosingAKindOfPressureRuns) {
+    const int central = ww->cP->findData(static_cast<int>(TPressureLoad::Central));
+    ASSERT_GE(central, 0);
+    ww->cP->setCurrentIndex(central);
+    EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Fixed); // not yet run
+    emit ww->cP->activated(central);
+    EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Central);
+    EXPECT_TRUE(Calc().hasResults);
+}

@@ -526,3 +526,55 @@ TEST_F(ReportWindowTest, CancelWritesNothingAndAFailedWriteSaysWhy) {
 }
 
 } // namespace
+
+// The report as a document: its pages numbered with their count, the phase in the inputs table and in
+// the case text, "the real parts" said only at θ = 0 (otherwise the phase named), and the title block
+// of the project, the author and the checker given on the command line.
+TEST_F(ReportCommandTest, StatesThePhasePagesAndTitleBlock) {
+    TCase peak = CaseOf(TRingParams{});
+    peak.phase.peak = true;
+    const QString out = dir.filePath("peak.pdf");
+    QString errors;
+    ASSERT_EQ(Run({"--report", out, "--case", CaseFile(peak), "--report-field", QString::fromUtf8("project=Насос 12"),
+                   "--report-field", QString::fromUtf8("author=Иванов"), "--report-field",
+                   QString::fromUtf8("checker=Петров")},
+                  &errors),
+              0)
+        << errors.toStdString();
+    const QString text = Squeezed(PdfText(out));
+    const QStringList lines = text.split('\n');
+    EXPECT_TRUE(lines.filter(QString::fromUtf8("Проект: Насос 12")).size() == 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Выполнил: Иванов")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Проверил: Петров")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("стр. 1 из 3")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("стр. 3 из 3")));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("стр. 4")));
+    const bool phaseRow = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QString::fromUtf8("θ фаза рисунка")) &&
+               line.contains(QString::fromUtf8("по максимуму ("));
+    });
+    EXPECT_TRUE(phaseRow);
+    EXPECT_TRUE(text.contains("\"phase_deg\": \"peak\""));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("действительн"))) << "the real parts at a phase of the peak";
+    EXPECT_TRUE(text.contains(QString::fromUtf8("при θ = по максимуму (")));
+
+    // At θ = 0 the real parts, and no title block when nothing is given for it.
+    const QString plain = dir.filePath("plain.pdf");
+    ASSERT_EQ(Run({"--report", plain}), 0);
+    const QString plainText = Squeezed(PdfText(plain));
+    EXPECT_TRUE(plainText.contains(QString::fromUtf8("Показаны действительные части комплексных амплитуд.")));
+    EXPECT_TRUE(plainText.contains(QString::fromUtf8("x — действительная часть амплитуды со знаком")));
+    EXPECT_FALSE(plainText.contains(QString::fromUtf8("Проект:")));
+    EXPECT_TRUE(plainText.contains(QString::fromUtf8("θ фаза рисунка, легенды и наибольших значений 0")));
+
+    // A field of another name is refused with the usage.
+    ASSERT_EQ(Run({"--report", plain, "--report-field", "client=X"}, &errors), 2);
+    EXPECT_TRUE(errors.contains("project, author or checker")) << errors.toStdString();
+}
+
+// The resonance chart's decades as the window writes them ("1e+01", never "1.00e+01").
+TEST_F(ReportTest, ChartAxesWriteDecadesAsTheWindowDoes) {
+    const QString text = PdfText(Write(DefaultReport()));
+    EXPECT_TRUE(text.contains("1e+00")) << text.toStdString();
+    EXPECT_FALSE(text.contains("1.00e+00"));
+}

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -616,7 +617,12 @@ TEST_F(PressureChartTest, TheTabFollowsTheKindOfPressure) {
         WaitForTrace();
         const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
         EXPECT_TRUE(label.contains(Loc(k.critical))) << label.toStdString();
-        for (const char* other : k.others) EXPECT_TRUE(label.contains(other)) << label.toStdString();
+        // The other kinds follow in the label's text, which shows two lines of it and all of it in
+        // its tooltip.
+        const QString full = QString(PC()->criticalLabel->FullText()).replace(QChar::Nbsp, ' ');
+        EXPECT_EQ(PC()->criticalLabel->toolTip().replace(QChar::Nbsp, ' '), full);
+        EXPECT_LE(label.count('\n'), 1);
+        for (const char* other : k.others) EXPECT_TRUE(full.contains(other)) << full.toStdString();
         // The range typed (four steps from -37800) stays; the default one follows the kind.
         EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-37800");
         EXPECT_EQ(DefaultPressureRange(ww->Calc().params).from, k.from);
@@ -752,3 +758,116 @@ TEST_F(PressureChartTest, BadRangesGetTheWindowsMessages) {
 }
 
 } // namespace
+
+// A run the main window refuses or that stops at a fault leaves both tabs without curves or tables,
+// says why in one line naming the main window's message, computes nothing on its own ("Пересчитать",
+// F5, the tab shown again) and writes no non-number into a box; the next good run brings it all back.
+TEST_F(PressureChartTest, ARefusedRunLeavesBothTabsEmptyUntilARunSucceeds) {
+    struct TCase {
+        int box; // in the order of the input table
+        const char* text;
+    } cases[] = {
+        {5, "0"},   // R = 0: a floating-point fault of the run
+        {2, "abc"}, // E: no number
+        {0, "-1"},  // So: a negative cross-section
+    };
+    OpenPressureTab("4");
+    auto* tabs = RW()->findChild<QTabWidget*>("tabs");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLineEdit* box = std::array{ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6}[c.box];
+        const QString good = box->text();
+        box->setText(Loc(c.text));
+        messages.clear();
+        Start();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(RW()->Busy());
+        EXPECT_FALSE(PC()->Busy());
+        EXPECT_TRUE(RW()->Refused());
+        const QString line = messages[0].section('\n', 0, 0).trimmed();
+        for (TChartPane* pane : {RW()->pane, PC()->pane}) {
+            EXPECT_FALSE(pane->chartView->isVisibleTo(pane));
+            EXPECT_TRUE(pane->messageLabel->isVisibleTo(pane));
+            EXPECT_TRUE(pane->messageLabel->text().startsWith("Нет результатов: расчёт в главном окне остановлен"));
+            EXPECT_TRUE(pane->messageLabel->text().endsWith(line)) << pane->messageLabel->text().toStdString();
+        }
+        EXPECT_EQ(RW()->loadSeries->count(), 0);
+        EXPECT_EQ(RW()->maxSeries->count(), 0);
+        EXPECT_EQ(RW()->resonanceTable->rowCount(), 0);
+        EXPECT_TRUE(RW()->MarkedModes().empty());
+        EXPECT_TRUE(PC()->TracedSeries().empty());
+        EXPECT_EQ(PC()->crossingTable->rowCount(), 0);
+        EXPECT_TRUE(PC()->criticalLabel->text().isEmpty());
+        EXPECT_FALSE(PC()->notesLabel->isVisibleTo(PC()));
+        // Nothing is computed on the refused inputs, whatever asks for it.
+        Apply();
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(PC());
+        ww->bS->setFocus();
+        QTest::keyClick(ww->bS, Qt::Key_F5);
+        EXPECT_FALSE(RW()->Busy());
+        EXPECT_FALSE(PC()->Busy());
+        EXPECT_EQ(RW()->loadSeries->count(), 0);
+        EXPECT_TRUE(rwMessages.empty());
+        for (QLineEdit* range : {RW()->rangeRow->eFrom, RW()->rangeRow->eTo, PC()->rangeRow->eFrom, PC()->rangeRow->eTo,
+                                 PC()->rangeRow->eCount})
+            EXPECT_FALSE(range->text().contains("inf", Qt::CaseInsensitive)) << range->text().toStdString();
+
+        box->setText(good);
+        Start();
+        WaitForCurve();
+        WaitForTrace();
+        EXPECT_FALSE(RW()->Refused());
+        EXPECT_TRUE(RW()->pane->chartView->isVisibleTo(RW()->pane));
+        EXPECT_EQ(RW()->loadSeries->count(), 300);
+        EXPECT_GT(RW()->resonanceTable->rowCount(), 0);
+        EXPECT_TRUE(PC()->pane->chartView->isVisibleTo(PC()->pane));
+        EXPECT_EQ(PC()->TracedSeries().size(), 2u);
+        EXPECT_FALSE(PC()->criticalLabel->text().isEmpty());
+    }
+}
+
+// A failed run while the resonance window is closed: F5 opens it with the note and computes nothing.
+TEST_F(ResonanceWindowTest, F5AfterAFailedRunShowsTheNoteAndComputesNothing) {
+    ww->e3->setText(Loc("abc"));
+    Start();
+    ww->bS->setFocus();
+    QTest::keyClick(ww->bS, Qt::Key_F5);
+    EXPECT_TRUE(RW()->isVisible());
+    EXPECT_FALSE(RW()->Busy());
+    EXPECT_TRUE(RW()->pane->messageLabel->text().contains("E"));
+    EXPECT_EQ(RW()->loadSeries->count(), 0);
+    ww->e3->setText(Loc("2.10e+11"));
+    Start();
+    WaitForCurve();
+    EXPECT_EQ(RW()->loadSeries->count(), 1000);
+}
+
+// Many modes (R = 2, E = 1e11: 14 of them up to 600 rad/s): every curve carries its mode number at its
+// end in its own colour, twelve of them distinct, and the notes above the chart keep to two lines.
+TEST_F(PressureChartTest, ManyModesAreEachNamedAtTheirEndAndTheNotesKeepTwoLines) {
+    OpenWithF5();
+    ww->e6->setText(Loc("2"));
+    ww->e3->setText(Loc("1e11"));
+    Start();
+    WaitForCurve();
+    RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(PC());
+    WaitForTrace();
+    const std::vector<TTracedMode>& modes = PC()->Trace().modes;
+    ASSERT_GE(modes.size(), 12u);
+    ASSERT_EQ(PC()->EndLabels().size(), modes.size());
+    std::vector<QColor> colours;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        auto* label = static_cast<QScatterSeries*>(PC()->EndLabels()[i]);
+        EXPECT_EQ(label->pointLabelsFormat(), QString("n=%1").arg(modes[i].n));
+        EXPECT_TRUE(label->pointLabelsVisible());
+        ASSERT_EQ(label->count(), 1);
+        EXPECT_EQ(label->at(0), PC()->TracedSeries()[i]->at(PC()->TracedSeries()[i]->count() - 1));
+        colours.push_back(PC()->TracedSeries()[i]->pen().color());
+    }
+    for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = i + 1; j < 12; ++j) EXPECT_NE(colours[i], colours[j]) << modes[i].n << " " << modes[j].n;
+    EXPECT_LE(PC()->criticalLabel->text().count('\n'), 1);
+    EXPECT_TRUE(PC()->criticalLabel->text().endsWith(QString::fromUtf8("…")));
+    EXPECT_TRUE(PC()->criticalLabel->toolTip().contains(QString("n=%1").arg(modes.back().n)));
+}

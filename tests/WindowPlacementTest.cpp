@@ -47,6 +47,14 @@ TEST(WindowPlacementTest, TheResonanceWindowBesideTheMainWindowNeverOverItsBoxes
          MainAt(72, 70), true, MainAt(144, 70), QRect(0, 20, 794, 680), false},
         {"1024 x 700, may not move", QRect(0, 0, 1024, 700), MainAt(72, 70), false, MainAt(72, 70),
          QRect(0, 20, 722, 680), false},
+        // The mirror of the cases above: more room on the left, so the main window moves right, never
+        // left over the curve's room.
+        {"1600 x 1000, more room left: the main window moves to the right edge", QRect(0, 0, 1600, 1000),
+         MainAt(600, 220), true, MainAt(720, 220), QRect(0, 220, 720, 680), true},
+        {"1920 x 1080, more room left: it moves right just enough", QRect(0, 0, 1920, 1080), MainAt(560, 260), true,
+         MainAt(840, 260), QRect(0, 260, 840, 680), true},
+        {"1366 x 768, more room left: it moves right, the curve takes the rest", QRect(0, 0, 1366, 768),
+         MainAt(400, 104), true, MainAt(486, 104), QRect(0, 88, 486, 680), true},
     };
     for (const Case& c : cases) {
         const TPlacement placed = PlaceBeside(c.mainFrame, BoxesOf(c.mainFrame), frame, c.screen, c.mayMoveMain);

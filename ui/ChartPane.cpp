@@ -46,6 +46,7 @@ TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(o
 }
 
 void TChartPane::ShowChart() {
+    messageLabel->setToolTip({});
     messageLabel->hide();
     chartView->show();
 }

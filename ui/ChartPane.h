@@ -9,14 +9,7 @@
 
 #include "ui/BackgroundJob.h"
 #include "ui/ValueChartView.h"
-
-// The words of a pane.
-struct TChartPaneTexts {
-    const char* xTitle;   // the chart's x axis ("w, рад/с")
-    const char* working;  // before the progress bar ("Расчёт кривой:")
-    const char* hint;     // the pointer line while the pointer is off the chart: what a click does
-    const char* keptWhat; // what stays on the screen after a cancel ("показана прежняя кривая")
-};
+#include "view/ResonanceTables.h"
 
 class TChartPane : public QWidget {
     Q_OBJECT

@@ -13,6 +13,9 @@ public:
 
     // The line to show (as much of it as fits) and the tooltip: the whole of it, in lines of its own.
     void SetLines(const QString& line, const QString& tooltip);
+    // The text wrapped at word boundaries into at most this many lines, the last one ending in "…"
+    // when the text needs more (1 at first: one line).
+    void SetMaxLines(int lines);
     const QString& FullText() const { return full_; }
 
     QSize minimumSizeHint() const override;
@@ -24,4 +27,5 @@ private:
     void Elide();
 
     QString full_;
+    int maxLines_ = 1;
 };

@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <cerrno>
 
-QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter) {
+QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter,
+                    const QString& suggested) {
     if (asker) return asker(save, title, filter);
     if (!save) return QFileDialog::getOpenFileName(parent, title, QString(), filter);
     QString chosen;
-    const QString name = QFileDialog::getSaveFileName(parent, title, QString(), filter, &chosen);
+    const QString name = QFileDialog::getSaveFileName(parent, title, suggested, filter, &chosen);
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
     if (chosen.isEmpty()) chosen = filter;
     const int star = chosen.indexOf("*.");

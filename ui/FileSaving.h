@@ -13,7 +13,9 @@ using TFileAsker = std::function<QString(bool save, const QString& title, const 
 
 // The asker's answer, or the file dialog's when there is no asker; a name without a suffix gets the
 // one of the chosen filter ("Таблица CSV (*.csv)" gives ".csv").
-QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter);
+// suggested: the name the save dialog starts with (in the dialog's folder).
+QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter,
+                    const QString& suggested = {});
 
 // The bytes into the file through a temporary file in the same folder, which replaces it only when
 // complete. False with the system's reason when it fails; then no file is left behind.

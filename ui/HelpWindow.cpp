@@ -10,16 +10,13 @@
 #include "model/ThinRing.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
-#include "ui/PressureChart.h"
-#include "ui/ResonanceWindow.h"
 #include "ui/Tr.h"
 #include "ui/WindowKeys.h"
 #include "ui/WindowTexts.h"
 #include "view/CalcRun.h"
+#include "view/ResonanceTables.h"
 
 namespace {
-
-QString U(const char* text) { return Tr("ringvib", text); }
 
 // A window's sentence inside one of the help: its first letter small.
 QString Inside(const char* text) {

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
@@ -55,19 +57,38 @@ void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
-    setWindowTitle(phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption);
+    filledTitle_ = phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption;
+    setWindowTitle(filledTitle_);
     const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
-    resize(kFilledWidth, height());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
+    resize(FilledWidth(), height());
+}
+
+int TSSS::FilledWidth() const {
+    // The widest line, the list's frame and its scroll bar: a font wider than the designed one would
+    // cut the last column off at the designed width.
+    const QFontMetrics metrics(LB->font());
+    int widest = 0;
+    for (int i = 0; i < LB->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(LB->item(i)->text()));
+    const int needed = widest + 2 * LB->frameWidth() + LB->verticalScrollBar()->sizeHint().width() + 8;
+    return std::max(kFilledWidth, needed);
 }
 
 void TSSS::FillNoResults() {
     LB->clear();
     nodes_.clear();
     n_ = -1;
-    setWindowTitle(ResultListTitle());
-    resize(kFilledWidth, height());
+    filledTitle_ = ResultListTitle();
+    setWindowTitle(filledTitle_);
     for (const QString& line : NoResultsText().split('\n')) LB->addItem(line);
+    resize(FilledWidth(), height());
+}
+
+void TSSS::MarkEarlier(bool noResults) {
+    if (filledTitle_.isEmpty()) return; // never filled: nothing shown to be stale
+    setWindowTitle(filledTitle_ + "  —  " +
+                   (noResults ? Tr("ringvib", "последний расчёт результатов не дал; показан прежний (F4 — обновить)")
+                              : Tr("ringvib", "показан прежний расчёт (F4 — обновить)")));
 }
 
 QString TSSS::AllLines() const {

@@ -25,6 +25,9 @@ public:
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();
+    // A run after the list was filled: the title says that the lines are of an earlier run (and,
+    // when noResults, that the last run gave none) until the list is filled again.
+    void MarkEarlier(bool noResults);
     bool HasResults() const { return n_ >= 0; }
     // Every line of the list as plain text, one per line.
     QString AllLines() const;
@@ -43,6 +46,9 @@ protected:
 
 private:
     void FormCreate();
+    // The width that shows every column of the lines: the designed 675 pixels unless the font needs more.
+    int FilledWidth() const;
+    QString filledTitle_; // the title of the lines shown
     // Esc hides the window; Ctrl+C copies the whole list, Ctrl+S saves it. True when the key was used.
     bool FormKeyDown(QKeyEvent* event);
 

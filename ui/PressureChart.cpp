@@ -2,41 +2,23 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "model/ThinRing.h"
+#include "ui/ChartTexts.h"
 #include "ui/Tr.h"
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 #include "view/FloatFault.h"
 #include "view/Inputs.h"
 
-const TRangeSpec PressureRange{QT_TRANSLATE_NOOP("ringvib", "P от, Н/м"),
-                               QT_TRANSLATE_NOOP("ringvib", "Н/м"),
-                               QT_TRANSLATE_NOOP("ringvib", "шагов"),
-                               1,
-                               MaxTracePressures - 1,
-                               true,
-                               QT_TRANSLATE_NOOP("ringvib", "Кривые построены")};
-const TChartPaneTexts PressurePane{
-    QT_TRANSLATE_NOOP("ringvib", "P, Н/м"), QT_TRANSLATE_NOOP("ringvib", "Расчёт кривых:"),
-    QT_TRANSLATE_NOOP("ringvib", "Щелчок по графику задаёт давление P и запускает расчёт"),
-    QT_TRANSLATE_NOOP("ringvib", "показаны прежние кривые")};
-const char* const CrossingPickTip =
-    QT_TRANSLATE_NOOP("ringvib", "Двойной щелчок по строке задаёт это давление P и запускает расчёт");
-
 namespace {
 
 // Points of each theory curve.
 constexpr int kTheoryPoints = 200;
-
-// "4·E·Jn/R³": the thin ring's critical pressure of the oval mode under a pressure of that kind.
-QString CriticalFormula(TPressureLoad kind, const std::string& separator) {
-    return QString::fromStdString(FormatNumber(CriticalPressureFactor(kind, 2), TNumberFormat::General, separator)) +
-           QString::fromUtf8("·E·Jn/R³");
-}
 
 // "(n² − 1)": the factor of E·Jn/R³ in the critical pressure of mode n.
 const char* CriticalFactorText(TPressureLoad kind) {
@@ -51,17 +33,7 @@ const char* CriticalFactorText(TPressureLoad kind) {
     return "n²";
 }
 
-QString Text(double value, TNumberFormat format, const std::string& separator) {
-    return QString::fromStdString(FormatNumber(value, format, separator));
-}
-
 } // namespace
-
-QColor ModeColour(int n) {
-    static const QColor colours[] = {QColor(0, 90, 200),  QColor(0, 150, 60),  QColor(200, 110, 0),
-                                     QColor(150, 0, 160), QColor(0, 150, 170), QColor(120, 80, 40)};
-    return colours[(n - 2) % std::size(colours)];
-}
 
 TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     : QWidget(parent), separator_(std::move(separator)),
@@ -73,9 +45,9 @@ TPressureChart::TPressureChart(std::string separator, QWidget* parent)
     layout->addWidget(rangeRow);
     connect(rangeRow, &TRangeRow::applied, this, [this] { Recompute(true); });
 
-    criticalLabel = new QLabel(this);
+    criticalLabel = new TElidedLabel(this);
     criticalLabel->setObjectName("criticalLabel");
-    criticalLabel->setWordWrap(true);
+    criticalLabel->SetMaxLines(2);
     layout->addWidget(criticalLabel);
 
     pane = new TChartPane(PressurePane, this);
@@ -133,10 +105,32 @@ void TPressureChart::SetInput(const TRingParams& params, double wFrom, double wT
     }
 }
 
-// The boxes follow the default range of the ring until the user types a range of his own.
+void TPressureChart::ShowRefused(const QString& line, const QString& whole) {
+    pane->job->Cancel();
+    haveInput_ = false;
+    stale_ = true;
+    trace_ = TPressureTrace{};
+    pane->chartView->RemoveSeries(traced_);
+    pane->chartView->RemoveSeries(theory_);
+    pane->chartView->RemoveSeries(endLabels_);
+    pane->chartView->RemoveSeries(lines_);
+    crossings_.clear();
+    crossingTable->SetRows({});
+    notesLabel->SetLines({}, {});
+    notesLabel->hide();
+    criticalLabel->SetLines({}, {});
+    pane->SetStatus({});
+    pane->ShowMessage(Tr("ringvib", "Нет результатов: расчёт в главном окне остановлен — %1").arg(line));
+    pane->messageLabel->setToolTip(whole);
+}
+
+// The boxes follow the default range of the ring until the user types a range of his own; a ring
+// whose default range is no range of numbers (an infinite critical pressure) leaves them as they are.
 void TPressureChart::WriteDefaultRange() {
     if (BoxTexts() != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    rangeRow->Write(DefaultPressureRange(params_));
+    const TRange range = DefaultPressureRange(params_);
+    if (!std::isfinite(range.from) || !std::isfinite(range.to)) return;
+    rangeRow->Write(range);
     defaultTexts_ = BoxTexts();
 }
 
@@ -150,6 +144,7 @@ QString TPressureChart::BoxTexts() const {
 }
 
 void TPressureChart::Recompute(bool byUser) {
+    if (!haveInput_) return; // no run's inputs to trace with
     const TRangeChoice choice = rangeRow->Choose();
     pane->SetStatus(choice.status);
     if (byUser && !choice.problem.isEmpty()) {
@@ -194,6 +189,7 @@ void TPressureChart::Deliver(TPressureTrace trace) {
 void TPressureChart::ShowCurves() {
     pane->chartView->RemoveSeries(traced_);
     pane->chartView->RemoveSeries(theory_);
+    pane->chartView->RemoveSeries(endLabels_);
     SetRoundRange(pane->chartView->axisX, range_.from, range_.to, 5);
     SetRoundRange(axisY_, wFrom_, wTo_, 5);
     const double theoryEnd = std::min(range_.to, trace_.criticalPressure);
@@ -213,10 +209,22 @@ void TPressureChart::ShowCurves() {
             if (std::isfinite(w) && StableUnderPressure(params_, P)) curve.append(QPointF(P, w));
         }
         theory->replace(curve);
-        pane->chartView->AddSeries(computed, axisY_, true);
+        // Each curve named at its end in its colour: a legend of a dozen entries would cut them all.
+        pane->chartView->AddSeries(computed, axisY_, false);
         pane->chartView->AddSeries(theory, axisY_, false);
         traced_.push_back(computed);
         theory_.push_back(theory);
+        auto* label = new QScatterSeries();
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        label->setPointLabelsFormat(QString("n=%1").arg(mode.n));
+        label->setPointLabelsColor(ModeColour(mode.n).darker(130));
+        label->setPointLabelsVisible(true);
+        label->setPointLabelsClipping(false);
+        if (!points.isEmpty()) label->append(points.back());
+        pane->chartView->AddSeries(label, axisY_, false);
+        endLabels_.push_back(label);
     }
 }
 
@@ -238,26 +246,6 @@ void TPressureChart::DrawLines() {
     if (critical >= low && critical <= high) add({critical, bottom}, {critical, top}, QPen(Qt::black, 1, Qt::DotLine));
 }
 
-QString CriticalPressureText(const TRingParams& params, const std::string& separator) {
-    const TPressureLoad kind = params.PressureLoad;
-    const double critical = CriticalPressure(params);
-    QStringList others;
-    for (const TPressureLoadName& other : PressureLoadNames) {
-        if (other.kind != kind)
-            others << Tr("ringvib", "%1 — %2 = %3 Н/м")
-                          .arg(Tr("ringvib", other.windowText), CriticalFormula(other.kind, separator),
-                               Text(CriticalPressure(params, other.kind), TNumberFormat::General, separator));
-    }
-    QString text = Tr("ringvib", "Критическое давление P₂ = %1 = %2 Н/м (давление %3; %4). Сейчас P = %5 Н/м")
-                       .arg(CriticalFormula(kind, separator), Text(critical, TNumberFormat::General, separator),
-                            Tr("ringvib", PressureLoadName(kind).windowText), others.join("; "),
-                            Text(params.P, TNumberFormat::General, separator));
-    if (critical > 0 && std::isfinite(critical))
-        text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params.P / critical, TNumberFormat::Fixed2, separator));
-    text.replace(Tr("ringvib", " Н/м"), QString(QChar::Nbsp) + Tr("ringvib", "Н/м"));
-    return text;
-}
-
 QString TPressureChart::TheoryNote() const {
     QStringList apart;
     for (const TTracedMode& mode : trace_.modes) {
@@ -271,63 +259,13 @@ QString TPressureChart::TheoryNote() const {
 }
 
 void TPressureChart::ShowCritical() {
-    criticalLabel->setText(CriticalPressureText(params_, separator_) +
-                           Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
-                                         "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
-                               .arg(Tr("ringvib", CriticalFactorText(params_.PressureLoad))) +
-                           TheoryNote() + '.');
-}
-
-QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
-                       double wTo, const std::string& separator) {
-    auto Text = [&](double value, TNumberFormat format) { return ::Text(value, format, separator); };
-    QStringList notes;
-    if (trace.fault) {
-        // the message in place of the chart says it
-    } else if (!trace.pressures.empty() && !(trace.pressures.front() < trace.criticalPressure)) {
-        notes << Tr("ringvib", "Начальное давление не ниже критического P₂: кольцо теряет устойчивость, "
-                               "кривых нет.");
-    } else if (trace.modes.empty()) {
-        notes << Tr("ringvib", "При P = %1 Н/м в диапазоне частот от %2 до %3 рад/с резонансов нет.")
-                     .arg(Text(range.from, TNumberFormat::General), Text(wFrom, TNumberFormat::General),
-                          Text(wTo, TNumberFormat::General));
-    }
-    if (!trace.pressures.empty() && !StableUnderPressure(params, trace.pressures.front()) &&
-        trace.pressures.front() < trace.criticalPressure)
-        notes << Tr("ringvib", "При P < 0 нагрузка к центру уводит кольцо от центра: устойчивого положения там "
-                               "нет, штриховые кривые начинаются с P = 0.");
-    // The curves that stop at the same pressure for the same reason share one note: at the critical
-    // pressure they all do.
-    std::vector<std::pair<QString, QStringList>> stops; // the note's end, and its modes
-    for (const TTracedMode& mode : trace.modes) {
-        QString why;
-        switch (mode.stop) {
-        case TTraceStop::Complete:
-            continue;
-        case TTraceStop::Critical:
-            why = Tr("ringvib", "давление достигло критического P₂, кольцо теряет устойчивость");
-            break;
-        case TTraceStop::Lost:
-            why = Tr("ringvib", "резонанс потерян");
-            break;
-        case TTraceStop::Fault:
-            why = Tr("ringvib", "ошибка вычислений (%1)").arg(mode.fault ? FloatFaultMessage(*mode.fault) : "");
-            break;
-        case TTraceStop::Cancelled:
-            why = Tr("ringvib", "расчёт прерван");
-            break;
-        }
-        const QString end =
-            Tr("ringvib", "при P = %1 Н/м — %2.").arg(Text(mode.stopPressure, TNumberFormat::General), why);
-        auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.first == end; });
-        if (same == stops.end()) same = stops.insert(stops.end(), {end, {}});
-        same->second << QString("n=%1").arg(mode.n);
-    }
-    for (const auto& [end, modes] : stops)
-        notes << Tr("ringvib", modes.size() == 1 ? QT_TRANSLATE_NOOP("ringvib", "%1: кривая обрывается %2")
-                                                 : QT_TRANSLATE_NOOP("ringvib", "%1: кривые обрываются %2"))
-                     .arg(modes.join(", "), end);
-    return notes;
+    const QString text = CriticalPressureText(params_, separator_) +
+                         Tr("ringvib", ". Штриховые линии — тонкое кольцо: "
+                                       "w_n(P)² = w_n(0)²·(1 − P·R³/(%1·E·Jn))")
+                             .arg(Tr("ringvib", CriticalFactorText(params_.PressureLoad))) +
+                         TheoryNote() + '.';
+    // Two lines at most, so that the chart keeps its room however many modes there are.
+    criticalLabel->SetLines(text, text);
 }
 
 void TPressureChart::ShowNotes() {
@@ -336,10 +274,6 @@ void TPressureChart::ShowNotes() {
     // tooltip.
     notesLabel->SetLines(notes.join("   "), notes.join('\n'));
     notesLabel->setVisible(!notes.isEmpty());
-}
-
-QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator) {
-    return QStringList{Text(crossing.P, TNumberFormat::Fixed2, separator), QString::number(crossing.n)};
 }
 
 TRange TPressureChart::PressureRangeFor(const TRingParams& params) const {

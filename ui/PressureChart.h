@@ -13,28 +13,11 @@
 
 #include "model/PressureTrace.h"
 #include "ui/ChartPane.h"
+#include "ui/ChartTexts.h"
 #include "ui/ElidedLabel.h"
 #include "ui/PickTable.h"
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
-
-// The tab's texts that the help repeats: the range row, the chart pane and what a double click on a
-// crossing does.
-extern const TRangeSpec PressureRange;
-extern const TChartPaneTexts PressurePane;
-extern const char* const CrossingPickTip;
-
-// The colour of mode n's curve.
-QColor ModeColour(int n);
-// The critical pressure of the ring under its kind of pressure as the tab states it, the other kinds'
-// beside it, and how far P is from it.
-QString CriticalPressureText(const TRingParams& params, const std::string& separator);
-// Why the traced curves stop (those that stop alike in one note), or why there are none, for the
-// trace of a ring under params' kind of pressure.
-QStringList TraceNotes(const TRingParams& params, const TPressureTrace& trace, const TRange& range, double wFrom,
-                       double wTo, const std::string& separator);
-// A row of the crossings' table: the pressure and the mode.
-QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
 
 class TPressureChart : public QWidget {
     Q_OBJECT
@@ -50,6 +33,10 @@ public:
     // lines at w and P follow at once; the curves are traced again when anything else that moves a
     // resonance has changed, as soon as the chart is shown.
     void SetInput(const TRingParams& params, double wFrom, double wTo);
+    // After a run of the main window that failed: no curves, no lines, no notes, no crossings, the
+    // one line of why in place of the chart (the whole message in its tooltip), and nothing traced
+    // until SetInput brings the inputs of a good run.
+    void ShowRefused(const QString& line, const QString& whole);
     // The pressures the curves are traced over for this parameter set: the default range while the
     // boxes hold it, else the boxes' range.
     TRange PressureRangeFor(const TRingParams& params) const;
@@ -64,11 +51,13 @@ public:
     // The theory curve drawn beside each traced mode, in the order of Trace().modes.
     const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
     const std::vector<QLineSeries*>& TracedSeries() const { return traced_; }
+    // The labels at the curves' ends, in the order of Trace().modes.
+    const std::vector<QAbstractSeries*>& EndLabels() const { return endLabels_; }
 
     TRangeRow* rangeRow;
-    QLabel* criticalLabel;
-    TChartPane* pane;         // the chart, its computation, the pointer line and the status line
-    TElidedLabel* notesLabel; // why curves stop, or why there are none: one line, all of it in its tooltip
+    TElidedLabel* criticalLabel; // the critical pressure and the thin ring: two lines, all of it in its tooltip
+    TChartPane* pane;            // the chart, its computation, the pointer line and the status line
+    TElidedLabel* notesLabel;    // why curves stop, or why there are none: one line, all of it in its tooltip
     TPickTable* crossingTable;
 
 signals:
@@ -108,6 +97,7 @@ private:
     TPressureTrace trace_;
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;
-    std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
+    std::vector<QAbstractSeries*> endLabels_; // "n=…" at the end of each traced curve
+    std::vector<QLineSeries*> lines_;         // the lines at w, at P and at the critical pressure
     QValueAxis* axisY_;
 };

@@ -12,16 +12,7 @@
 #include <string>
 
 #include "model/Range.h"
-
-// What a row is for: its captions, the bounds of its count and the words of its status line.
-struct TRangeSpec {
-    const char* fromCaption;  // the caption of the start box, with the unit ("w от, рад/с")
-    const char* unit;         // the unit of the range in the status line ("рад/с")
-    const char* countCaption; // the caption of the count box ("точек", "шагов"), which names it in messages
-    int countLow, countHigh;  // the count the box may hold
-    bool countsSteps;         // the box holds the steps between the values: one value more than steps
-    const char* drawn;        // what was drawn with the last good range ("Кривая построена")
-};
+#include "view/ResonanceTables.h"
 
 // What a computation is to use after a request.
 struct TRangeChoice {

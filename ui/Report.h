@@ -22,11 +22,3 @@ QByteArray ReportPdf(const TReportRun& run, const TReportResults& results, const
 // when complete. False with the system's reason; then no file is left behind.
 bool SaveReportFile(const QString& fileName, const TReportRun& run, const TReportResults& results,
                     const QDateTime& time, QString& reason);
-
-// The program's entrance for scripts, with no window: `ringvib --report OUT.pdf [--case CASE.json]`.
-// Whether the arguments ask for it (then the program runs on the offscreen platform).
-bool IsReportCommand(int argc, char** argv);
-// Writes the report of the case (the default inputs without --case) and returns the exit status: 0
-// written, 3 written for a run that stopped at a floating-point fault, 1 not written (the reason on
-// the error output), 2 a bad argument or case file. Messages in English, like ringvib-cli's.
-int ReportCommand(const QStringList& arguments);

@@ -15,46 +15,12 @@
 #include "ui/PictureExport.h"
 #include "ui/Tr.h"
 #include "ui/WindowPlacement.h"
+#include "view/CaseFile.h"
 #include "view/ChartAxis.h"
 #include "view/CurveText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/Report.h"
-
-const char* const CurveTabText = QT_TRANSLATE_NOOP("ringvib", "Резонансная кривая");
-const char* const PressureTabText = QT_TRANSLATE_NOOP("ringvib", "Частоты от давления");
-
-const TRangeSpec CurveRange{QT_TRANSLATE_NOOP("ringvib", "w от, рад/с"),
-                            QT_TRANSLATE_NOOP("ringvib", "рад/с"),
-                            QT_TRANSLATE_NOOP("ringvib", "точек"),
-                            2,
-                            ResonanceMaxPoints,
-                            false,
-                            QT_TRANSLATE_NOOP("ringvib", "Кривая построена")};
-
-const TChartPaneTexts CurvePane{QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
-                                QT_TRANSLATE_NOOP("ringvib", "Расчёт кривой:"),
-                                QT_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
-                                QT_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
-
-const std::array<TColumnText, 6> ResonanceColumns{{
-    {"n", QT_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
-    {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
-     QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
-    {QT_TRANSLATE_NOOP("ringvib", "|Wb|, м"),
-     QT_TRANSLATE_NOOP("ringvib", "Амплитуда радиального перемещения в точке нагрузки на резонансе")},
-    {QT_TRANSLATE_NOOP("ringvib", "к P = 0, %"),
-     QT_TRANSLATE_NOOP("ringvib", "Отношение к резонансу той же формы того же кольца без давления: влияние давления")},
-    {QT_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
-     QT_TRANSLATE_NOOP("ringvib",
-                       "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)")},
-    {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
-     QT_TRANSLATE_NOOP("ringvib",
-                       "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
-}};
-
-const char* const ResonancePickTip =
-    QT_TRANSLATE_NOOP("ringvib", "Двойной щелчок по строке задаёт эту частоту w и запускает расчёт");
 
 namespace {
 
@@ -155,13 +121,17 @@ QString TResonanceWindow::Text(double value, TNumberFormat format) const {
 
 void TResonanceWindow::Open(const TRingParams& params) {
     params_ = params;
-    if (!rangeSet_) {
-        rangeSet_ = true;
-        rangeRow->Write(DefaultCurveRange(params));
+    if (Refused()) {
+        ShowRefused();
+    } else {
+        if (!rangeSet_) {
+            rangeSet_ = true;
+            rangeRow->Write(DefaultCurveRange(params));
+        }
+        // The curve is computed while the window is shown: its first showing takes the GUI thread for
+        // a while, which the workers need not wait for.
+        Recompute(false);
     }
-    // The curve is computed while the window is shown: its first showing takes the GUI thread for a
-    // while, which the workers need not wait for.
-    Recompute(false);
     // Only the first opening may move the main window over: later the user has placed it.
     if (!isVisible()) PlaceBesideWindowOf(this, picture_, !placedOnce_);
     placedOnce_ = true;
@@ -172,10 +142,37 @@ void TResonanceWindow::Open(const TRingParams& params) {
 
 void TResonanceWindow::Refresh(const TRingParams& params) {
     params_ = params;
+    refusedWhy_.clear();
     Recompute(false);
 }
 
+void TResonanceWindow::FollowRun(const TRingParams& params, const QString& refusedWhy) {
+    if (refusedWhy.isEmpty()) {
+        // Until the window is shown again nothing needs computing; Open computes for the good run.
+        refusedWhy_.clear();
+        if (isVisible()) Refresh(params);
+        return;
+    }
+    refusedWhy_ = refusedWhy;
+    ShowRefused();
+}
+
+void TResonanceWindow::ShowRefused() {
+    pane->job->Cancel();
+    // Nothing of the refused inputs is kept: the next good run computes afresh.
+    shown_ = complete_ = TShownCurve{};
+    ClearCurve();
+    pane->SetStatus({});
+    // The first line of the message: the window keeps its room; the whole of it in the tooltip.
+    const QString line = refusedWhy_.section('\n', 0, 0).trimmed();
+    pane->ShowMessage(Tr("ringvib", "Нет результатов: расчёт в главном окне остановлен — %1").arg(line));
+    pane->messageLabel->setToolTip(refusedWhy_);
+    pressureChart->ShowRefused(line, refusedWhy_);
+}
+
 void TResonanceWindow::Recompute(bool byUser) {
+    // After a failed run of the main window there are no inputs to compute with.
+    if (Refused()) return;
     const TRangeChoice choice = rangeRow->Choose();
     pane->SetStatus(choice.status);
     // The message comes once, for the user's own request; later runs say it in the status line.
@@ -221,7 +218,7 @@ void TResonanceWindow::Show() {
     FillTable();
 }
 
-void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
+void TResonanceWindow::ClearCurve() {
     loadSeries->clear();
     maxSeries->clear();
     pane->chartView->RemoveSeries(markers_);
@@ -229,6 +226,10 @@ void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
     markedModes_.clear();
     labelledModes_.clear();
     resonanceTable->setRowCount(0);
+}
+
+void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
+    ClearCurve();
     pane->ShowMessage(Tr("ringvib", "Кривая не построена: ") + FloatFaultMessage(fault));
 }
 
@@ -250,14 +251,10 @@ void TResonanceWindow::ShowCurve() {
     }
     loadSeries->replace(load);
     maxSeries->replace(max);
-    if (!(yHigh_ > 0)) {
-        yLow_ = 1e-12;
-        yHigh_ = 1;
-    }
     // Whole decades on the log axis.
-    yLow_ = std::pow(10.0, std::floor(std::log10(yLow_)));
-    yHigh_ = std::pow(10.0, std::ceil(std::log10(yHigh_)));
-    if (yHigh_ == yLow_) yHigh_ *= 10;
+    const TDecades decades = DecadeRange(yLow_, yHigh_);
+    yLow_ = decades.low;
+    yHigh_ = decades.high;
 }
 
 void TResonanceWindow::SetAxes() {
@@ -336,21 +333,6 @@ void TResonanceWindow::LabelMarkers() {
     }
 }
 
-QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator) {
-    auto text = [&](double value, TNumberFormat format) {
-        return QString::fromStdString(FormatNumber(value, format, separator));
-    };
-    const QString none = Tr("ringvib", compared ? "—" : "…");
-    return QStringList{
-        QString::number(m.n),
-        text(r.w, TNumberFormat::General),
-        text(r.amplitude, TNumberFormat::Exponent2),
-        m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
-        text(m.thinRing, TNumberFormat::Fixed2),
-        m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
-    };
-}
-
 void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     QList<QStringList> rows;
@@ -422,7 +404,8 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Save)) {
         const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить кривую"),
-                                         Tr("ringvib", "Таблица CSV (*.csv);;") + PictureFilter());
+                                         Tr("ringvib", "Таблица CSV (*.csv);;") + PictureFilter(),
+                                         QString::fromStdString(SuggestedFileName(params_, "-curve.csv")));
         if (!name.isEmpty()) SaveCurve(name);
         return true;
     }

@@ -19,27 +19,6 @@
 #include "ui/RangeRow.h"
 #include "view/NumberFormat.h"
 
-// The largest number of points of one curve.
-inline constexpr int ResonanceMaxPoints = 20000;
-
-// The window's texts that the help repeats: the titles of its two tabs, the range row, the chart pane, the table's
-// columns with their tooltips, and what a double click on a row does.
-extern const char* const CurveTabText;
-extern const char* const PressureTabText;
-extern const TRangeSpec CurveRange;
-extern const TChartPaneTexts CurvePane;
-struct TColumnText {
-    const char* text;
-    const char* tip;
-};
-extern const std::array<TColumnText, 6> ResonanceColumns;
-extern const char* const ResonancePickTip;
-
-// A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the
-// comparison is done (`compared`), and "—" where it found nothing.
-QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
-                         const std::string& separator);
-
 class TResonanceWindow : public QWidget {
     Q_OBJECT
 
@@ -64,6 +43,13 @@ public:
     // Recomputes the curve for this parameter set (after a calculation run); a range the boxes do
     // not hold gives way to the last good one.
     void Refresh(const TRingParams& params);
+    // After every run of the main window: a run that succeeded is followed (Refresh while the window
+    // is shown); a run stopped at an input error or a fault (`refusedWhy`, the main window's message)
+    // leaves both tabs without curves or tables, saying why in one line, and nothing is computed,
+    // not even at F5 or "Пересчитать", until a run succeeds.
+    void FollowRun(const TRingParams& params, const QString& refusedWhy);
+    // Whether the window holds no results because the last run of the main window failed.
+    bool Refused() const { return !refusedWhy_.isEmpty(); }
     // Whether a computation is still running (its first stages may already be on the screen).
     bool Busy() const { return pane->job->Busy(); }
     // The frequency range the curve is computed over (the resonance window's first range until it
@@ -117,6 +103,9 @@ private:
     void Deliver(TShownCurve shown);
     void Show();
     void ShowFault(TFloatFaultKind fault);
+    // No curve, no marks, no table.
+    void ClearCurve();
+    void ShowRefused();
     void ShowCurve();
     void SetAxes();
     void SetTicks();
@@ -135,6 +124,7 @@ private:
     TRingParams params_;
     bool rangeSet_ = false;
     bool placedOnce_ = false;
+    QString refusedWhy_;   // the main window's message after a failed run; empty after a good one
     TShownCurve shown_;    // on the screen
     TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
     std::vector<int> markedModes_, labelledModes_;

@@ -11,6 +11,10 @@
 
 inline QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
+// A text of the program's one context, marked where it is defined (QT_TRANSLATE_NOOP("ringvib", …),
+// VIEW_TRANSLATE_NOOP), in the window's language.
+inline QString U(const char* text) { return Tr("ringvib", text); }
+
 // "θ = по максимуму (90.17°)" with the peak's word in the window's language.
 inline QString ShownPhaseCaption(const std::string& caption) {
     const QString peak = QString::fromUtf8(PeakPhaseText.data(), PeakPhaseText.size());

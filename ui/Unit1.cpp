@@ -205,6 +205,8 @@ void Tww::CreateControls() {
     LFp = MakeLabel(GB, "LFp", QString(), kNavy, false);
     // A choice from the list shows the picture at once, as Enter does.
     connect(eF, &QComboBox::activated, this, [this] { bSClick(); });
+    // So does choosing a kind of pressure: the picture and the resonance window follow at once.
+    connect(cP, &QComboBox::activated, this, [this] { bSClick(); });
 
     bS = new QPushButton("Start", this);
     bS->setObjectName("bS");
@@ -346,8 +348,11 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         box->setFocus();
         box->selectAll();
     }
-    // The curve follows the parameter set of every run while it is shown.
-    if (RW->isVisible()) RW->Refresh(calc_.params);
+    // The curve follows the parameter set of every run while it is shown; a failed run leaves it none.
+    RW->FollowRun(calc_.params, message);
+    // The open result list is a snapshot until F4: its title says that it shows an earlier run, and
+    // when this one gave no results.
+    SSS->MarkEarlier(!calc_.hasResults);
 }
 
 void Tww::bSClick() {
@@ -378,6 +383,15 @@ void Tww::ShowModelWindow() {
 
 void Tww::ShowResultList() {
     if (SSS->isVisible()) SSS->hide();
+    FillResultList();
+    // Never over the boxes or "Start": the list would take the clicks meant for them.
+    PlaceClearOfWindowOf(SSS, Im, RW);
+    SSS->show();
+    SSS->raise();
+    SSS->activateWindow();
+}
+
+void Tww::FillResultList() {
     if (!calc_.hasResults) {
         SSS->FillNoResults();
     } else {
@@ -387,17 +401,15 @@ void Tww::ShowResultList() {
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
     }
-    // Never over the boxes or "Start": the list would take the clicks meant for them.
-    PlaceClearOfWindowOf(SSS, Im, RW);
-    SSS->show();
-    SSS->raise();
-    SSS->activateWindow();
 }
 
 bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
     if (const std::optional<TWindowAction> action = FunctionKeyAction(*event)) {
         switch (*action) {
         case TWindowAction::Help:
+            // Beside the main window as the resonance window opens, never over its boxes or "Start";
+            // the main window stays where the user put it.
+            if (!HW->isVisible()) PlaceBesideWindowOf(HW, Im, false);
             HW->Open();
             break;
         case TWindowAction::ResultList:

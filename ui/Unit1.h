@@ -134,8 +134,11 @@ private:
     bool bSKeyDown(QKeyEvent* event);
     void StepUp(QLineEdit* box);
     void StepDown(QLineEdit* box);
-    // The list of the last run's results at its phase, or the note that it gave none.
+    // The list of the last run's results at its phase, or the note that it gave none, shown and
+    // placed clear of the boxes.
     void ShowResultList();
+    // Its lines and title for the last run, the window left where it is.
+    void FillResultList();
     // The phase control set to its text for the phase (the peak, or an angle in full).
     void SetPhase(const TPhase& phase);
     // After a run: the angle the peak came to, under the control (nothing after a failed run).
@@ -169,6 +172,9 @@ private:
     // The case of every box, the choices and the phase, or a message naming the box a run would refuse
     // (the focus goes there).
     std::optional<TCase> CaseFromBoxes();
+    // The name the save dialogs suggest, with this ending: the case file's while the last run's
+    // inputs are the case's, else one made from the inputs (SuggestedFileName).
+    QString SuggestedName(const char* ending) const;
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
     TPictureContent shown_;

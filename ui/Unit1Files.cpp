@@ -24,8 +24,6 @@
 
 namespace {
 
-QString U(const char* text) { return Tr("ringvib", text); }
-
 const char* const kCaseFilter = QT_TRANSLATE_NOOP("ringvib", "Расчёт ringvib (*.json);;Все файлы (*)");
 
 // The one local file of a drag, or an empty name.
@@ -126,10 +124,22 @@ void Tww::WriteReport(const QString& fileName, const TReportRun& run, const TRep
     emit reportFinished(written);
 }
 
+QString Tww::SuggestedName(const char* ending) const {
+    const TRingParams& params = shown_.width > 0 ? shown_.params : calc_.params;
+    // The case's own name while the inputs are still the case's.
+    if (!caseFile_.isEmpty()) {
+        TRingParams caseParams = params;
+        SetCaseInputs(caseParams, case_);
+        if (SameInputs(caseParams, params)) return QFileInfo(caseFile_).completeBaseName() + ending;
+    }
+    return QString::fromStdString(SuggestedFileName(params, ending));
+}
+
 void Tww::PictureMenuAction(TPictureAction action) {
     switch (action) {
     case TPictureAction::SavePicture: {
-        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить рисунок"), PictureFilter());
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить рисунок"), PictureFilter(),
+                                         SuggestedName(".png"));
         if (!name.isEmpty()) SavePicture(name);
         break;
     }
@@ -140,8 +150,8 @@ void Tww::PictureMenuAction(TPictureAction action) {
         PrintPicture();
         break;
     case TPictureAction::Report: {
-        const QString name =
-            AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить отчёт"), Tr("ringvib", "Отчёт PDF (*.pdf)"));
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить отчёт"),
+                                         Tr("ringvib", "Отчёт PDF (*.pdf)"), SuggestedName(".pdf"));
         if (!name.isEmpty()) SaveReport(name);
         break;
     }
@@ -157,7 +167,8 @@ void Tww::PictureMenuAction(TPictureAction action) {
         // A case the next run would refuse is reported before the dialog asks for a name.
         const std::optional<TCase> c = CaseFromBoxes();
         if (!c) return;
-        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить расчёт"), U(kCaseFilter));
+        const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить расчёт"), U(kCaseFilter),
+                                         SuggestedName(".json"));
         if (!name.isEmpty()) WriteCaseFile(name, *c);
         break;
     }

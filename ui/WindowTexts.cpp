@@ -21,8 +21,6 @@ constexpr std::array<TQuantityText, 6> kResultColumns = {{
 
 int Index(TBox box) { return static_cast<int>(box); }
 
-QString U(const char* text) { return Tr("ringvib", text); }
-
 // A typed text short enough for a message: its two ends around an ellipsis.
 QString ShortText(const QString& text) {
     constexpr int half = 30;

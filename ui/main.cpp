@@ -6,6 +6,7 @@
 #include "ui/Language.h"
 #include "ui/QtTranslations.h"
 #include "ui/Report.h"
+#include "ui/ReportCommand.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {

@@ -360,6 +360,11 @@ TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, 
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
 
+std::string SuggestedFileName(const TRingParams& params, std::string_view ending) {
+    return "ring-R" + ExactNumber(params.R) + "-w" + ExactNumber(params.w) + "-P" + ExactNumber(params.P) +
+           std::string(ending);
+}
+
 std::vector<TCaseField> CaseFields() {
     std::vector<TCaseField> fields;
     for (const TInput& input : Inputs) fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr});

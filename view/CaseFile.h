@@ -68,6 +68,11 @@ struct TCaseField {
 };
 std::vector<TCaseField> CaseFields();
 
+// The name a save dialog suggests for what was computed from these inputs: "ring-R1-w354-P100" (the
+// radius, the frequency and the pressure, each in its shortest exact text), then the ending
+// (".pdf").
+std::string SuggestedFileName(const TRingParams& params, std::string_view ending);
+
 enum class TCaseFault {
     Unreadable,     // the file cannot be opened or read (detail: the system's reason)
     TooLarge,       // over CaseFileMaxBytes

@@ -20,6 +20,16 @@ int TickDecimals(double step) {
     return decimals;
 }
 
+TDecades DecadeRange(double low, double high) {
+    if (!(high > 0)) {
+        low = 1e-12;
+        high = 1;
+    }
+    TDecades decades{std::pow(10.0, std::floor(std::log10(low))), std::pow(10.0, std::ceil(std::log10(high)))};
+    if (decades.high == decades.low) decades.high *= 10;
+    return decades;
+}
+
 std::string DecadeLabel(int exponent) { return std::string("1").append(ExponentText(exponent)); }
 
 // Written and read back, the value is the double nearest to the text the user sees, without the

@@ -16,6 +16,14 @@ int TickDecimals(double step);
 // exponent whatever the locale.
 std::string DecadeLabel(int exponent);
 
+// The whole decades of a logarithmic axis that shows positive values from `low` to `high`: powers of ten
+// at or below `low` and at or above `high`, at least one decade apart; 1e-12 to 1 when there is no
+// positive value (high not above 0).
+struct TDecades {
+    double low, high;
+};
+TDecades DecadeRange(double low, double high);
+
 // The frequency the resonance curve's pointer line shows and a click picks for a pointer at w: w
 // rounded to 0.01 rad/s, as the line writes it.
 double PointerFrequency(double w);

@@ -31,6 +31,9 @@ struct TReportRun {
     std::string caseFile;
     // The decimal separator of the numbers shown (the case text keeps ".").
     std::string separator = ".";
+    // The title block of the first page, each left out when empty: the project, who made the
+    // calculation and who checked it.
+    std::string project, author, checker;
 };
 
 // The run of a parameter set with the ranges the resonance window starts with.

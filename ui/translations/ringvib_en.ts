@@ -1317,10 +1317,6 @@ The endings it knows: %2.</translation>
         <translation>angle, °</translation>
     </message>
     <message>
-        <source>x — действительная часть амплитуды со знаком, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
-        <translation>x is the real part of the amplitude with its sign, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
-    </message>
-    <message>
         <source>|Wb|, м: в точке нагрузки (зелёная), наибольшая по кольцу (синяя)</source>
         <translation>|Wb|, m: at the load (green), largest along the ring (blue)</translation>
     </message>
@@ -1495,10 +1491,6 @@ Choosing η writes η = 0.01 when the box is empty; choosing τ empties the box 
         <translation>a Kelvin-Voigt material, retardation time %1 s for E and %2 s for G</translation>
     </message>
     <message>
-        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. Показаны действительные части комплексных амплитуд.</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. The real parts of the complex amplitudes are shown.</translation>
-    </message>
-    <message>
         <source>окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление кольца и демпфирование; каждый расчёт читает их, как и поля главного окна</source>
         <translation>the window “Model”: the section constants of the axes b and k, the force&apos;s direction, the ring&apos;s support and the damping; every calculation reads them as it reads the boxes of the main window</translation>
     </message>
@@ -1639,6 +1631,62 @@ Default: radial</translation>
 free: its motions as a whole are held by supports that carry no load; it vibrates and buckles in its plane and out of it;
 held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-plane modes count, a force across the plane is not allowed.
 Default: free</translation>
+    </message>
+    <message>
+        <source>Нет результатов: расчёт в главном окне остановлен — %1</source>
+        <translation>No results: the main window&apos;s run stopped — %1</translation>
+    </message>
+    <message>
+        <source>последний расчёт результатов не дал; показан прежний (F4 — обновить)</source>
+        <translation>the last run gave no results; an earlier run is shown (F4 to refresh)</translation>
+    </message>
+    <message>
+        <source>показан прежний расчёт (F4 — обновить)</source>
+        <translation>an earlier run is shown (F4 to refresh)</translation>
+    </message>
+    <message>
+        <source> — стр. %1 из %2</source>
+        <translation> — page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Показаны действительные части комплексных амплитуд.</source>
+        <translation>The real parts of the complex amplitudes are shown.</translation>
+    </message>
+    <message>
+        <source>Показаны Re(U·e^(iθ)) амплитуд U при %1.</source>
+        <translation>Shown are Re(U·e^(iθ)) of the amplitudes U at %1.</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Выполнил</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>Проверил</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>фаза рисунка, легенды и наибольших значений</source>
+        <translation>phase of the picture, the legend and the largest values</translation>
+    </message>
+    <message>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
+    </message>
+    <message>
+        <source>x — действительная часть амплитуды со знаком</source>
+        <translation>x is the real part of the amplitude with its sign</translation>
+    </message>
+    <message>
+        <source>x — значение Re(U·e^(iθ)) при %1 со знаком</source>
+        <translation>x is the value Re(U·e^(iθ)) at %1 with its sign</translation>
+    </message>
+    <message>
+        <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
+        <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,86 @@
+#include "ui/ReportCommand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+#include "ui/Report.h"
+#include "view/CaseFile.h"
+#include "view/Inputs.h"
+
+bool IsReportCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--report") return true;
+    }
+    return false;
+}
+
+int ReportCommand(const QStringList& arguments) {
+    QTextStream err(stderr);
+    const char* const usage = "usage: ringvib --report OUT.pdf [--case CASE.json] [--report-field NAME=TEXT]...\n"
+                              "       NAME: project, author or checker (the title block of the first page)";
+    QString out, caseFile;
+    std::map<QString, std::string> fields;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if ((a == "--report" || a == "--case") && i + 1 < arguments.size()) {
+            (a == "--report" ? out : caseFile) = arguments[++i];
+        } else if (a == "--report-field" && i + 1 < arguments.size()) {
+            const QString field = arguments[++i];
+            const QString name = field.section('=', 0, 0);
+            if (!field.contains('=') || (name != "project" && name != "author" && name != "checker")) {
+                err << "ringvib: --report-field needs NAME=TEXT with NAME project, author or checker, not '" << field
+                    << "'\n"
+                    << usage << "\n";
+                return 2;
+            }
+            fields[name] = field.section('=', 1).toStdString();
+        } else {
+            err << "ringvib: unexpected argument '" << a << "'\n" << usage << "\n";
+            return 2;
+        }
+    }
+    if (out.isEmpty()) {
+        err << "ringvib: --report needs a file name\n" << usage << "\n";
+        return 2;
+    }
+    TRingParams params;
+    TPhase phase;
+    if (!caseFile.isEmpty()) {
+        try {
+            const TCase c = OpenCase(std::filesystem::path(QFile::encodeName(caseFile).toStdString()));
+            SetCaseInputs(params, c);
+            phase = c.phase;
+        } catch (const TCaseError& e) {
+            err << "ringvib: " << caseFile << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    TReportRun run = DefaultReportRun(params);
+    run.phase = phase;
+    run.separator = QLocale().decimalPoint().toStdString();
+    run.project = fields["project"];
+    run.author = fields["author"];
+    run.checker = fields["checker"];
+    if (!caseFile.isEmpty()) run.caseFile = QFileInfo(caseFile).fileName().toStdString();
+    TReportResults results;
+    try {
+        results = CalculateReport(run);
+    } catch (const TNegativeInput& e) {
+        const TInput& input = InputOf(e.Box());
+        err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << input.caseKey
+            << ": must not be negative (" << input.help << ", " << input.unit << ")\n";
+        return 2;
+    }
+    CompleteReport(run, results);
+    QString reason;
+    if (!SaveReportFile(out, run, results, ReportTime(), reason)) {
+        err << "ringvib: cannot write " << out << ": " << reason << "; nothing written\n";
+        return 1;
+    }
+    return results.run.fault ? 3 : 0;
+}
