@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "cli/Options.h"
 
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     page.replace(at, mark.size(), ManParameterEntries());
+    // The sign rule's lists of options.
+    for (const auto& [word, negativeAllowed] :
+         {std::pair{"{{NOT-NEGATIVE}}", false}, std::pair{"{{ANY-SIGN}}", true}}) {
+        const std::size_t list = page.find(word);
+        if (list == std::string::npos) {
+            std::cerr << "ringvib_manpage: " << argv[1] << " holds no " << word << "\n";
+            return 1;
+        }
+        page.replace(list, std::string(word).size(), ManSignList(negativeAllowed));
+    }
     std::ofstream out(argv[2]);
     out << page;
     return out ? 0 : 1;

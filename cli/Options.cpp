@@ -315,6 +315,17 @@ std::string ManParameterEntries() {
     return page;
 }
 
+std::string ManSignList(bool negativeAllowed) {
+    std::vector<std::string> names;
+    for (const TInput& input : Inputs) {
+        if ((input.sign == TSign::Any) == negativeAllowed) names.push_back(std::string("--") + input.option);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return Roff(list);
+}
+
 TCommand ParseArgs(const std::vector<std::string>& args) {
     TCommand command;
     // The output option given and the range texts, read into ranges once every option is known.
@@ -340,7 +351,13 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
         switch (option->action) {
         case TAction::Parameter: {
-            const double v = ParseValue(name, takeValue());
+            const std::string text = takeValue();
+            // An input that may be left empty is emptied by an empty value, as its box is.
+            if (option->input->optional && text.find_first_not_of(" \t") == std::string::npos) {
+                SetInputValue(command.params, *option->input, std::nullopt);
+                break;
+            }
+            const double v = ParseValue(name, text);
             if (!SignAllowed(*option->input, v)) throw TUsageError(name + ": " + NegativeNote(*option->input));
             SetInputValue(command.params, *option->input, v);
             break;

@@ -49,3 +49,5 @@ std::string Usage();
 // The manual page's entries of the parameter options, in roff: each option of the input tables with its
 // help and default (or, for a choice, its values) as --help gives them.
 std::string ManParameterEntries();
+// The parameter options that must not be negative ("\\-\\-So, \\-\\-Jn ... and \\-\\-eta"), or those that may.
+std::string ManSignList(bool negativeAllowed);

@@ -12,11 +12,11 @@
 
 namespace {
 
-const TCaseValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354, 100};
+const TInputValues kDefaults{0.006, 4.5e-08, 2.1e11, 1.6e11, 7800, 1.0, 999, 354, 100};
 
 // A case of the nine numbers of the first version, a kind of pressure and a phase; every later input at
 // its default.
-TCase CaseWith(const TCaseValues& values, TPressureLoad kind = TPressureLoad::Fixed, TPhase phase = {}) {
+TCase CaseWith(const TInputValues& values, TPressureLoad kind = TPressureLoad::Fixed, TPhase phase = {}) {
     TCase c;
     SetInputValues(c.params, values);
     c.params.PressureLoad = kind;
@@ -24,7 +24,7 @@ TCase CaseWith(const TCaseValues& values, TPressureLoad kind = TPressureLoad::Fi
     return c;
 }
 
-TCaseValues ValuesOf(const TCase& c) { return InputValues(c.params); }
+TInputValues ValuesOf(const TCase& c) { return InputValues(c.params); }
 
 // A case file's text with one field replaced (or removed when the value is empty).
 std::string WithField(std::string_view key, std::string_view value) {
@@ -45,7 +45,7 @@ std::string WithField(std::string_view key, std::string_view value) {
     return text;
 }
 
-void ExpectSameBits(const TCaseValues& a, const TCaseValues& b) {
+void ExpectSameBits(const TInputValues& a, const TInputValues& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << Inputs[i].caseKey;
 }
@@ -60,12 +60,12 @@ std::string WithPhase(std::string_view value) {
 TEST(CaseFileTest, ValuesRoundTripToTheBit) {
     const double max = std::numeric_limits<double>::max();
     const double tiny = std::numeric_limits<double>::denorm_min();
-    const TCaseValues rows[] = {
+    const TInputValues rows[] = {
         kDefaults,
         {1e-300, 1.7976931348623157e308, -1e-300, -max, 1.234567e-3, -0.0, -999.123456789012345, 0.1, -1e300},
         {tiny, -tiny, std::numeric_limits<double>::min(), 1.0 / 3.0, 2.0 / 3.0, 1e22, 1e23, 5e-324, 0},
     };
-    for (const TCaseValues& values : rows) ExpectSameBits(ValuesOf(ReadCase(WriteCase(CaseWith(values)))), values);
+    for (const TInputValues& values : rows) ExpectSameBits(ValuesOf(ReadCase(WriteCase(CaseWith(values)))), values);
 }
 
 // The phase, an angle to the bit or the peak, goes through the file with the values; a file of version
@@ -128,8 +128,8 @@ TEST(CaseFileTest, AcceptsAnyJsonLayoutAndOrder) {
 TEST(CaseFileTest, ReadsTheValuesWhateverTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
-    const TCaseValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
-    const TCaseValues read = ValuesOf(ReadCase(WriteCase(CaseWith(values))));
+    const TInputValues values{0.0061234567890123, 4.5e-08, 2.1e11, 1.6e11, 7812.5, 1.25, -0.0, 1e-300, -123.456};
+    const TInputValues read = ValuesOf(ReadCase(WriteCase(CaseWith(values))));
     std::setlocale(LC_ALL, previous.c_str());
     ExpectSameBits(read, values);
 }

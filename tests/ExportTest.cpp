@@ -49,11 +49,11 @@ protected:
         for (int i = 0; i < 9; ++i) texts[i] = boxes[i]->text();
         return texts;
     }
-    void TypeAll(const TCaseValues& values) {
+    void TypeAll(const TInputValues& values) {
         QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
         for (int i = 0; i < 9; ++i) boxes[i]->setText(Loc(ExactNumber(values[i]).c_str()));
     }
-    TCaseValues Used() {
+    TInputValues Used() {
         const TRingParams& p = ww->Calc().params;
         return {p.So, p.Jn, p.E, p.G, p.d, p.R, p.Q, p.w, p.P};
     }
@@ -66,13 +66,13 @@ protected:
 };
 
 // A case of the nine numbers of the first version, every later input at its default.
-TCase CaseOfValues(const TCaseValues& values) {
+TCase CaseOfValues(const TInputValues& values) {
     TCase c;
     SetInputValues(c.params, values);
     return c;
 }
 
-void ExpectSameBits(const TCaseValues& a, const TCaseValues& b, const char* name) {
+void ExpectSameBits(const TInputValues& a, const TInputValues& b, const char* name) {
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i]))
             << name << ": " << Inputs[i].caseKey;
@@ -82,7 +82,7 @@ TEST_F(ExportTest, CaseRoundTripGivesTheSameRunToTheBit) {
     const double max = 1.7976931348623157e308;
     const struct {
         const char* name;
-        TCaseValues values;
+        TInputValues values;
     } rows[] = {
         {"full precision",
          {0.0061234567890123, 4.5678901234567e-08, 2.0987654321e11, 1.6e11, 7812.345678901234, 1.2345678901234567,
@@ -94,7 +94,7 @@ TEST_F(ExportTest, CaseRoundTripGivesTheSameRunToTheBit) {
         TypeAll(row.values);
         messages.clear();
         Start();
-        const TCaseValues typed = Used();
+        const TInputValues typed = Used();
         const std::vector<TNodeRec> nodes = ww->Calc().solver.Nodes;
         const QStringList reports = messages;
         ExpectSameBits(typed, row.values, row.name);
@@ -157,7 +157,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
     Start();
     const std::array<QString, 9> before = BoxTexts();
     const QImage picture = ww->Im->image;
-    const TCaseValues used = Used();
+    const TInputValues used = Used();
     for (const auto& row : rows) {
         const QString path = FileWith(std::string(row.name) + " «х».json", row.bytes);
         messages.clear();
@@ -245,7 +245,7 @@ TEST_F(ExportTest, CaseWithANegativeConstantChangesNothing) {
     Start();
     const std::array<QString, 9> before = BoxTexts();
     const QImage picture = ww->Im->image;
-    const TCaseValues used = Used();
+    const TInputValues used = Used();
     for (const TInputCase& c : InputCases) {
         const QString path =
             FileWith(std::string(c.caseKey) + " «-1».json", QByteArray::fromStdString(CaseText({{c.caseKey, "-1"}})));

@@ -149,6 +149,19 @@ TEST(InputRowTest, EmptyAndNegativeValuesOfTheModelRows) {
         if (optional) {
             EXPECT_FALSE(row.value(WindowRunWith(row.box, "").params).has_value());
             EXPECT_FALSE(row.value(WindowRunWith(row.box, "  ").params).has_value());
+            // An empty value of its option empties it, also after a case that set it; so does null in
+            // a case file.
+            const TTemporaryFile set("set.json", CaseWith(std::string(", \"") + row.caseKey + "\": " + row.changed));
+            EXPECT_EQ(row.value(ParseArgs({"--case", set.Path()}).params), row.changedValue);
+            EXPECT_FALSE(row.value(ParseArgs({"--case", set.Path(), std::string(row.option) + "="}).params));
+            EXPECT_FALSE(row.value(ParseArgs({"--case", set.Path(), row.option, " "}).params));
+            const TTemporaryFile null("null.json", CaseWith(std::string(", \"") + row.caseKey + "\": null"));
+            EXPECT_FALSE(row.value(OpenCase(null.Path()).params).has_value());
+        } else {
+            // A number's option needs a number, and a case's field one too.
+            EXPECT_EQ(Cli({std::string(row.option) + "=", "--legend"}).status, CliUsageError);
+            const TTemporaryFile null("null.json", CaseWith(std::string(", \"") + row.caseKey + "\": null"));
+            EXPECT_THROW(OpenCase(null.Path()), TCaseError);
         }
         // The window.
         THeadlessHost host;

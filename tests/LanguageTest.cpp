@@ -132,8 +132,8 @@ TEST_P(WindowLanguageTest, EnglishLeavesNoRussianWordInAnyWindow) {
     if (GetParam() != TLanguage::English) GTEST_SKIP() << "Russian is the source";
     ww->ResonanceWindow()->Open(ww->Calc().params);
     const QRegularExpression cyrillic("[\\x{0400}-\\x{04FF}]");
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{ww.get(), ww->ResultWindow(), ww->HelpWindow(), ww->ResonanceWindow()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{ww.get(), ww->ResultWindow(), ww->HelpWindow(),
+                                                           ww->ResonanceWindow(), ww->ModelWindow()}) {
         for (const QString& text : TextsOf(window))
             EXPECT_FALSE(text.contains(cyrillic)) << window->objectName().toStdString() << ": " << text.toStdString();
     }

@@ -6,12 +6,15 @@
 #include <QTest>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "cli/Cli.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
+#include "ui/ModelWindow.h"
 #include "ui/PictureMenu.h"
 #include "ui/PressureChart.h"
 #include "ui/Unit1.h"
@@ -838,4 +841,50 @@ TEST_F(MainWindowTest, ChoosingAKindOfPressureRuns) {
     emit ww->cP->activated(central);
     EXPECT_EQ(Calc().params.PressureLoad, TPressureLoad::Central);
     EXPECT_TRUE(Calc().hasResults);
+}
+
+// The model window's boxes and choices are read by every run as the main window's are: a value typed
+// and Enter pressed there runs with it, each into its own member; F8 shows the window.
+TEST_F(MainWindowTest, TheModelWindowsInputsReachTheRun) {
+    QTest::keyClick(ww.get(), Qt::Key_F8);
+    QApplication::processEvents();
+    TModelWindow* model = ww->ModelWindow();
+    ASSERT_TRUE(model->isVisible());
+    struct TTyped {
+        TBox box;
+        const char* text;
+        std::function<std::optional<double>(const TRingParams&)> value;
+        double expected;
+    };
+    const std::vector<TTyped> typed{
+        {TBox::Jb, "3e-8", [](const TRingParams& p) { return p.Jb; }, 3e-8},
+        {TBox::Jk, "7e-8", [](const TRingParams& p) { return p.Jk; }, 7e-8},
+        {TBox::DampC, "0.5", [](const TRingParams& p) -> std::optional<double> { return p.NodeDamp; }, 0.5},
+        {TBox::TauE, "2e-5", [](const TRingParams& p) -> std::optional<double> { return p.TauE; }, 2e-5},
+        {TBox::TauG, "3e-5", [](const TRingParams& p) -> std::optional<double> { return p.TauG; }, 3e-5},
+        {TBox::Eta, "0.02", [](const TRingParams& p) { return p.Eta; }, 0.02},
+    };
+    for (const TTyped& t : typed) {
+        SCOPED_TRACE(Inputs[static_cast<int>(t.box)].name);
+        QLineEdit* box = model->Box(t.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, Loc(t.text));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(t.value(Calc().params), t.expected);
+    }
+    // The loss factor typed, the τ/η choice follows it; the retardation times stay open to typing.
+    EXPECT_EQ(model->materialDamping->currentIndex(), 1);
+    EXPECT_TRUE(model->Box(TBox::TauE)->isEnabled());
+    // A choice made runs with it.
+    QComboBox* force = model->ChoiceBox(TChoiceId::Force);
+    ASSERT_NE(force, nullptr);
+    force->setFocus();
+    QTest::keyClick(force, Qt::Key_Down); // from radial to the next, tangential, as a user chooses
+    QApplication::processEvents();
+    ASSERT_EQ(force->currentIndex(), static_cast<int>(TForceDirection::Tangential));
+    EXPECT_EQ(Calc().params.Force, TForceDirection::Tangential);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }

@@ -165,7 +165,7 @@ TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
     const QString text = PdfText(Write(report));
     const qsizetype open = text.indexOf("{\n"), close = text.indexOf("\n}", open);
     ASSERT_GE(open, 0);
-    const TCaseValues back = InputValues(ReadCase(text.mid(open, close + 2 - open).toStdString()).params);
+    const TInputValues back = InputValues(ReadCase(text.mid(open, close + 2 - open).toStdString()).params);
     const TInputValues values = InputValues(params);
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back[i]), std::bit_cast<std::uint64_t>(values[i])) << Inputs[i].name;

@@ -97,8 +97,9 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
 void TModelWindow::FollowLossFactor() {
     const bool lossFactor = !Box(TBox::Eta)->text().trimmed().isEmpty();
     materialDamping->setCurrentIndex(lossFactor ? 1 : 0);
-    // The retardation times keep their values but are out of use while the loss factor takes their place.
-    for (TBox box : {TBox::TauE, TBox::TauG}) Box(box)->setEnabled(!lossFactor);
+    // The retardation times keep their values, read and checked by every run as the command line and
+    // a case file check them, though the loss factor takes their place in the model: they stay open
+    // to typing, so that a refused value can be mended.
 }
 
 void TModelWindow::Open() {

@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The τ/η choice after a change of the η box, and the boxes it leaves unused greyed.
+    // The τ/η choice after a change of the η box.
     void FollowLossFactor();
 
     std::array<QLineEdit*, InputCount> boxes_{};

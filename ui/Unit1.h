@@ -65,9 +65,9 @@ public:
     QLineEdit* const& e6 = boxes_[5];
     QLineEdit* const& e7 = boxes_[6];
     // The frequency w and the pressure P.
-    QLineEdit* const& Ew = boxes_[7];
-    QLineEdit* const& eT = boxes_[8];
-    // The kind of the pressure P (PressureLoadNames), at the foot of GB under the rows, with its label.
+    QLineEdit* const& Ew = boxes_[static_cast<int>(TBox::Ew)];
+    QLineEdit* const& eT = boxes_[static_cast<int>(TBox::eT)];
+    // The kind of the pressure P (its row of the choices), at the foot of GB under the rows, with its label.
     QComboBox* cP;
     QLabel *L1, *L2, *L3, *L4, *L5, *L6, *L7, *L8, *L10;
     QLabel* L9; // the hint for the moving ring (F6)
@@ -82,10 +82,10 @@ public:
     // false; a file is replaced only when completely written.
     // Replaces the file dialogs of this window and of the result list and the resonance window.
     void SetFileAsker(TFileAsker asker);
-    // The values the next run would read from the nine boxes and the phase control, as a case file; a
+    // The values the next run would read from every box, every choice and the phase control, as a case file; a
     // box the run would refuse is reported instead.
     bool SaveCase(const QString& fileName);
-    // The case's exact values into the nine boxes and its phase into the phase control, then a run; a
+    // The case's exact values into every box and choice and its phase into the phase control, then a run; a
     // bad file changes nothing.
     bool OpenCase(const QString& fileName);
     // The picture of the last completed run, in the format of the name's ending (PictureFormats).

@@ -39,7 +39,7 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
 QString PhaseToolTip(const std::string& separator);
 // A text of the phase control that is no phase.
 QString PhaseConvertErrorMessage(const QString& text, const std::string& separator);
-// A negative So .. R: what it would mean, and that nothing was computed.
+// A negative value where its input allows none: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
 // What happened, in plain words, in which stage of the run, and what the windows show after it.
 QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);

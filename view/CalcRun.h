@@ -78,7 +78,7 @@ public:
 
     // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)
     // changed by one step and
-    // written back in the general format; then a run. A negative So .. R or a bad text throws before
+    // written back in the general format; then a run. A negative value where its input allows none or a bad text throws before
     // the step.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);
 

@@ -34,7 +34,7 @@ struct TCalculation {
 };
 
 // The calculation drawn on `canvas` (the picture is cleared first), with the chosen diagrams at the
-// phase. A negative So .. R throws TNegativeInput before anything is computed.
+// phase. A negative value where its input allows none throws TNegativeInput before anything is computed.
 TCalculation Calculate(const TRingParams& params, TCanvas& canvas, const TDiagramChoice& shown = StartDiagrams,
                        const TPhase& phase = {});
 // The same on a canvas that keeps nothing: the drawing's arithmetic, and so its faults, still run.

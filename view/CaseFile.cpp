@@ -15,6 +15,18 @@
 
 #include "view/NumberFormat.h"
 
+// No row may come from a version the writer does not write: its own reader would refuse the file.
+constexpr bool RowsWithinTheFormat() {
+    for (const TInput& input : Inputs) {
+        if (input.sinceVersion > CaseFormatVersion) return false;
+    }
+    for (const TChoice& choice : Choices) {
+        if (choice.sinceVersion > CaseFormatVersion) return false;
+    }
+    return true;
+}
+static_assert(RowsWithinTheFormat());
+
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -97,7 +109,7 @@ bool IsText(std::string_view text) {
 }
 
 struct TJsonValue {
-    enum class Kind { String, Number, Other } kind = Kind::Other;
+    enum class Kind { String, Number, Null, Other } kind = Kind::Other;
     std::string text;    // a string's content
     double number = 0;   // a number's value
     bool inRange = true; // a number within the range of a double
@@ -170,7 +182,11 @@ public:
         return std::move(fields_);
     }
 
-    bool null() override { return Value(TJsonValue{}); }
+    bool null() override {
+        TJsonValue v;
+        v.kind = TJsonValue::Kind::Null;
+        return Value(v);
+    }
     bool boolean(bool) override { return Value(TJsonValue{}); }
     // An integer that fits 64 bits comes without its text, but it is exact: the double nearest to it
     // is the double nearest to its text. Only "-0" is a negative integer of value 0.
@@ -450,6 +466,8 @@ TCase ReadCase(std::string_view text) {
             if (input.sinceVersion == 1) throw TCaseError(TCaseFault::MissingField, input.caseKey, "");
             continue;
         }
+        // null: an input that may be left empty is.
+        if (input.optional && value->kind == TJsonValue::Kind::Null) continue;
         if (value->kind != TJsonValue::Kind::Number) throw TCaseError(TCaseFault::NotANumber, input.caseKey, "");
         if (!value->inRange) throw TCaseError(TCaseFault::NotFinite, input.caseKey, "");
         SetInputValue(c.params, input, value->number);

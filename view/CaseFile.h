@@ -44,9 +44,6 @@ inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 inline constexpr const char* PressureLoadCaseKey = "pressure_load";
 inline constexpr const char* PhaseCaseKey = "phase_deg";
 
-// The nine numbers of the first version, in the order of the input table.
-using TCaseValues = TInputValues;
-
 struct TCase {
     // Every input of the tables; the number of pieces is not one.
     TRingParams params;

@@ -396,6 +396,8 @@ constexpr bool InputsWellFormed() {
             return false;
         // A field that older files lack must have a default: only the first version's are required.
         if (row.sinceVersion < 1) return false;
+        // Every run writes a rewritten row's number back into its box: it has one.
+        if (row.rewritten && row.number == nullptr) return false;
         if ((row.optional != nullptr) != (row.emptyText != nullptr && row.emptyHelp != nullptr)) return false;
         if ((i < MainWindowInputCount) != (row.pictureLine < 3)) return false;
     }

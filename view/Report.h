@@ -18,7 +18,7 @@
 // of this and nothing else. A new input of the window gets its field here and its row in the report's
 // table of inputs (ui/Report.cpp).
 struct TReportRun {
-    // The nine inputs, and the kind of pressure (params.PressureLoad).
+    // Every input of the tables, the choices among them.
     TRingParams params;
     // The diagrams drawn on the picture, in diagram order, and the phase they show.
     TDiagramChoice diagrams = StartDiagrams;
@@ -63,7 +63,7 @@ struct TReportResults {
 };
 
 // The run's calculation and its extremes; the curve and the trace are left to CompleteReport. A negative
-// So .. R throws TNegativeInput.
+// input that allows none throws TNegativeInput.
 TReportResults CalculateReport(const TReportRun& run);
 
 // The dynamic solves CompleteReport is expected to spend on what `results` lacks, for a progress bar.

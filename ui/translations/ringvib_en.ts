@@ -252,30 +252,6 @@ beside them.&lt;/p&gt;
     </message>
     <message>
         <source>
-&lt;ul&gt;
-&lt;li&gt;Числа пишутся с десятичным разделителем «%1»; после каждого расчёта поля So … Q показывают значения,
-округлённые до формата поля, и следующий расчёт читает именно их.&lt;/li&gt;
-&lt;li&gt;So, Jn, E, G, d и R не могут быть отрицательными: такое значение даёт сообщение, расчёт не выполняется,
-введённый текст остаётся в поле.&lt;/li&gt;
-&lt;li&gt;Ноль допустим: нулевой модуль E или G делает соответствующую деформацию жёсткой, нулевая плотность d —
-кольцо без массы, нулевой радиус R приводит к ошибке вычислений.&lt;/li&gt;
-&lt;li&gt;Частота w %2 рад/с и ниже не рассчитывается: результаты нулевые.&lt;/li&gt;
-&lt;/ul&gt;
-</source>
-        <translation>
-&lt;ul&gt;
-&lt;li&gt;Numbers are written with the decimal separator “%1”; after each calculation the boxes So … Q show the values
-rounded to the box&apos;s format, and the next calculation reads exactly those.&lt;/li&gt;
-&lt;li&gt;So, Jn, E, G, d and R cannot be negative: such a value gives a message, nothing is calculated,
-the typed text stays in the box.&lt;/li&gt;
-&lt;li&gt;Zero is allowed: a zero modulus E or G makes that deformation rigid, a zero density d
-a ring without mass; a zero radius R leads to a calculation error.&lt;/li&gt;
-&lt;li&gt;A frequency w of %2 rad/s and below is not computed: the results are zero.&lt;/li&gt;
-&lt;/ul&gt;
-</translation>
-    </message>
-    <message>
-        <source>
 &lt;h2&gt;Сообщения&lt;/h2&gt;
 &lt;p&gt;Текст, который не является числом, или отрицательная величина останавливают расчёт с сообщением,
 называющим поле; после сообщения курсор стоит в этом поле, текст выделен. Ошибка вычислений с плавающей
@@ -316,32 +292,6 @@ the dynamic solve or drawing the diagrams. What was drawn before the error stays
 &lt;li&gt;The tab of frequencies against pressure: %3; %4.&lt;/li&gt;
 &lt;li&gt;The tables&apos; column headers show a tip about what they hold.&lt;/li&gt;
 &lt;/ul&gt;
-</translation>
-    </message>
-    <message>
-        <source>
-&lt;h2&gt;Файлы расчёта&lt;/h2&gt;
-&lt;p&gt;Файл расчёта (JSON) хранит девять исходных величин, каждую с единицей в имени поля, и строки
-&lt;code&gt;&quot;format&quot;: &quot;ringvib-case&quot;&lt;/code&gt; и &lt;code&gt;&quot;version&quot;: 1&lt;/code&gt;. Ctrl + Shift + S сохраняет то, что
-рассчитал бы следующий Start: тексты полей, прочитанные как числа. Поле, которое расчёт не принял бы (не
-число, отрицательное So … R), называется сообщением ещё до выбора имени файла, курсор ставится в него.
-Ctrl + O (или файл, перетащенный на окно) вводит значения файла в поля полностью, без округления, и
-запускает расчёт. Поля могут идти в любом порядке; файл, который не является JSON, в котором поле
-отсутствует, неизвестно, повторено, не является конечным числом или отрицательно там, где нельзя, файл
-другого формата или более новой версии, больше 1 МБ или не текстовый, отвергается одним сообщением,
-называющим файл и ошибку, — и в окне ничего не меняется. Поля файла:&lt;/p&gt;
-</source>
-        <translation>
-&lt;h2&gt;Case files&lt;/h2&gt;
-&lt;p&gt;A case file (JSON) holds the nine inputs, each with its unit in the field&apos;s name, and the lines
-&lt;code&gt;&quot;format&quot;: &quot;ringvib-case&quot;&lt;/code&gt; and &lt;code&gt;&quot;version&quot;: 1&lt;/code&gt;. Ctrl + Shift + S saves what the
-next Start would calculate: the boxes&apos; texts read as numbers. A box the calculation would not accept (not a
-number, a negative So … R) is named in a message before the file name is asked for, and the cursor is put there.
-Ctrl + O (or a file dropped on the window) types the file&apos;s values into the boxes in full, without rounding, and
-calculates. The fields may come in any order; a file that is not JSON, in which a field
-is missing, unknown, repeated, not a finite number or negative where it must not be, a file
-of another format or a newer version, larger than 1 MB or not text, is refused with one message
-naming the file and the fault, and nothing in the window changes. The file&apos;s fields:&lt;/p&gt;
 </translation>
     </message>
     <message>
@@ -403,10 +353,6 @@ all of them are in the tip. The table under the chart lists the curves&apos; cro
     <message>
         <source>&lt;h2&gt;Меню рисунка (щелчок правой кнопкой по рисунку)&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;The picture&apos;s menu (a right click on the picture)&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, легенда с её значениями и девять исходных величин мелко вверху слева. Формат выбирается по окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и только потом заменяет прежний.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;What is saved is the picture of the last finished calculation: the scheme, the diagrams ticked at that calculation, the legend with its values and the nine inputs in small print at the upper left. The format is chosen by the file name&apos;s ending: %1 (in capitals too); another ending or a name without one gives a message, and nothing is written. The file is written whole to a temporary file in the same folder and only then replaces the old one.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Список результатов (F4)&lt;/h2&gt;&lt;p&gt;Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны разреза в одной точке кольца): номер узла n и столбцы&lt;/p&gt;</source>
@@ -1484,11 +1430,11 @@ Choosing η writes η = 0.01 when the box is empty; choosing τ empties the box 
     </message>
     <message>
         <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G</source>
-        <translation>a Kelvin-Voigt material, retardation time %1 s for E and for G</translation>
+        <translation>the material is Kelvin–Voigt, retardation time %1 s for E and for G</translation>
     </message>
     <message>
         <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G</source>
-        <translation>a Kelvin-Voigt material, retardation time %1 s for E and %2 s for G</translation>
+        <translation>the material is Kelvin–Voigt, retardation time %1 s for E and %2 s for G</translation>
     </message>
     <message>
         <source>окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление кольца и демпфирование; каждый расчёт читает их, как и поля главного окна</source>
@@ -1674,7 +1620,7 @@ Default: free</translation>
     </message>
     <message>
         <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two sides of the cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem through the pre-stress of its static solution (a follower or central pressure also through the load&apos;s stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
     </message>
     <message>
         <source>x — действительная часть амплитуды со знаком</source>
@@ -1687,6 +1633,64 @@ Default: free</translation>
     <message>
         <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
         <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
+    </message>
+    <message>
+        <source>
+&lt;ul&gt;
+&lt;li&gt;Числа пишутся с десятичным разделителем «%1»; после каждого расчёта поля So … Q показывают значения,
+округлённые до формата поля, и следующий расчёт читает именно их.&lt;/li&gt;
+&lt;li&gt;%3 не могут быть отрицательными: такое значение даёт сообщение, расчёт не выполняется,
+введённый текст остаётся в поле.&lt;/li&gt;
+&lt;li&gt;Ноль допустим: нулевой модуль E или G делает соответствующую деформацию жёсткой, нулевая плотность d —
+кольцо без массы, нулевой радиус R приводит к ошибке вычислений.&lt;/li&gt;
+&lt;li&gt;Частота w %2 рад/с и ниже не рассчитывается: результаты нулевые.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;ul&gt;
+&lt;li&gt;Numbers are written with the decimal separator “%1”; after each calculation the boxes So … Q show the values
+rounded to the box&apos;s format, and the next calculation reads exactly those.&lt;/li&gt;
+&lt;li&gt;%3 cannot be negative: such a value gives a message, nothing is calculated,
+the typed text stays in the box.&lt;/li&gt;
+&lt;li&gt;Zero is allowed: a zero modulus E or G makes that deformation rigid, a zero density d
+a ring without mass; a zero radius R leads to a calculation error.&lt;/li&gt;
+&lt;li&gt;A frequency w of %2 rad/s and below is not computed: the results are zero.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Файлы расчёта&lt;/h2&gt;
+&lt;p&gt;Файл расчёта (JSON) хранит все исходные величины, каждую с единицей в имени поля, и строки
+&lt;code&gt;&quot;format&quot;: &quot;ringvib-case&quot;&lt;/code&gt; и &lt;code&gt;&quot;version&quot;&lt;/code&gt; (наименьшая версия, в которой есть все его поля). Ctrl + Shift + S сохраняет то, что
+рассчитал бы следующий Start: тексты полей, прочитанные как числа. Поле, которое расчёт не принял бы (не
+число, отрицательное там, где нельзя), называется сообщением ещё до выбора имени файла, курсор ставится в него.
+Ctrl + O (или файл, перетащенный на окно) вводит значения файла в поля полностью, без округления, и
+запускает расчёт. Поля могут идти в любом порядке; файл, который не является JSON, в котором поле
+обязательно и отсутствует, неизвестно, повторено, не является конечным числом или отрицательно там, где нельзя, файл
+другого формата или более новой версии, больше 1 МБ или не текстовый, отвергается одним сообщением,
+называющим файл и ошибку, — и в окне ничего не меняется. Поля файла:&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;Case files&lt;/h2&gt;
+&lt;p&gt;A case file (JSON) holds every input, each with its unit in the field&apos;s name, and the lines
+&lt;code&gt;&quot;format&quot;: &quot;ringvib-case&quot;&lt;/code&gt; and &lt;code&gt;&quot;version&quot;&lt;/code&gt; (the lowest version that has all its fields). Ctrl + Shift + S saves what the
+next Start would calculate: the boxes&apos; texts read as numbers. A box the calculation would not accept (not a
+number, negative where it must not be) is named in a message before the file name is asked for, and the cursor is put there.
+Ctrl + O (or a file dropped on the window) types the file&apos;s values into the boxes in full, without rounding, and
+calculates. The fields may come in any order; a file that is not JSON, in which a required field
+is missing, or a field is unknown, repeated, not a finite number or negative where it must not be, a file
+of another format or a newer version, larger than 1 MB or not text, is refused with one message
+naming the file and the fault, and nothing in the window changes. The file&apos;s fields:&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, легенда с её значениями и исходные величины мелко вверху слева. Формат выбирается по окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и только потом заменяет прежний.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;What is saved is the picture of the last finished calculation: the scheme, the diagrams ticked at that calculation, the legend with its values and the inputs in small print at the upper left. The format is chosen by the file name&apos;s ending: %1 (in capitals too); another ending or a name without one gives a message, and nothing is written. The file is written whole to a temporary file in the same folder and only then replaces the old one.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>
