@@ -78,8 +78,8 @@ public:
 
     // The frequency (Ew, +-FrequencyStep, a step down not below 1) or the pressure (eT, +-PressureStep)
     // changed by one step and
-    // written back in the general format; then a run. A negative value where its input allows none or a bad text throws before
-    // the step.
+    // written back in the general format; then a run. A negative value where its input allows none or a bad text throws
+    // before the step.
     void Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight, TBox box, int direction);
 
 private:
