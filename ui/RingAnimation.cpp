@@ -75,6 +75,7 @@ void TRingAnimation::Stop() {
     timer_->stop();
     picture_->showFrame = false;
     picture_->update();
+    if (onFrame) onFrame(false, 0);
 }
 
 void TRingAnimation::AfterRun(bool succeeded) {
@@ -96,6 +97,7 @@ void TRingAnimation::Tick() {
 
 void TRingAnimation::DrawFrame(double theta) {
     PaintAnimationFrame(picture_->image, picture_->frame, shape_, theta, run_.separator, framePoints_);
+    if (onFrame) onFrame(true, theta);
     picture_->showFrame = true;
     picture_->update();
 }

@@ -22,6 +22,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
+#include "ui/PictureWindow.h"
 #include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
@@ -48,6 +49,7 @@ public:
     TResonanceWindow* ResonanceWindow() const { return RW; }
     THelpWindow* HelpWindow() const { return HW; }
     TModelWindow* ModelWindow() const { return MW; }
+    TPictureWindow* PictureWindow() const { return PW; }
 
     // Controls, named as in the design.
     QFrame* Pa;
@@ -96,6 +98,10 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
+    // The same of another size of the picture (the picture window's).
+    bool SavePicture(const QString& fileName, const TPictureContent& content);
+    void CopyPicture(const TPictureContent& content);
+    void PrintPicture(const TPictureContent& content);
     // The report of the last completed run as a PDF (Ctrl+R). What the resonance window has not
     // computed for that run yet is computed first, with the progress row and its cancel; the file is
     // written when all is there (reportFinished). False when there is no run to report.
@@ -197,6 +203,7 @@ private:
     TResonanceWindow* RW;
     THelpWindow* HW;
     TModelWindow* MW;
+    TPictureWindow* PW;
     TReporter reporter_;
     bool shownOnce_ = false;
 

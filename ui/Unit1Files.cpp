@@ -163,6 +163,9 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::ModelWindow:
         ShowModelWindow();
         break;
+    case TPictureAction::PictureWindow:
+        PW->Open(Im);
+        break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
         const std::optional<TCase> c = CaseFromBoxes();
@@ -214,8 +217,10 @@ void Tww::KeepShownPicture() {
     for (int i = 0; i < 4; ++i) shown_.legendBoxes[i] = DiagramBoxes[i]->geometry();
 }
 
-bool Tww::SavePicture(const QString& fileName) {
-    if (shown_.width <= 0) {
+bool Tww::SavePicture(const QString& fileName) { return SavePicture(fileName, shown_); }
+
+bool Tww::SavePicture(const QString& fileName, const TPictureContent& content) {
+    if (content.width <= 0) {
         reporter_(windowTitle(), Tr("ringvib", "Рисунка ещё нет: ни один расчёт не завершён."));
         return false;
     }
@@ -226,27 +231,31 @@ bool Tww::SavePicture(const QString& fileName) {
     }
     const bool forPaper = PictureFormats[static_cast<int>(*format)].forPaper;
     QString reason;
-    if (SavePictureFile(fileName, *format, shown_, PicturePalette(pictureColours_, forPaper), reason)) return true;
+    if (SavePictureFile(fileName, *format, content, PicturePalette(pictureColours_, forPaper), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
-void Tww::CopyPicture() {
-    if (shown_.width > 0)
-        QApplication::clipboard()->setImage(PictureImage(shown_, PicturePalette(pictureColours_, false)));
+void Tww::CopyPicture() { CopyPicture(shown_); }
+
+void Tww::CopyPicture(const TPictureContent& content) {
+    if (content.width > 0)
+        QApplication::clipboard()->setImage(PictureImage(content, PicturePalette(pictureColours_, false)));
 }
 
-void Tww::PrintPicture() {
-    if (shown_.width <= 0) return;
+void Tww::PrintPicture() { PrintPicture(shown_); }
+
+void Tww::PrintPicture(const TPictureContent& content) {
+    if (content.width <= 0) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("ringvib");
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The vector picture, as large as the page allows with its proportions kept.
-    QSvgRenderer svg(PictureSvg(shown_, PicturePalette(pictureColours_, true)));
+    QSvgRenderer svg(PictureSvg(content, PicturePalette(pictureColours_, true)));
     QPainter painter(&printer);
     const QRect page = painter.viewport();
-    QSize size(shown_.width, shown_.height);
+    QSize size(content.width, content.height);
     size.scale(page.size(), Qt::KeepAspectRatio);
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }

@@ -1688,5 +1688,21 @@ Default: free</translation>
         <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
         <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
     </message>
+    <message>
+        <source>Рисунок в отдельном окне</source>
+        <translation>Picture in a window of its own</translation>
+    </message>
+    <message>
+        <source>тот же рисунок в окне, которое можно растянуть и развернуть на весь экран; следует за каждым расчётом, фазой и анимацией</source>
+        <translation>the same picture in a window that can be resized and maximised; it follows every run, the phase and the animation</translation>
+    </message>
+    <message>
+        <source>Рисунок — Вынужденные колебания кольца под давлением</source>
+        <translation>Picture — Forced oscillations of a ring under pressure</translation>
+    </message>
+    <message>
+        <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
+        <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
+    </message>
 </context>
 </TS>
