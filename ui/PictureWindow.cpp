@@ -86,15 +86,12 @@ void TPictureWindow::Redraw() {
 void TPictureWindow::DrawFrame() {
     if (run_.width <= 0) return;
     try {
-        // The moving ring at the window's size, over a copy of its picture (at one pixel a pixel: the
-        // frame's texts and lines are those of the main window's).
+        // The moving ring at the window's size, over a copy of its picture.
         if (!shapeReady_) {
             shape_ = PrepareDeformedShape(width(), height(), run_.params, run_.nodes);
             shapeReady_ = true;
         }
-        QImage still = image_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        still.setDevicePixelRatio(1);
-        PaintAnimationFrame(still, frame_, shape_, theta_, run_.separator, points_);
+        PaintAnimationFrame(image_, frame_, shape_, theta_, run_.separator, points_);
     } catch (const TFloatFault&) {
         frameOn_ = false;
     }
@@ -103,7 +100,7 @@ void TPictureWindow::DrawFrame() {
 void TPictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (frameOn_ && !frame_.isNull())
-        painter.drawImage(rect(), frame_);
+        painter.drawImage(QPointF(0, 0), frame_);
     else
         painter.drawImage(QPointF(0, 0), image_);
 }

@@ -384,17 +384,22 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
 }
 
 void Tww::bSClick() {
-    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
+    Perform(
+        [this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height()); });
 }
 
 void Tww::StepUp(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
+    Perform([&](TCanvas& canvas) {
+        calc_.Step(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height(), which, +1);
+    });
 }
 
 void Tww::StepDown(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
+    Perform([&](TCanvas& canvas) {
+        calc_.Step(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height(), which, -1);
+    });
 }
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }

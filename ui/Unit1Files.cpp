@@ -210,8 +210,8 @@ void Tww::KeepShownPicture() {
     shown_.phase = calc_.phase;
     shown_.phaseAngle = calc_.phaseAngle;
     for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
-    shown_.width = Im->image.width();
-    shown_.height = Im->image.height();
+    shown_.width = Im->PictureSize().width();
+    shown_.height = Im->PictureSize().height();
     shown_.separator = calc_.separator;
     shown_.legend = cR->geometry().translated(-Im->pos());
     for (int i = 0; i < 4; ++i) shown_.legendBoxes[i] = DiagramBoxes[i]->geometry();
