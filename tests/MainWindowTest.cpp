@@ -874,3 +874,15 @@ TEST_F(MainWindowTest, F7ShowsThePictureAtTheSizeOfItsOwnWindow) {
     ww->Animation().Toggle();
     EXPECT_FALSE(pw->FrameShown());
 }
+
+// The main window's keys work in the picture window too: a step of the frequency there runs, and the
+// picture follows.
+TEST_F(MainWindowTest, StepKeysWorkInThePictureWindow) {
+    TPictureWindow* pw = ww->PictureWindow();
+    Key(Qt::Key_F7, Qt::NoModifier);
+    ASSERT_TRUE(pw->isVisible());
+    const double w = Calc().params.w;
+    QTest::keyClick(pw, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Calc().params.w, w + 1);
+    EXPECT_EQ(pw->Content().params.w, w + 1);
+}

@@ -531,9 +531,10 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (TypesKeypadSeparator(watched, key)) return true;
         // The keys of this window work in every window of the program: in the resonance window but for
-        // what types into its boxes, in the result list and in the help.
+        // what types into its boxes, in the result list, the help and the picture window.
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
-        if (widget && (widget->window() == SSS || widget->window() == HW || widget->window() == MW) &&
+        if (widget &&
+            (widget->window() == SSS || widget->window() == HW || widget->window() == MW || widget->window() == PW) &&
             FormKeyDown(key, watched))
             return true;
         if (widget && widget->window() == this) {
