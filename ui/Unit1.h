@@ -24,6 +24,7 @@
 #include "ui/PictureMenu.h"
 #include "ui/PictureWindow.h"
 #include "ui/Report.h"
+#include "ui/ReportFieldsDialog.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
@@ -82,8 +83,12 @@ public:
 
     // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
     // false; a file is replaced only when completely written.
-    // Replaces the file dialogs of this window and of the result list and the resonance window.
+    // Replaces the file dialogs of this window and of the result list and the resonance window; the
+    // report's dialog of its title block is then not shown either (its fields stay as they are).
     void SetFileAsker(TFileAsker asker);
+    // The report's title block (project, author, checker), as its dialog last left it.
+    const TReportFields& ReportFields() const { return reportFields_; }
+    void SetReportFields(const TReportFields& fields) { reportFields_ = fields; }
     // The values the next run would read from the nine boxes and the phase control, as a case file; a
     // box the run would refuse is reported instead.
     bool SaveCase(const QString& fileName);
@@ -183,6 +188,7 @@ private:
     QString SuggestedName(const char* ending) const;
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
+    TReportFields reportFields_;
     TPictureContent shown_;
     // The case file last opened or saved, and its case: a report names it while the run's inputs are
     // these.

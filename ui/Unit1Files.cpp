@@ -87,6 +87,9 @@ bool Tww::SaveReport(const QString& fileName) {
     run.diagrams = shown_.diagrams;
     run.phase = shown_.phase;
     run.separator = calc_.separator;
+    run.project = reportFields_.project;
+    run.author = reportFields_.author;
+    run.checker = reportFields_.checker;
     run.curveRange = RW->CurveRangeFor(run.params);
     run.pressureRange = RW->pressureChart->PressureRangeFor(run.params);
     if (!caseFile_.isEmpty()) {
@@ -152,7 +155,10 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Report: {
         const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить отчёт"),
                                          Tr("ringvib", "Отчёт PDF (*.pdf)"), SuggestedName(".pdf"));
-        if (!name.isEmpty()) SaveReport(name);
+        // The title block's fields, asked for once the name is chosen (not while the dialogs are
+        // replaced).
+        if (name.isEmpty() || (!fileAsker_ && !AskReportFields(this, reportFields_))) break;
+        SaveReport(name);
         break;
     }
     case TPictureAction::Colours:

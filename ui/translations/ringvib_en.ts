@@ -1704,5 +1704,13 @@ Default: free</translation>
         <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
         <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
     </message>
+    <message>
+        <source>Отчёт: титульный блок</source>
+        <translation>Report: title block</translation>
+    </message>
+    <message>
+        <source>Необязательные поля первой страницы; пустое поле не печатается.</source>
+        <translation>Optional fields of the first page; an empty field is not printed.</translation>
+    </message>
 </context>
 </TS>
