@@ -888,3 +888,50 @@ TEST_F(MainWindowTest, TheModelWindowsInputsReachTheRun) {
     EXPECT_EQ(Calc().params.Force, TForceDirection::Tangential);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
+
+// F7: the picture in a window of its own, drawn by the same code for the window's size, following
+// every run, the phase and the moving ring; the main window keeps its fixed size.
+TEST_F(MainWindowTest, F7ShowsThePictureAtTheSizeOfItsOwnWindow) {
+    TPictureWindow* pw = ww->PictureWindow();
+    ASSERT_FALSE(pw->isVisible());
+    const QSize mainSize = ww->size();
+    Key(Qt::Key_F7, Qt::NoModifier);
+    ASSERT_TRUE(pw->isVisible());
+    EXPECT_FALSE(pw->frameGeometry().intersects(ControlsOf(ww->Im)));
+    pw->resize(1000, 760);
+    QApplication::processEvents();
+    EXPECT_EQ(pw->Content().width, 1000);
+    EXPECT_EQ(pw->Content().height, 760);
+    EXPECT_EQ(pw->Image(), PictureImage(ResizedPicture(ww->ShownPicture(), QSize(1000, 760))));
+    // At the main window's size it is the main window's picture, legend and all.
+    pw->resize(ww->ShownPicture().width, ww->ShownPicture().height);
+    QApplication::processEvents();
+    EXPECT_EQ(pw->Image(), PictureImage(ww->ShownPicture()));
+    EXPECT_EQ(ww->size(), mainSize);
+
+    pw->resize(1000, 760);
+    ww->Ew->setFocus();
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(pw->Content().params.w, Calc().params.w);
+    EXPECT_EQ(pw->Image(), PictureImage(ResizedPicture(ww->ShownPicture(), QSize(1000, 760))));
+    ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
+    Start();
+    EXPECT_TRUE(pw->Content().phase.peak);
+
+    ww->Animation().Toggle();
+    EXPECT_TRUE(pw->FrameShown());
+    ww->Animation().Toggle();
+    EXPECT_FALSE(pw->FrameShown());
+}
+
+// The main window's keys work in the picture window too: a step of the frequency there runs, and the
+// picture follows.
+TEST_F(MainWindowTest, StepKeysWorkInThePictureWindow) {
+    TPictureWindow* pw = ww->PictureWindow();
+    Key(Qt::Key_F7, Qt::NoModifier);
+    ASSERT_TRUE(pw->isVisible());
+    const double w = Calc().params.w;
+    QTest::keyClick(pw, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Calc().params.w, w + 1);
+    EXPECT_EQ(pw->Content().params.w, w + 1);
+}

@@ -71,6 +71,30 @@ TEST(QtCanvasTest, FarCoordinatesAreClippedNotWrapped) {
     EXPECT_EQ(image.pixelColor(50, 51), QColor(Qt::black));
 }
 
+// On an image of device pixel ratio 2 the drawings keep their pixels (a picture of 100 x 100) and are
+// painted at the finer ones: a line of width 1 covers two device rows, sharp, with nothing beside it.
+TEST(QtCanvasTest, AtDevicePixelRatioTwoTheDrawingIsPaintedAtTheFinerPixels) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::black);
+    {
+        TQtCanvas canvas(image);
+        canvas.SetPen(TPenStyle::Solid, Colors::White, 1);
+        canvas.MoveTo(10, 50);
+        canvas.LineTo(9000000000000000000LL, 50); // clipped at the picture's own edge, x = 100
+        canvas.SetBrushColor(Colors::Red);
+        canvas.FillRect(0, 0, 100, 10);
+    }
+    int rows = 0;
+    for (int y = 90; y < 110; ++y) rows += image.pixelColor(100, y) == QColor(Qt::white);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(image.pixelColor(199, 100), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(100, 97), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(100, 103), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(199, 19), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(199, 20), QColor(Qt::black));
+}
+
 // A polyline covers the pixels its segments cover, and one that reaches far out is clipped like
 // them, never wrapped into the picture; the current point ends at its last point.
 TEST(QtCanvasTest, PolylineInsideAndReachingFarOut) {

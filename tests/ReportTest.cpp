@@ -578,3 +578,13 @@ TEST_F(ReportTest, ChartAxesWriteDecadesAsTheWindowDoes) {
     EXPECT_TRUE(text.contains("1e+00")) << text.toStdString();
     EXPECT_FALSE(text.contains("1.00e+00"));
 }
+
+// The title block as the window's report dialog left it goes onto the first page.
+TEST_F(ReportWindowTest, TheWindowsReportCarriesItsTitleBlock) {
+    ww->SetReportFields({"Насос 12", "Иванов", ""});
+    const QString name = dir.filePath("titled.pdf");
+    ASSERT_TRUE(KeyReport(name));
+    const QString text = Squeezed(PdfText(name));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Проект: Насос 12 Выполнил: Иванов"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Проверил:")));
+}

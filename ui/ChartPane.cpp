@@ -20,6 +20,8 @@ TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(o
     messageLabel = new QLabel(this);
     messageLabel->setObjectName("messageLabel");
     messageLabel->setAlignment(Qt::AlignCenter);
+    // A long message breaks into lines rather than widening the window past the screen.
+    messageLabel->setWordWrap(true);
     messageLabel->setStyleSheet("color: maroon; font-weight: bold;");
     messageLabel->hide();
     layout->addWidget(messageLabel, 1);

@@ -5,7 +5,9 @@
 TPicture::TPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void TPicture::Empty() {
-    image = QImage(size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    image = QImage(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     update();
 }

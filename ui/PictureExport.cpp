@@ -192,7 +192,9 @@ void PaintPicture(QPainter& painter, const TPictureContent& content, const TPale
     small.setPixelSize(10);
     painter.setFont(small);
     painter.setPen(ToQColor(palette.note));
-    painter.setBackgroundMode(Qt::TransparentMode);
+    // On the picture's ground, so that the vertical axis and the load's arrows do not strike through it.
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(ToQColor(palette.background));
     painter.drawText(QRect(6, 4, content.width - 12, 40), Qt::AlignLeft | Qt::AlignTop, PictureText(content));
     painter.restore();
 }

@@ -1,7 +1,7 @@
 #include "ui/PictureMenu.h"
 #include "ui/Tr.h"
 
-const std::array<TPictureMenuEntry, 9> PictureMenu{{
+const std::array<TPictureMenuEntry, 10> PictureMenu{{
     {TPictureAction::SavePicture, QT_TRANSLATE_NOOP("ringvib", "Сохранить рисунок…"), Qt::CTRL | Qt::Key_S,
      QT_TRANSLATE_NOOP("ringvib", "рисунок последнего завершённого расчёта в файл; формат — по окончанию имени"),
      false},
@@ -20,6 +20,11 @@ const std::array<TPictureMenuEntry, 9> PictureMenu{{
      QT_TRANSLATE_NOOP("ringvib", "цвета сохраняемого, копируемого и печатаемого рисунка (см. ниже)"), false},
     {TPictureAction::Animation, QT_TRANSLATE_NOOP("ringvib", "Анимация"), QKeyCombination(Qt::Key_F6),
      QT_TRANSLATE_NOOP("ringvib", "движение кольца на рисунке; отмечено, пока кольцо движется"), false},
+    {TPictureAction::PictureWindow, QT_TRANSLATE_NOOP("ringvib", "Рисунок в отдельном окне"),
+     QKeyCombination(Qt::Key_F7),
+     QT_TRANSLATE_NOOP("ringvib", "тот же рисунок в окне, которое можно растянуть и развернуть на весь экран; "
+                                  "следует за каждым расчётом, фазой и анимацией"),
+     false},
     {TPictureAction::ModelWindow, QT_TRANSLATE_NOOP("ringvib", "Модель…"), QKeyCombination(Qt::Key_F8),
      QT_TRANSLATE_NOOP("ringvib",
                        "окно остальных исходных величин модели: сечение, нагрузка, закрепление, демпфирование"),

@@ -13,6 +13,7 @@ enum class TPictureAction {
     Colours,
     Animation,
     ModelWindow,
+    PictureWindow,
     SaveCase,
     OpenCase
 };
@@ -25,7 +26,7 @@ struct TPictureMenuEntry {
     bool separatorBefore; // a line above it in the menu
 };
 
-extern const std::array<TPictureMenuEntry, 9> PictureMenu;
+extern const std::array<TPictureMenuEntry, 10> PictureMenu;
 
 // The entry of an action.
 const TPictureMenuEntry& PictureMenuEntry(TPictureAction action);

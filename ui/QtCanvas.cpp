@@ -42,7 +42,11 @@ bool ClipSegment(TPixel a, TPixel b, double left, double top, double right, doub
     return true;
 }
 
-TQtCanvas::TQtCanvas(QImage& image) : painter_(ownPainter_), width_(image.width()), height_(image.height()) {
+// The drawings' pixels are the image's device-independent ones: on an image of a device pixel ratio above
+// 1 the painter draws them at the finer pixels.
+TQtCanvas::TQtCanvas(QImage& image)
+    : painter_(ownPainter_), width_(image.deviceIndependentSize().toSize().width()),
+      height_(image.deviceIndependentSize().toSize().height()) {
     TFloatFlagsKeeper keep;
     painter_.begin(&image);
     painter_.setRenderHint(QPainter::Antialiasing, false);

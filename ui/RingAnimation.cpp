@@ -19,6 +19,7 @@ void PaintAnimationFrame(const QImage& picture, QImage& frame, const TDeformedSh
         if (frame.size() != picture.size() || frame.format() != picture.format())
             frame = QImage(picture.size(), picture.format());
         if (!picture.isNull()) std::memcpy(frame.bits(), picture.constBits(), picture.sizeInBytes());
+        frame.setDevicePixelRatio(picture.devicePixelRatio());
     }
     // The flags left by the window system between runs are not the frame's own.
     ClearFloatFlags();
@@ -53,8 +54,8 @@ void TRingAnimation::Start() {
     try {
         ClearFloatFlags();
         if (lastRunSucceeded_) {
-            shape_ =
-                PrepareDeformedShape(picture_->image.width(), picture_->image.height(), run_.params, run_.solver.Nodes);
+            shape_ = PrepareDeformedShape(picture_->PictureSize().width(), picture_->PictureSize().height(),
+                                          run_.params, run_.solver.Nodes);
         } else {
             shape_ = TDeformedShape{};
             shape_.still = TStillReason::NoResults;
@@ -75,6 +76,7 @@ void TRingAnimation::Stop() {
     timer_->stop();
     picture_->showFrame = false;
     picture_->update();
+    if (onFrame) onFrame(false, 0);
 }
 
 void TRingAnimation::AfterRun(bool succeeded) {
@@ -96,6 +98,7 @@ void TRingAnimation::Tick() {
 
 void TRingAnimation::DrawFrame(double theta) {
     PaintAnimationFrame(picture_->image, picture_->frame, shape_, theta, run_.separator, framePoints_);
+    if (onFrame) onFrame(true, theta);
     picture_->showFrame = true;
     picture_->update();
 }

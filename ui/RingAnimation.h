@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void DrawFrame(double theta);
     bool TimerActive() const { return timer_->isActive(); }
     const TDeformedShape& Shape() const { return shape_; }
+    // Told of every frame (on, its phase) and of the end of the motion (off), for another picture to
+    // move along.
+    std::function<void(bool on, double theta)> onFrame;
 
 private:
     // The shape of the last run, its first frame, and the timer when it moves.

@@ -88,6 +88,29 @@ Tww::Tww(QWidget* parent)
     animation_ = new TRingAnimation(Im, calc_, this);
     SSS = new TSSS();
     HW = new THelpWindow(calc_.separator);
+    PW = new TPictureWindow();
+    animation_->onFrame = [this](bool on, double theta) { PW->ShowFrame(on, theta); };
+    PW->onMenu = [this](TPictureAction action) {
+        switch (action) {
+        case TPictureAction::SavePicture: {
+            const QString name = AskFileName(PW, fileAsker_, true, Tr("ringvib", "Сохранить рисунок"), PictureFilter(),
+                                             SuggestedName(".png"));
+            if (!name.isEmpty()) SavePicture(name, PW->Content());
+            break;
+        }
+        case TPictureAction::CopyPicture:
+            CopyPicture(PW->Content());
+            break;
+        case TPictureAction::Print:
+            PrintPicture(PW->Content());
+            break;
+        case TPictureAction::Animation:
+            animation_->Toggle();
+            break;
+        default:
+            break;
+        }
+    };
     reporter_ = [this](const QString& title, const QString& message) { QMessageBox::critical(this, title, message); };
     // The resonance window opens beside this one and never over the picture; it reports in its own
     // name.
@@ -114,6 +137,8 @@ Tww::Tww(QWidget* parent)
 
 Tww::~Tww() {
     qApp->removeEventFilter(this);
+    animation_->onFrame = nullptr;
+    delete PW;
     delete MW;
     delete HW;
     delete RW;
@@ -311,6 +336,7 @@ void Tww::closeEvent(QCloseEvent* event) {
     RW->close();
     HW->close();
     MW->close();
+    PW->close();
     QWidget::closeEvent(event);
 }
 
@@ -350,23 +376,30 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     }
     // The curve follows the parameter set of every run while it is shown; a failed run leaves it none.
     RW->FollowRun(calc_.params, message);
+    // The picture window shows the last completed run at its own size.
+    PW->ShowRun(shown_);
     // The open result list is a snapshot until F4: its title says that it shows an earlier run, and
     // when this one gave no results.
     SSS->MarkEarlier(!calc_.hasResults);
 }
 
 void Tww::bSClick() {
-    Perform([this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->image.width(), Im->image.height()); });
+    Perform(
+        [this](TCanvas& canvas) { calc_.Run(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height()); });
 }
 
 void Tww::StepUp(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, +1); });
+    Perform([&](TCanvas& canvas) {
+        calc_.Step(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height(), which, +1);
+    });
 }
 
 void Tww::StepDown(QLineEdit* box) {
     const TBox which = box == Ew ? TBox::Ew : TBox::eT;
-    Perform([&](TCanvas& canvas) { calc_.Step(*this, canvas, Im->image.width(), Im->image.height(), which, -1); });
+    Perform([&](TCanvas& canvas) {
+        calc_.Step(*this, canvas, Im->PictureSize().width(), Im->PictureSize().height(), which, -1);
+    });
 }
 
 void Tww::ShowResonanceWindow() { RW->Open(calc_.params); }
@@ -423,6 +456,9 @@ bool Tww::FormKeyDown(QKeyEvent* event, QObject* receiver) {
             break;
         case TWindowAction::ModelWindow:
             ShowModelWindow();
+            break;
+        case TWindowAction::PictureWindow:
+            PW->Open(Im);
             break;
         }
         return true;
@@ -496,9 +532,10 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (TypesKeypadSeparator(watched, key)) return true;
         // The keys of this window work in every window of the program: in the resonance window but for
-        // what types into its boxes, in the result list and in the help.
+        // what types into its boxes, in the result list, the help and the picture window.
         if (widget && widget->window() == RW && !RW->TypesIntoRangeBox(key) && FormKeyDown(key, watched)) return true;
-        if (widget && (widget->window() == SSS || widget->window() == HW || widget->window() == MW) &&
+        if (widget &&
+            (widget->window() == SSS || widget->window() == HW || widget->window() == MW || widget->window() == PW) &&
             FormKeyDown(key, watched))
             return true;
         if (widget && widget->window() == this) {

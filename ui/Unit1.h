@@ -22,7 +22,9 @@
 #include "ui/Picture.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
+#include "ui/PictureWindow.h"
 #include "ui/Report.h"
+#include "ui/ReportFieldsDialog.h"
 #include "ui/ResonanceWindow.h"
 #include "ui/RingAnimation.h"
 #include "view/CalcRun.h"
@@ -48,6 +50,7 @@ public:
     TResonanceWindow* ResonanceWindow() const { return RW; }
     THelpWindow* HelpWindow() const { return HW; }
     TModelWindow* ModelWindow() const { return MW; }
+    TPictureWindow* PictureWindow() const { return PW; }
 
     // Controls, named as in the design.
     QFrame* Pa;
@@ -80,8 +83,12 @@ public:
 
     // Results and cases leaving the window (Unit1Files.cpp). Each reports its failure and returns
     // false; a file is replaced only when completely written.
-    // Replaces the file dialogs of this window and of the result list and the resonance window.
+    // Replaces the file dialogs of this window and of the result list and the resonance window; the
+    // report's dialog of its title block is then not shown either (its fields stay as they are).
     void SetFileAsker(TFileAsker asker);
+    // The report's title block (project, author, checker), as its dialog last left it.
+    const TReportFields& ReportFields() const { return reportFields_; }
+    void SetReportFields(const TReportFields& fields) { reportFields_ = fields; }
     // The values the next run would read from every box, every choice and the phase control, as a case file; a
     // box the run would refuse is reported instead.
     bool SaveCase(const QString& fileName);
@@ -96,6 +103,10 @@ public:
     const TPictureContent& ShownPicture() const { return shown_; }
     void CopyPicture();
     void PrintPicture();
+    // The same of another size of the picture (the picture window's).
+    bool SavePicture(const QString& fileName, const TPictureContent& content);
+    void CopyPicture(const TPictureContent& content);
+    void PrintPicture(const TPictureContent& content);
     // The report of the last completed run as a PDF (Ctrl+R). What the resonance window has not
     // computed for that run yet is computed first, with the progress row and its cancel; the file is
     // written when all is there (reportFinished). False when there is no run to report.
@@ -177,6 +188,7 @@ private:
     QString SuggestedName(const char* ending) const;
     bool WriteCaseFile(const QString& fileName, const TCase& c);
     TFileAsker fileAsker_;
+    TReportFields reportFields_;
     TPictureContent shown_;
     // The case file last opened or saved, and its case: a report names it while the run's inputs are
     // these.
@@ -200,6 +212,7 @@ private:
     // The model window moves the main window aside only the first time it opens, as the resonance
     // window does.
     bool modelPlacedOnce_ = false;
+    TPictureWindow* PW;
     TReporter reporter_;
     bool shownOnce_ = false;
 

@@ -87,6 +87,9 @@ bool Tww::SaveReport(const QString& fileName) {
     run.diagrams = shown_.diagrams;
     run.phase = shown_.phase;
     run.separator = calc_.separator;
+    run.project = reportFields_.project;
+    run.author = reportFields_.author;
+    run.checker = reportFields_.checker;
     run.curveRange = RW->CurveRangeFor(run.params);
     run.pressureRange = RW->pressureChart->PressureRangeFor(run.params);
     if (!caseFile_.isEmpty()) {
@@ -152,7 +155,10 @@ void Tww::PictureMenuAction(TPictureAction action) {
     case TPictureAction::Report: {
         const QString name = AskFileName(this, fileAsker_, true, Tr("ringvib", "Сохранить отчёт"),
                                          Tr("ringvib", "Отчёт PDF (*.pdf)"), SuggestedName(".pdf"));
-        if (!name.isEmpty()) SaveReport(name);
+        // The title block's fields, asked for once the name is chosen (not while the dialogs are
+        // replaced).
+        if (name.isEmpty() || (!fileAsker_ && !AskReportFields(this, reportFields_))) break;
+        SaveReport(name);
         break;
     }
     case TPictureAction::Colours:
@@ -162,6 +168,9 @@ void Tww::PictureMenuAction(TPictureAction action) {
         break;
     case TPictureAction::ModelWindow:
         ShowModelWindow();
+        break;
+    case TPictureAction::PictureWindow:
+        PW->Open(Im);
         break;
     case TPictureAction::SaveCase: {
         // A case the next run would refuse is reported before the dialog asks for a name.
@@ -207,15 +216,17 @@ void Tww::KeepShownPicture() {
     shown_.phase = calc_.phase;
     shown_.phaseAngle = calc_.phaseAngle;
     for (int i = 0; i < 4; ++i) shown_.diagrams[i] = DiagramBoxes[i]->isChecked();
-    shown_.width = Im->image.width();
-    shown_.height = Im->image.height();
+    shown_.width = Im->PictureSize().width();
+    shown_.height = Im->PictureSize().height();
     shown_.separator = calc_.separator;
     shown_.legend = cR->geometry().translated(-Im->pos());
     for (int i = 0; i < 4; ++i) shown_.legendBoxes[i] = DiagramBoxes[i]->geometry();
 }
 
-bool Tww::SavePicture(const QString& fileName) {
-    if (shown_.width <= 0) {
+bool Tww::SavePicture(const QString& fileName) { return SavePicture(fileName, shown_); }
+
+bool Tww::SavePicture(const QString& fileName, const TPictureContent& content) {
+    if (content.width <= 0) {
         reporter_(windowTitle(), Tr("ringvib", "Рисунка ещё нет: ни один расчёт не завершён."));
         return false;
     }
@@ -226,27 +237,31 @@ bool Tww::SavePicture(const QString& fileName) {
     }
     const bool forPaper = PictureFormats[static_cast<int>(*format)].forPaper;
     QString reason;
-    if (SavePictureFile(fileName, *format, shown_, PicturePalette(pictureColours_, forPaper), reason)) return true;
+    if (SavePictureFile(fileName, *format, content, PicturePalette(pictureColours_, forPaper), reason)) return true;
     reporter_(windowTitle(), SaveErrorMessage(fileName, reason));
     return false;
 }
 
-void Tww::CopyPicture() {
-    if (shown_.width > 0)
-        QApplication::clipboard()->setImage(PictureImage(shown_, PicturePalette(pictureColours_, false)));
+void Tww::CopyPicture() { CopyPicture(shown_); }
+
+void Tww::CopyPicture(const TPictureContent& content) {
+    if (content.width > 0)
+        QApplication::clipboard()->setImage(PictureImage(content, PicturePalette(pictureColours_, false)));
 }
 
-void Tww::PrintPicture() {
-    if (shown_.width <= 0) return;
+void Tww::PrintPicture() { PrintPicture(shown_); }
+
+void Tww::PrintPicture(const TPictureContent& content) {
+    if (content.width <= 0) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("ringvib");
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The vector picture, as large as the page allows with its proportions kept.
-    QSvgRenderer svg(PictureSvg(shown_, PicturePalette(pictureColours_, true)));
+    QSvgRenderer svg(PictureSvg(content, PicturePalette(pictureColours_, true)));
     QPainter painter(&printer);
     const QRect page = painter.viewport();
-    QSize size(shown_.width, shown_.height);
+    QSize size(content.width, content.height);
     size.scale(page.size(), Qt::KeepAspectRatio);
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }

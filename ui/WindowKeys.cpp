@@ -1,7 +1,7 @@
 #include "ui/WindowKeys.h"
 #include "ui/Tr.h"
 
-const std::array<TFunctionKey, 5> FunctionKeys{{
+const std::array<TFunctionKey, 6> FunctionKeys{{
     {Qt::Key_F1, TWindowAction::Help, QT_TRANSLATE_NOOP("ringvib", "эта справка")},
     {Qt::Key_F4, TWindowAction::ResultList,
      QT_TRANSLATE_NOOP(
@@ -12,6 +12,8 @@ const std::array<TFunctionKey, 5> FunctionKeys{{
                                   "выводится на передний план) рядом с главным окном")},
     {Qt::Key_F6, TWindowAction::Animation,
      QT_TRANSLATE_NOOP("ringvib", "анимация: кольцо движется на рисунке; ещё раз F6 — неподвижный рисунок")},
+    {Qt::Key_F7, TWindowAction::PictureWindow,
+     QT_TRANSLATE_NOOP("ringvib", "рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер")},
     {Qt::Key_F8, TWindowAction::ModelWindow,
      QT_TRANSLATE_NOOP("ringvib", "окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление "
                                   "кольца и демпфирование; каждый расчёт читает их, как и поля главного окна")},

@@ -9,7 +9,7 @@
 
 #include "ui/StepKeys.h"
 
-enum class TWindowAction { Help, ResultList, ResonanceCurve, Animation, ModelWindow };
+enum class TWindowAction { Help, ResultList, ResonanceCurve, Animation, PictureWindow, ModelWindow };
 
 struct TFunctionKey {
     Qt::Key key;
@@ -17,7 +17,7 @@ struct TFunctionKey {
     const char* help; // what it does, in Russian
 };
 
-extern const std::array<TFunctionKey, 5> FunctionKeys;
+extern const std::array<TFunctionKey, 6> FunctionKeys;
 
 // Whether a key is one of the function keys.
 bool IsFunctionKey(QKeyCombination keys);

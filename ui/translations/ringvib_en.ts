@@ -1430,11 +1430,11 @@ Choosing η writes η = 0.01 when the box is empty; choosing τ empties the box 
     </message>
     <message>
         <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G</source>
-        <translation>the material is Kelvin–Voigt, retardation time %1 s for E and for G</translation>
+        <translation>a Kelvin-Voigt material, retardation time %1 s for E and for G</translation>
     </message>
     <message>
         <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G</source>
-        <translation>the material is Kelvin–Voigt, retardation time %1 s for E and %2 s for G</translation>
+        <translation>a Kelvin-Voigt material, retardation time %1 s for E and %2 s for G</translation>
     </message>
     <message>
         <source>окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление кольца и демпфирование; каждый расчёт читает их, как и поля главного окна</source>
@@ -1620,7 +1620,7 @@ Default: free</translation>
     </message>
     <message>
         <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two sides of the cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem through the pre-stress of its static solution (a follower or central pressure also through the load&apos;s stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
     </message>
     <message>
         <source>x — действительная часть амплитуды со знаком</source>
@@ -1633,6 +1633,30 @@ Default: free</translation>
     <message>
         <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
         <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
+    </message>
+    <message>
+        <source>Рисунок в отдельном окне</source>
+        <translation>Picture in a window of its own</translation>
+    </message>
+    <message>
+        <source>тот же рисунок в окне, которое можно растянуть и развернуть на весь экран; следует за каждым расчётом, фазой и анимацией</source>
+        <translation>the same picture in a window that can be resized and maximised; it follows every run, the phase and the animation</translation>
+    </message>
+    <message>
+        <source>Рисунок — Вынужденные колебания кольца под давлением</source>
+        <translation>Picture — Forced oscillations of a ring under pressure</translation>
+    </message>
+    <message>
+        <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
+        <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
+    </message>
+    <message>
+        <source>Отчёт: титульный блок</source>
+        <translation>Report: title block</translation>
+    </message>
+    <message>
+        <source>Необязательные поля первой страницы; пустое поле не печатается.</source>
+        <translation>Optional fields of the first page; an empty field is not printed.</translation>
     </message>
     <message>
         <source>
