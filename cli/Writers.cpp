@@ -74,8 +74,10 @@ void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* 
     const std::vector<TResonance> resonances =
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
-    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
-    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
+    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\tzeta\n";
+    for (const TResonance& r : resonances)
+        out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\t'
+            << (r.damping ? ExactNumber(*r.damping) : "-") << '\n';
 }
 
 const char* StopNote(TTraceStop stop) {

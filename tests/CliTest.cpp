@@ -107,6 +107,40 @@ TEST(CliTest, SweepAndResonances) {
     EXPECT_EQ(Lines(res.out).size(), 6u);
 }
 
+// --resonances prints the damping ratio of each resonance as its last column; the columns before it
+// are those it has always printed, to the byte. A loss factor of 0.02 without node damping gives every
+// in-plane resonance zeta = 0.01, and the amplitude at n = 2 falls by the ratio of the damping ratios.
+TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
+    const TCliResult byDefault = Cli({"--resonances", "1:600", "--threads", "2"});
+    ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+    const auto lines = Lines(byDefault.out);
+    const std::vector<std::string> before{"w\tWb_load_abs",
+                                          "38.08485\t1.7043409367386748",
+                                          "107.804\t0.21823733034034629",
+                                          "206.7735\t0.05138581530348555",
+                                          "334.4716\t0.016406484187006982",
+                                          "490.7598\t0.006312511755186413"};
+    ASSERT_EQ(lines.size(), before.size());
+    EXPECT_EQ(lines[0], before[0] + "\tzeta");
+    std::vector<double> zeta;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].substr(0, before[i].size() + 1), before[i] + '\t') << lines[i];
+        zeta.push_back(std::stod(lines[i].substr(before[i].size() + 1)));
+    }
+    EXPECT_NEAR(zeta[0], 1.099e-3, 0.01e-3); // n = 2: the nodes' translations and rotations, and tau
+
+    const TCliResult eta = Cli({"--resonances", "1:600", "--eta", "0.02", "--damping-c", "0", "--threads", "2"});
+    ASSERT_EQ(eta.status, 0) << eta.err;
+    const auto etaLines = Lines(eta.out);
+    ASSERT_EQ(etaLines.size(), before.size());
+    for (std::size_t i = 1; i < etaLines.size(); ++i) {
+        const auto tab = etaLines[i].rfind('\t');
+        EXPECT_NEAR(std::stod(etaLines[i].substr(tab + 1)), 0.01, 2e-4) << etaLines[i];
+    }
+    const double fall = std::stod(lines[1].substr(9)) / std::stod(etaLines[1].substr(etaLines[1].find('\t') + 1));
+    EXPECT_NEAR(fall / (0.01 / zeta[0]), 1, 0.02);
+}
+
 // The pressure sweep prints the traced frequencies of the model's own trace, stops the curves at the
 // critical pressure with a note, and names the crossings with w.
 TEST(CliTest, PressureSweep) {

@@ -394,7 +394,7 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
     if (rows.isEmpty())
         pages.Text(Tr("ringvib", "В этом диапазоне частот резонансов нет."));
     else
-        pages.Table(header, rows, {0.07, 0.17, 0.17, 0.17, 0.19, 0.23});
+        pages.Table(header, rows, {0.05, 0.13, 0.12, 0.12, 0.13, 0.20, 0.25});
     pages.Space(6);
     CurveChart(pages, run, curve);
 }

@@ -32,7 +32,7 @@ struct TColumnText {
     const char* text;
     const char* tip;
 };
-extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const std::array<TColumnText, 7> ResonanceColumns;
 extern const char* const ResonancePickTip;
 
 // A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the

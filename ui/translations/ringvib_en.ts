@@ -1640,5 +1640,17 @@ free: its motions as a whole are held by supports that carry no load; it vibrate
 held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-plane modes count, a force across the plane is not allowed.
 Default: free</translation>
     </message>
+    <message>
+        <source>ζ (модель)</source>
+        <translation>ζ (model)</translation>
+    </message>
+    <message>
+        <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
+        <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
 </context>
 </TS>
