@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -11,7 +12,10 @@
 #include "tests/NodeCompare.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
+#include "view/Csv.h"
 #include "view/HeadlessHost.h"
+#include "view/MeasuredCurve.h"
+#include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
 #include "view/ResultList.h"
 
@@ -139,6 +143,45 @@ TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
     }
     const double fall = std::stod(lines[1].substr(9)) / std::stod(etaLines[1].substr(etaLines[1].find('\t') + 1));
     EXPECT_NEAR(fall / (0.01 / zeta[0]), 1, 0.02);
+}
+
+// --measured prints the peaks of a measured curve after the resonances, in "#" lines that leave the
+// resonances' table as it is: here the curve the resonance window saves for a ring damped by a loss
+// factor, laid beside the default ring's resonances. A bad file is refused naming its line.
+TEST(CliTest, MeasuredPeaksBesideTheResonances) {
+    TRingParams damped;
+    damped.Eta = 0.02;
+    damped.NodeDamp = 0;
+    const TFrequencyResponse response(damped);
+    const TTemporaryFile file("rig.csv", CurveCsv(response.Sweep(EvenFrequencies(20, 520, 5001), 2)));
+    const TCliResult plain = Cli({"--resonances", "30:120", "--threads", "2"});
+    const TCliResult r = Cli({"--measured", file.Path(), "--resonances", "30:120", "--threads", "2"});
+    ASSERT_EQ(r.status, CliOk) << r.err;
+    ASSERT_EQ(r.out.substr(0, plain.out.size()), plain.out);
+    const auto lines = Lines(r.out.substr(plain.out.size()));
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    const std::string name = std::filesystem::path(file.Path()).filename().string();
+    EXPECT_EQ(lines[0], "# measured " + name + ": 2 peaks, zeta from the half-power band");
+    EXPECT_EQ(lines[1], "# w\tWb_load_abs\tzeta");
+    const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(ReadMeasuredFile(file.Path()), 30, 120);
+    ASSERT_EQ(peaks.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[2 + i], "# " + ExactNumber(peaks[i].w) + '\t' + ExactNumber(peaks[i].amplitude) + '\t' +
+                                    ExactNumber(peaks[i].damping));
+        EXPECT_NEAR(peaks[i].damping, 0.01, 4e-4);
+    }
+    const TCliResult none = Cli({"--measured", file.Path(), "--resonances", "130:150"});
+    EXPECT_NE(none.out.find("\n# measured " + name + ": no peak between 130 and 150 rad/s\n"), std::string::npos)
+        << none.out;
+
+    const TTemporaryFile bad("bad.csv", "f (Hz),A\n1,1\n2,x\n3,1\n");
+    const TCliResult refused = Cli({"--measured", bad.Path(), "--resonances", "30:120"});
+    EXPECT_EQ(refused.status, CliUsageError);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": line 3: \"x\" is not a number"), std::string::npos) << refused.err;
+    const TCliResult alone = Cli({"--measured", file.Path(), "--sweep", "1:2:3"});
+    EXPECT_EQ(alone.status, CliUsageError);
+    EXPECT_NE(alone.err.find("--measured: needs --resonances FROM:TO"), std::string::npos) << alone.err;
 }
 
 // The pressure sweep prints the traced frequencies of the model's own trace, stops the curves at the

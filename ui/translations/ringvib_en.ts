@@ -1652,5 +1652,53 @@ Default: free</translation>
         <source>—</source>
         <translation>—</translation>
     </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>файл больше 16 МиБ</source>
+        <translation>the file is larger than 16 MiB</translation>
+    </message>
+    <message>
+        <source>нет заголовка: файл пуст</source>
+        <translation>no header: the file is empty</translation>
+    </message>
+    <message>
+        <source>в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, запятой или точкой с запятой</source>
+        <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
+    </message>
+    <message>
+        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
+        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
+    </message>
+    <message>
+        <source>полей: %1, меньше, чем столбцов в заголовке</source>
+        <translation>%1 field(s), fewer than the header&apos;s columns</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>«%1» — не конечное число</source>
+        <translation>“%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше 0</source>
+        <translation>the frequency must be above 0</translation>
+    </message>
+    <message>
+        <source>амплитуда не может быть отрицательной</source>
+        <translation>the amplitude must not be negative</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше предыдущей</source>
+        <translation>the frequency must be above the one before it</translation>
+    </message>
+    <message>
+        <source>меньше трёх строк с числами</source>
+        <translation>fewer than three lines of numbers</translation>
+    </message>
 </context>
 </TS>
