@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "model/Damping.h"
+#include "view/NumberFormat.h"
 #include "view/Translate.h"
 
 namespace {
@@ -227,4 +228,15 @@ std::vector<TMeasuredPeak> MeasuredPeaks(const TMeasuredCurve& curve, double fro
         if (highest) peaks.push_back({s.w, s.amplitude, DampingRatio(s.w, *band)});
     }
     return peaks;
+}
+
+std::string MeasuredText(const TMeasuredCurve& curve, std::string_view separator) {
+    std::string text = "measured " + curve.name + "\nw\tWb_load_abs" + (curve.hasPhase ? "\tphase_deg\n" : "\n");
+    for (const TMeasuredPoint& p : curve.points) {
+        text += FormatNumber(p.w, TNumberFormat::General, separator) + '\t' +
+                FormatNumber(p.amplitude, TNumberFormat::General, separator);
+        if (p.phase) text += '\t' + FormatNumber(*p.phase, TNumberFormat::General, separator);
+        text += '\n';
+    }
+    return text;
 }

@@ -21,6 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Color.h"
+
+// The colour a measured curve is drawn in, in the window and in the report: apart from the computed
+// curves' green and blue and the red frequency line.
+inline constexpr TColor MeasuredColor{230, 110, 0};
+
 // The largest measurement file read.
 inline constexpr std::size_t MeasuredFileMaxBytes = 16 * 1024 * 1024;
 
@@ -87,3 +93,8 @@ TMeasuredCurve ReadMeasuredFile(const std::filesystem::path& path);
 
 // The peaks of a measurement with frequencies from `from` to `to` rad/s, in increasing frequency.
 std::vector<TMeasuredPeak> MeasuredPeaks(const TMeasuredCurve& curve, double from = 0, double to = INFINITY);
+
+// The measured curve as tab-separated text for the clipboard, after the computed curve: a line naming
+// the file, a header, then per point the frequency (rad/s), the amplitude and the phase if there is one,
+// in the window's number format.
+std::string MeasuredText(const TMeasuredCurve& curve, std::string_view separator);

@@ -1700,5 +1700,53 @@ Default: free</translation>
         <source>меньше трёх строк с числами</source>
         <translation>fewer than three lines of numbers</translation>
     </message>
+    <message>
+        <source>, измерение «%1» (оранжевая)</source>
+        <translation>, measurement “%1” (orange)</translation>
+    </message>
+    <message>
+        <source>%1 рад/с, ζ = %2</source>
+        <translation>%1 rad/s, ζ = %2</translation>
+    </message>
+    <message>
+        <source>Измерение «%1»: в диапазоне кривой пиков нет.</source>
+        <translation>Measurement “%1”: no peak in the curve&apos;s range.</translation>
+    </message>
+    <message>
+        <source>Пики измерения «%1»: %2.</source>
+        <translation>Peaks of the measurement “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Открыть измерение…</source>
+        <translation>Open measurement…</translation>
+    </message>
+    <message>
+        <source>Измеренная кривая поверх расчётной: таблица CSV или с табуляцией — частота (в заголовке Hz или rad/s), амплитуда, м, и, если есть, фаза. Файл можно и перетащить в окно</source>
+        <translation>A measured curve over the computed one: a CSV or tab-separated table of frequency (Hz or rad/s in the header), amplitude in m and, if there is one, phase. A file can also be dropped on the window</translation>
+    </message>
+    <message>
+        <source>Убрать измерение</source>
+        <translation>Remove measurement</translation>
+    </message>
+    <message>
+        <source>Открыть измерение</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Таблица CSV или с табуляцией (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>CSV or tab-separated table (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>Измерение не прочитано: %1: %2.</source>
+        <translation>The measurement was not read: %1: %2.</translation>
+    </message>
+    <message>
+        <source>измерение «%1»</source>
+        <translation>measurement “%1”</translation>
+    </message>
 </context>
 </TS>
