@@ -133,7 +133,8 @@ void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, s
     out << ")\n";
 }
 
-void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
+// Returns the candidate modes left out of the trace.
+std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
@@ -166,11 +167,13 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
     for (const TPressureCrossing& c : Crossings(trace, params.w))
         out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
             << ", n = " << c.n << '\n';
+    return trace.modesLeftOut;
 }
 
 } // namespace
 
-void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control) {
+void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control, std::string* stopped) {
+    std::size_t leftOut = 0;
     switch (command.output) {
     case TOutput::Sweep:
         WriteSweep(command, out, control);
@@ -179,11 +182,19 @@ void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* cont
         WriteResonances(command, out, control);
         break;
     case TOutput::PressureSweep:
-        WritePressureSweep(command, out, control);
+        leftOut = WritePressureSweep(command, out, control);
         break;
     default:
         WriteRun(command, out);
     }
+    if (!stopped) return;
+    stopped->clear();
+    if (Exhausted(control))
+        *stopped = "the search stopped at its limit of " + std::to_string(control->limit) +
+                   " solves for this range; the output holds what it found";
+    else if (leftOut > 0)
+        *stopped = "the search stopped after " + std::to_string(MostTracedModes) + " candidate modes (" +
+                   std::to_string(leftOut) + " more not searched); the output holds what it found";
 }
 
 std::size_t ExpectedSolves(const TCommand& command) {
@@ -198,5 +209,18 @@ std::size_t ExpectedSolves(const TCommand& command) {
         return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
     default:
         return 0;
+    }
+}
+
+std::size_t SolveLimit(const TCommand& command) {
+    const TRange& w = command.frequencies;
+    switch (command.output) {
+    case TOutput::Resonances:
+        return ResonanceSolveLimit(command.params, w.from, w.to, static_cast<std::size_t>(w.count));
+    case TOutput::PressureSweep:
+        return TraceSolveLimit(command.params, w.from, w.to, command.pressures.from,
+                               static_cast<std::size_t>(command.pressures.count));
+    default:
+        return SIZE_MAX;
     }
 }

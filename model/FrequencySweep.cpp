@@ -13,6 +13,10 @@ TPeakPoint PeakPoint(const TSweepPoint& p) { return {p.w, Amplitude(p)}; }
 
 } // namespace
 
+std::size_t ResonanceSolveLimit(const TRingParams& params, double from, double to, std::size_t count) {
+    return count + (ThinRingModesIn(params, from, to).size() + 8) * 8 * SolvesPerRefinement;
+}
+
 std::vector<double> EvenFrequencies(double from, double to, int count) {
     std::vector<double> w;
     if (count <= 0) return w;
