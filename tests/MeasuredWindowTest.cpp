@@ -74,6 +74,16 @@ TEST_F(MeasuredWindowTest, OpensDrawsListsCopiesAndDropsAMeasurement) {
     ASSERT_EQ(markers.size(), 1);
     EXPECT_TRUE(markers.front()->label().contains("rig 1.csv"));
 
+    // The table's last column: the zeta of each computed resonance, the model's prediction in brackets.
+    ASSERT_EQ(RW()->resonanceTable->columnCount(), static_cast<int>(ResonanceColumns.size()));
+    for (std::size_t i = 0; i < RW()->Resonances().size(); ++i) {
+        const TResonance& r = RW()->Resonances()[i];
+        ASSERT_TRUE(r.damping);
+        EXPECT_EQ(RW()->resonanceTable->item(static_cast<int>(i), RW()->resonanceTable->columnCount() - 1)->text(),
+                  QString::fromStdString(FormatNumber(*r.damping, TNumberFormat::Exponent2, Sep()) + " (" +
+                                         FormatNumber(r.modelDamping, TNumberFormat::Exponent2, Sep()) + ")"));
+    }
+
     // Its peaks with their zeta, each where the default ring's resonance lies.
     const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(*RW()->Measured(), 1, 600);
     ASSERT_EQ(peaks.size(), 5u);
