@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -119,6 +120,45 @@ TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.name << ": " << e.what();
         }
     }
+}
+
+// Whatever the bytes, a table is read or refused with a TMeasuredError, never anything else: a valid
+// table with bytes changed, dropped and repeated at random places.
+TEST(MeasuredCurveTest, AnyTextIsReadOrRefused) {
+    const std::string valid = "# rig\nf (Hz)\tA (m)\tphase (deg)\n1\t0.5\t-10\n2\t\"1.5\"\t-90\n3\t0.25\t-170\n";
+    const std::string alphabet = "\t,;\"\n\r #-+.e0123456789HzradsphaseinfNaN\xd0\x93\xd1\x86\x00";
+    std::uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>(state >> 33);
+    };
+    int read = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = valid;
+        for (int edits = 1 + static_cast<int>(next() % 4); edits > 0 && !text.empty(); --edits) {
+            const std::size_t at = next() % text.size();
+            switch (next() % 3) {
+            case 0:
+                text[at] = alphabet[next() % alphabet.size()];
+                break;
+            case 1:
+                text.erase(at, 1 + next() % 3);
+                break;
+            default:
+                text.insert(at, text.substr(at, next() % 8));
+            }
+        }
+        try {
+            const TMeasuredCurve curve = ReadMeasuredCurve(text);
+            ASSERT_GE(curve.points.size(), 3u) << text;
+            for (std::size_t k = 1; k < curve.points.size(); ++k) ASSERT_GT(curve.points[k].w, curve.points[k - 1].w);
+            MeasuredPeaks(curve);
+            ++read;
+        } catch (const TMeasuredError& e) {
+            EXPECT_GE(e.Line(), 0);
+        }
+    }
+    EXPECT_GT(read, 100); // some of them still are tables
 }
 
 // A file is named after itself; a missing or a too large one is refused as a whole.
