@@ -19,10 +19,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             text << "ringvib-cli " RINGVIB_VERSION "\n";
         } else {
             TSweepControl control;
-            // Erased when it goes, before a message or the output follows.
-            std::optional<TProgressLine> line;
-            if (progress) line.emplace(err, control.solved, ExpectedSolves(command));
-            WriteOutput(command, text, &control);
+            control.limit = SolveLimit(command);
+            std::string stopped;
+            {
+                // Erased when it goes, before a message or the output follows.
+                std::optional<TProgressLine> line;
+                if (progress) line.emplace(err, control.solved, ExpectedSolves(command));
+                WriteOutput(command, text, &control, &stopped);
+            }
+            if (!stopped.empty()) err << "ringvib-cli: " << stopped << '\n';
         }
     } catch (const TUsageError& e) {
         err << "ringvib-cli: " << e.what() << '\n';

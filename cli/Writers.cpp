@@ -8,6 +8,7 @@
 #include "model/ThinRing.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
+#include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 #include "view/TraceNotes.h"
@@ -70,13 +71,30 @@ void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* contr
     }
 }
 
+// The peaks of a measured curve in the range, as "#" lines after the resonances' table.
+void WriteMeasuredPeaks(const TMeasuredCurve& curve, const TRange& range, std::ostream& out) {
+    const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(curve, range.from, range.to);
+    out << "# measured " << curve.name << ": ";
+    if (peaks.empty()) {
+        out << "no peak between " << ExactNumber(range.from) << " and " << ExactNumber(range.to) << " rad/s\n";
+        return;
+    }
+    out << peaks.size() << (peaks.size() == 1 ? " peak" : " peaks") << ", zeta from the half-power band\n";
+    out << "# w\t" << Quantity(TQuantity::Wb).label << "_load_abs\tzeta\n";
+    for (const TMeasuredPeak& p : peaks)
+        out << "# " << ExactNumber(p.w) << '\t' << ExactNumber(p.amplitude) << '\t' << ExactNumber(p.damping) << '\n';
+}
+
 void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TFrequencyResponse response(command.params);
     const std::vector<TResonance> resonances =
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
-    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
-    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
+    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\tzeta\n";
+    for (const TResonance& r : resonances)
+        out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\t'
+            << (r.damping ? ExactNumber(*r.damping) : "-") << '\n';
+    if (command.measured) WriteMeasuredPeaks(*command.measured, command.frequencies, out);
 }
 
 const char* StopNote(TTraceStop stop) {
@@ -116,7 +134,8 @@ void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, s
     out << ")\n";
 }
 
-void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
+// Returns the candidate modes left out of the trace.
+std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TRange& pressures = command.pressures;
     const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
     const TRingParams& params = command.params;
@@ -149,11 +168,13 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
     for (const TPressureCrossing& c : Crossings(trace, params.w))
         out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
             << ", n = " << c.n << '\n';
+    return trace.modesLeftOut;
 }
 
 } // namespace
 
-void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control) {
+void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control, std::string* stopped) {
+    std::size_t leftOut = 0;
     switch (command.output) {
     case TOutput::Sweep:
         WriteSweep(command, out, control);
@@ -162,11 +183,19 @@ void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* cont
         WriteResonances(command, out, control);
         break;
     case TOutput::PressureSweep:
-        WritePressureSweep(command, out, control);
+        leftOut = WritePressureSweep(command, out, control);
         break;
     default:
         WriteRun(command, out);
     }
+    if (!stopped) return;
+    stopped->clear();
+    if (Exhausted(control))
+        *stopped = "the search stopped at its limit of " + std::to_string(control->limit) +
+                   " solves for this range; the output holds what it found";
+    else if (leftOut > 0)
+        *stopped = "the search stopped after " + std::to_string(MostTracedModes) + " candidate modes (" +
+                   std::to_string(leftOut) + " more not searched); the output holds what it found";
 }
 
 std::size_t ExpectedSolves(const TCommand& command) {
@@ -181,5 +210,18 @@ std::size_t ExpectedSolves(const TCommand& command) {
         return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
     default:
         return 0;
+    }
+}
+
+std::size_t SolveLimit(const TCommand& command) {
+    const TRange& w = command.frequencies;
+    switch (command.output) {
+    case TOutput::Resonances:
+        return ResonanceSolveLimit(command.params, w.from, w.to, static_cast<std::size_t>(w.count));
+    case TOutput::PressureSweep:
+        return TraceSolveLimit(command.params, w.from, w.to, command.pressures.from,
+                               static_cast<std::size_t>(command.pressures.count));
+    default:
+        return SIZE_MAX;
     }
 }

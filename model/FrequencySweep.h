@@ -43,7 +43,7 @@ public:
                                    TSweepControl* control = nullptr) const;
 
     // The local maxima of the load-node amplitude in a sweep, each refined from the sweep's points
-    // around it (see RefinePeak).
+    // around it (see RefinePeak), with the damping ratio of its half-power band (HalfPowerBand).
     std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, int threads = 0,
                                        TSweepControl* control = nullptr) const;
 
@@ -75,8 +75,14 @@ private:
 };
 
 // The solves that refining one resonance of a sweep takes, about: Brent's search, the climb and the
-// look at its top. For a progress estimate.
-inline constexpr std::size_t SolvesPerRefinement = 15;
+// look at its top, and the half-power band (about three solves a side). For a progress estimate.
+inline constexpr std::size_t SolvesPerRefinement = 21;
+
+// The most solves the resonances of a sweep of `count` frequencies from `from` to `to` may take, the
+// sweep included: eight times SolvesPerRefinement for each thin-ring mode of the range and for eight
+// more (a curve of rounding noise, modes the pressure moved in). Searches that reach it stop with the
+// resonances they have refined; an ordinary ring takes a fraction of it (docs/performance-search.md).
+std::size_t ResonanceSolveLimit(const TRingParams& params, double from, double to, std::size_t count);
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

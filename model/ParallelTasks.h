@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "solver/RingSolver.h"
@@ -12,11 +13,19 @@
 struct TSweepControl {
     std::atomic<bool> cancel{false};    // set: the threads stop after their current solve
     std::atomic<std::size_t> solved{0}; // dynamic solves done so far
+    // The most solves the work may take: once `solved` reaches it the work stops as on a cancel, and
+    // keeps what it has found (a bound for searches whose end an input could push out of sight).
+    std::size_t limit = SIZE_MAX;
 };
 
-// Whether the control, if any, asks the work to stop.
+// Whether the work reached the control's limit of solves.
+inline bool Exhausted(const TSweepControl* control) {
+    return control && control->solved.load(std::memory_order_relaxed) >= control->limit;
+}
+
+// Whether the control, if any, asks the work to stop: a cancel, or its limit of solves reached.
 inline bool Cancelled(const TSweepControl* control) {
-    return control && control->cancel.load(std::memory_order_relaxed);
+    return control && (control->cancel.load(std::memory_order_relaxed) || Exhausted(control));
 }
 
 // Runs task(solver, i) for i = 0..count-1 on `threads` threads (0: one per core), each thread with a

@@ -200,7 +200,12 @@ std::optional<TPeakTop> NoisyTop(TLatticeProbe& probe, long long k, TWidePair pa
             if (!(reach >= 0)) break;
             const double R = std::sqrt(reach);
             const std::size_t before = probe.Known().size();
-            for (auto j = static_cast<long long>(std::ceil(v - R)); j <= static_cast<long long>(std::floor(v + R)); ++j)
+            // However far the noise reaches, the top gets no more than kMostTopPoints looks (a curve of
+            // nothing but noise reaches over the whole lattice).
+            for (auto j = static_cast<long long>(std::ceil(v - R));
+                 j <= static_cast<long long>(std::floor(v + R)) && probe.Known().size() < kMostTopPoints &&
+                 !probe.Cancelled();
+                 ++j)
                 probe.At(j);
             if (probe.Known().size() == before) break;
         }

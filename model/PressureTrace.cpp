@@ -142,6 +142,12 @@ std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double 
     return pressures + modes * (kStartSearchPoints + pressures * SolvesPerTraceStep);
 }
 
+std::size_t TraceSolveLimit(const TRingParams& params, double wFrom, double wTo, double firstPressure,
+                            std::size_t pressures) {
+    const std::size_t modes = std::min(CandidateModes(params, wFrom, wTo, firstPressure).size(), MostTracedModes);
+    return pressures + modes * (kStartSearchPoints + 4 * SolvesPerRefinement + pressures * MostSolvesPerTraceStep);
+}
+
 TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
                              int threads, TSweepControl* control) {
     TPressureTrace trace;
@@ -161,7 +167,11 @@ TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo
     if ((trace.fault = responses[0]->StaticFault())) return trace;
 
     // Each mode is a chain of steps, one per pressure; the chains share the threads step by step.
-    const std::vector<int> modes = CandidateModes(params, wFrom, wTo, pressures[0]);
+    std::vector<int> modes = CandidateModes(params, wFrom, wTo, pressures[0]);
+    if (modes.size() > MostTracedModes) {
+        trace.modesLeftOut = modes.size() - MostTracedModes;
+        modes.resize(MostTracedModes);
+    }
     std::vector<std::optional<TModeTrace>> traced(modes.size());
     RunChains(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
         if (!traced[i]) {

@@ -39,6 +39,8 @@ struct TPressureTrace {
     double criticalPressure = 0;          // P2 of the kind of pressure (CriticalPressure), N/m
     std::vector<TTracedMode> modes;       // in increasing n
     std::optional<TFloatFaultKind> fault; // of the static pre-solve at the first pressure: nothing traced
+    // Candidate modes beyond MostTracedModes, not searched.
+    std::size_t modesLeftOut = 0;
 };
 
 // The default pressure range: from -P2 (from 0 for a central load, which a suction pushes off the
@@ -52,6 +54,18 @@ inline constexpr int MaxTracePressures = 1001;
 inline constexpr int SolvesPerTraceStep = 3;
 // The solves a trace is expected to take, for a progress bar.
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
+
+// The most modes one trace searches: beyond them (an extreme ring whose modes crowd into the window)
+// the trace stops with a note (TPressureTrace::modesLeftOut).
+inline constexpr std::size_t MostTracedModes = 100;
+// The most solves one step of a traced mode may take on average; about four times the most seen near
+// P2 (docs/performance-search.md).
+inline constexpr std::size_t MostSolvesPerTraceStep = 400;
+// The most solves a trace from firstPressure over `pressures` pressures may take (static pre-solves
+// included): the start search of each traced mode and MostSolvesPerTraceStep for each of its steps. A trace that
+// reaches it stops, its curves with TTraceStop::Cancelled.
+std::size_t TraceSolveLimit(const TRingParams& params, double wFrom, double wTo, double firstPressure,
+                            std::size_t pressures);
 
 // Follows every bending resonance that lies in [wFrom, wTo] at pressures[0] over the pressures (in the
 // given order), with the other fields of `params`, up to the critical pressure of its kind. Each point is the resonance

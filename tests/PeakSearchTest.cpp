@@ -256,6 +256,24 @@ TEST(PeakSearchTest, EveryStartOnANoisyTopEndsOnItsHighestPoint) {
     }
 }
 
+// A tie for the highest point (a top that is flat over five lattice points, as the amplitude of a ring
+// whose rounding gives the same double at neighbouring frequencies) is settled for the lowest of them,
+// from every start: the noisy top's look decides it, not where the climb happened to end.
+TEST(PeakSearchTest, ATieForTheTopGoesToTheLowestPoint) {
+    const TResonanceLattice lattice(38.08);
+    const long long middle = lattice.Nearest(38.08);
+    const TAmplitudeAt flat = [&](double w) -> std::optional<double> {
+        const long long off = std::llabs(lattice.Nearest(w) - middle);
+        const double out = static_cast<double>(std::max<long long>(off - 2, 0));
+        return 1 / std::sqrt(1 + 1e-4 * out * out);
+    };
+    for (int offset = -30; offset <= 30; offset += 3) {
+        const auto top = TopOfPeak(lattice.At(middle + offset), flat);
+        ASSERT_TRUE(top) << offset;
+        EXPECT_EQ(top->w, lattice.At(middle - 2)) << "from " << offset << " steps";
+    }
+}
+
 // Beside its highest lattice point the search learns the smooth peak: its vertex and the curvature of
 // (A(vertex) / A)^2, from which the trace predicts the next pressure's peak.
 TEST(PeakSearchTest, TheTopKnowsTheSmoothPeak) {

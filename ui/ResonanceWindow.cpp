@@ -68,6 +68,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
 
     CreateTable();
     layout->addWidget(resonanceTable);
+    CreateMeasured(layout);
 }
 
 void TResonanceWindow::CreateChart() {
@@ -216,6 +217,7 @@ void TResonanceWindow::Show() {
     DrawMarkers();
     LabelMarkers();
     FillTable();
+    ShowMeasured();
 }
 
 void TResonanceWindow::ClearCurve() {
@@ -251,6 +253,11 @@ void TResonanceWindow::ShowCurve() {
     }
     loadSeries->replace(load);
     maxSeries->replace(max);
+    WidenForMeasured(yLow_, yHigh_);
+    if (!(yHigh_ > 0)) {
+        yLow_ = 1e-12;
+        yHigh_ = 1;
+    }
     // Whole decades on the log axis.
     const TDecades decades = DecadeRange(yLow_, yHigh_);
     yLow_ = decades.low;
@@ -399,7 +406,12 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(CurveText(Points(), separator_)));
+        std::string text = CurveText(Points(), separator_);
+        if (measured_) {
+            text.push_back('\n');
+            text.append(MeasuredText(*measured_, separator_));
+        }
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         return true;
     }
     if (event->matches(QKeySequence::Save)) {

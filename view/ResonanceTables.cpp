@@ -1,5 +1,7 @@
 #include "view/ResonanceTables.h"
 
+#include <cmath>
+
 #include "view/NumberFormat.h"
 #include "view/Translate.h"
 
@@ -19,7 +21,7 @@ const TChartPaneTexts CurvePane{VIEW_TRANSLATE_NOOP("ringvib", "w, рад/с"),
                                 VIEW_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
                                 VIEW_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
 
-const std::array<TColumnText, 6> ResonanceColumns{{
+const std::array<TColumnText, 7> ResonanceColumns{{
     {"n", VIEW_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
     {VIEW_TRANSLATE_NOOP("ringvib", "w, рад/с"),
      VIEW_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
@@ -34,6 +36,10 @@ const std::array<TColumnText, 6> ResonanceColumns{{
     {VIEW_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
      VIEW_TRANSLATE_NOOP("ringvib",
                          "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
+    {VIEW_TRANSLATE_NOOP("ringvib", "ζ (модель)"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: "
+                                    "ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала "
+                                    "модели для этой формы")},
 }};
 
 const char* const ResonancePickTip =
@@ -57,6 +63,7 @@ std::vector<std::string> ResonanceCells(const TResonance& r, const TModeComparis
                                         const std::string& separator) {
     auto text = [&](double value, TNumberFormat format) { return FormatNumber(value, format, separator); };
     const std::string none = compared ? "—" : "…";
+    auto zeta = [&](double value) { return std::isfinite(value) ? text(value, TNumberFormat::Exponent2) : "—"; };
     return {
         std::to_string(m.n),
         text(r.w, TNumberFormat::General),
@@ -64,6 +71,9 @@ std::vector<std::string> ResonanceCells(const TResonance& r, const TModeComparis
         m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
         text(m.thinRing, TNumberFormat::Fixed2),
         m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
+        // "1.10e-03 (1.10e-03)": the zeta of the curve and, in brackets, the model's; "—" for what is
+        // missing.
+        zeta(r.damping.value_or(NAN)) + " (" + zeta(r.modelDamping) + ")",
     };
 }
 

@@ -44,7 +44,7 @@ struct TColumnText {
     const char* text;
     const char* tip;
 };
-extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const std::array<TColumnText, 7> ResonanceColumns;
 extern const char* const ResonancePickTip;
 // The pressure tab: its range row, its pane and what a double click on a crossing does.
 extern const TRangeSpec PressureRange;

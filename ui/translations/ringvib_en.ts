@@ -1579,84 +1579,108 @@ held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-pla
 Default: free</translation>
     </message>
     <message>
-        <source>Нет результатов: расчёт в главном окне остановлен — %1</source>
-        <translation>No results: the main window&apos;s run stopped — %1</translation>
+        <source>ζ (модель)</source>
+        <translation>ζ (model)</translation>
     </message>
     <message>
-        <source>последний расчёт результатов не дал; показан прежний (F4 — обновить)</source>
-        <translation>the last run gave no results; an earlier run is shown (F4 to refresh)</translation>
+        <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
+        <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
     </message>
     <message>
-        <source>показан прежний расчёт (F4 — обновить)</source>
-        <translation>an earlier run is shown (F4 to refresh)</translation>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
     </message>
     <message>
-        <source> — стр. %1 из %2</source>
-        <translation> — page %1 of %2</translation>
+        <source>файл больше 16 МиБ</source>
+        <translation>the file is larger than 16 MiB</translation>
     </message>
     <message>
-        <source>Показаны действительные части комплексных амплитуд.</source>
-        <translation>The real parts of the complex amplitudes are shown.</translation>
+        <source>нет заголовка: файл пуст</source>
+        <translation>no header: the file is empty</translation>
     </message>
     <message>
-        <source>Показаны Re(U·e^(iθ)) амплитуд U при %1.</source>
-        <translation>Shown are Re(U·e^(iθ)) of the amplitudes U at %1.</translation>
+        <source>в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, запятой или точкой с запятой</source>
+        <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
     </message>
     <message>
-        <source>Проект</source>
-        <translation>Project</translation>
+        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
+        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
     </message>
     <message>
-        <source>Выполнил</source>
-        <translation>Prepared by</translation>
+        <source>полей: %1, меньше, чем столбцов в заголовке</source>
+        <translation>%1 field(s), fewer than the header&apos;s columns</translation>
     </message>
     <message>
-        <source>Проверил</source>
-        <translation>Checked by</translation>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
     </message>
     <message>
-        <source>фаза рисунка, легенды и наибольших значений</source>
-        <translation>phase of the picture, the legend and the largest values</translation>
+        <source>«%1» — не конечное число</source>
+        <translation>“%1” is not a finite number</translation>
     </message>
     <message>
-        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
+        <source>частота должна быть больше 0</source>
+        <translation>the frequency must be above 0</translation>
     </message>
     <message>
-        <source>x — действительная часть амплитуды со знаком</source>
-        <translation>x is the real part of the amplitude with its sign</translation>
+        <source>амплитуда не может быть отрицательной</source>
+        <translation>the amplitude must not be negative</translation>
     </message>
     <message>
-        <source>x — значение Re(U·e^(iθ)) при %1 со знаком</source>
-        <translation>x is the value Re(U·e^(iθ)) at %1 with its sign</translation>
+        <source>частота должна быть больше предыдущей</source>
+        <translation>the frequency must be above the one before it</translation>
     </message>
     <message>
-        <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
-        <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
+        <source>меньше трёх строк с числами</source>
+        <translation>fewer than three lines of numbers</translation>
     </message>
     <message>
-        <source>Рисунок в отдельном окне</source>
-        <translation>Picture in a window of its own</translation>
+        <source>, измерение «%1» (оранжевая)</source>
+        <translation>, measurement “%1” (orange)</translation>
     </message>
     <message>
-        <source>тот же рисунок в окне, которое можно растянуть и развернуть на весь экран; следует за каждым расчётом, фазой и анимацией</source>
-        <translation>the same picture in a window that can be resized and maximised; it follows every run, the phase and the animation</translation>
+        <source>%1 рад/с, ζ = %2</source>
+        <translation>%1 rad/s, ζ = %2</translation>
     </message>
     <message>
-        <source>Рисунок — Вынужденные колебания кольца под давлением</source>
-        <translation>Picture — Forced oscillations of a ring under pressure</translation>
+        <source>Измерение «%1»: в диапазоне кривой пиков нет.</source>
+        <translation>Measurement “%1”: no peak in the curve&apos;s range.</translation>
     </message>
     <message>
-        <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
-        <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
+        <source>Пики измерения «%1»: %2.</source>
+        <translation>Peaks of the measurement “%1”: %2.</translation>
     </message>
     <message>
-        <source>Отчёт: титульный блок</source>
-        <translation>Report: title block</translation>
+        <source>Открыть измерение…</source>
+        <translation>Open measurement…</translation>
     </message>
     <message>
-        <source>Необязательные поля первой страницы; пустое поле не печатается.</source>
-        <translation>Optional fields of the first page; an empty field is not printed.</translation>
+        <source>Измеренная кривая поверх расчётной: таблица CSV или с табуляцией — частота (в заголовке Hz или rad/s), амплитуда, м, и, если есть, фаза. Файл можно и перетащить в окно</source>
+        <translation>A measured curve over the computed one: a CSV or tab-separated table of frequency (Hz or rad/s in the header), amplitude in m and, if there is one, phase. A file can also be dropped on the window</translation>
+    </message>
+    <message>
+        <source>Убрать измерение</source>
+        <translation>Remove measurement</translation>
+    </message>
+    <message>
+        <source>Открыть измерение</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Таблица CSV или с табуляцией (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>CSV or tab-separated table (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>Измерение не прочитано: %1: %2.</source>
+        <translation>The measurement was not read: %1: %2.</translation>
+    </message>
+    <message>
+        <source>измерение «%1»</source>
+        <translation>measurement “%1”</translation>
     </message>
     <message>
         <source>
@@ -1715,6 +1739,86 @@ naming the file and the fault, and nothing in the window changes. The file&apos;
     <message>
         <source>&lt;p&gt;Сохраняется рисунок последнего завершённого расчёта: схема, эпюры, отмеченные при этом расчёте, легенда с её значениями и исходные величины мелко вверху слева. Формат выбирается по окончанию имени файла: %1 (и заглавными буквами); другое окончание или имя без окончания даёт сообщение, и ничего не записывается. Файл пишется целиком во временный файл той же папки и только потом заменяет прежний.&lt;/p&gt;</source>
         <translation>&lt;p&gt;What is saved is the picture of the last finished calculation: the scheme, the diagrams ticked at that calculation, the legend with its values and the inputs in small print at the upper left. The format is chosen by the file name&apos;s ending: %1 (in capitals too); another ending or a name without one gives a message, and nothing is written. The file is written whole to a temporary file in the same folder and only then replaces the old one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>последний расчёт результатов не дал; показан прежний (F4 — обновить)</source>
+        <translation>the last run gave no results; an earlier run is shown (F4 to refresh)</translation>
+    </message>
+    <message>
+        <source>показан прежний расчёт (F4 — обновить)</source>
+        <translation>an earlier run is shown (F4 to refresh)</translation>
+    </message>
+    <message>
+        <source>Рисунок в отдельном окне</source>
+        <translation>Picture in a window of its own</translation>
+    </message>
+    <message>
+        <source>тот же рисунок в окне, которое можно растянуть и развернуть на весь экран; следует за каждым расчётом, фазой и анимацией</source>
+        <translation>the same picture in a window that can be resized and maximised; it follows every run, the phase and the animation</translation>
+    </message>
+    <message>
+        <source>Рисунок — Вынужденные колебания кольца под давлением</source>
+        <translation>Picture — Forced oscillations of a ring under pressure</translation>
+    </message>
+    <message>
+        <source>Нет результатов: расчёт в главном окне остановлен — %1</source>
+        <translation>No results: the main window&apos;s run stopped — %1</translation>
+    </message>
+    <message>
+        <source>Отчёт: титульный блок</source>
+        <translation>Report: title block</translation>
+    </message>
+    <message>
+        <source>Необязательные поля первой страницы; пустое поле не печатается.</source>
+        <translation>Optional fields of the first page; an empty field is not printed.</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Выполнил</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>Проверил</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source> — стр. %1 из %2</source>
+        <translation> — page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Показаны действительные части комплексных амплитуд.</source>
+        <translation>The real parts of the complex amplitudes are shown.</translation>
+    </message>
+    <message>
+        <source>Показаны Re(U·e^(iθ)) амплитуд U при %1.</source>
+        <translation>Shown are Re(U·e^(iθ)) of the amplitudes U at %1.</translation>
+    </message>
+    <message>
+        <source>фаза рисунка, легенды и наибольших значений</source>
+        <translation>phase of the picture, the legend and the largest values</translation>
+    </message>
+    <message>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
+    </message>
+    <message>
+        <source>x — действительная часть амплитуды со знаком</source>
+        <translation>x is the real part of the amplitude with its sign</translation>
+    </message>
+    <message>
+        <source>x — значение Re(U·e^(iθ)) при %1 со знаком</source>
+        <translation>x is the value Re(U·e^(iθ)) at %1 with its sign</translation>
+    </message>
+    <message>
+        <source>, как в списке результатов (F4); угол отсчитан от узла 0 (внизу) вдоль кольца; при равных значениях назван первый узел.</source>
+        <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
+    </message>
+    <message>
+        <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
+        <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
     </message>
 </context>
 </TS>
