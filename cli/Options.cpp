@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Threads, Help, Version };
+enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Verify, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -74,6 +74,11 @@ std::vector<TOption> MakeOptions() {
          "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
          "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
          nullptr},
+        {"--verify", nullptr, TAction::Verify, nullptr, nullptr, TOutput::Verify,
+         "the verification manual: every reference case (closed forms, benchmarks) with\n"
+         "ringvib's value, its deviation and verdict; exit 1 when a case fails (with --csv:\n"
+         "for a script, with each case's source, inputs and reasons)",
+         nullptr},
         {"--threads", "N", TAction::Threads, nullptr, nullptr, TOutput::List,
          "threads of a sweep (default: one per core)", nullptr},
         {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h"},
@@ -98,7 +103,8 @@ Parameters (defaults of the window):
 
 const char* const kUsageTail = R"(
 Component order: 0..2 forces (displacements) along k (the ring), n (its normal), b (radial),
-3..5 moments (rotations) about k, n, b. Exit status: 0 done, 2 bad argument, 3 floating-point fault.
+3..5 moments (rotations) about k, n, b. Exit status: 0 done, 1 a case of --verify failed, 2 bad argument,
+3 floating-point fault.
 )";
 
 constexpr std::size_t kOptionColumn = 17; // the option and its value, after two blanks
@@ -295,6 +301,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     std::string rangeText;
     std::optional<std::string> pressureText;
     bool phaseGiven = false;
+    bool verify = false;
+    std::string inputOption; // the first option that sets an input, refused beside --verify
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -311,6 +319,9 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
 
         const TOption* option = FindOption(name);
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
+        if (inputOption.empty() && (option->action == TAction::Parameter || option->action == TAction::Choice ||
+                                    option->action == TAction::Case))
+            inputOption = name;
         switch (option->action) {
         case TAction::Parameter: {
             const double v = ParseValue(name, takeValue());
@@ -353,6 +364,9 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         case TAction::PressureSweep:
             pressureText = takeValue();
             break;
+        case TAction::Verify:
+            verify = true;
+            break;
         case TAction::Threads:
             command.threads = ParseCount(name, takeValue());
             if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
@@ -365,6 +379,17 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             return command;
         }
         if (value && !option->value) throw TUsageError(name + ": takes no value");
+    }
+    if (verify) {
+        // Each case brings its own inputs; --csv only chooses the form of the table.
+        if (pressureText) throw TUsageError("--verify: only one output at a time (--pressure-sweep was given)");
+        if (!outputOption.empty() && outputOption != "--csv")
+            throw TUsageError("--verify: only one output at a time (" + outputOption + " was given)");
+        if (!inputOption.empty())
+            throw TUsageError("--verify: its cases bring their own inputs (" + inputOption + " was given)");
+        command.verifyCsv = outputOption == "--csv";
+        command.output = TOutput::Verify;
+        outputOption = "--verify";
     }
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");

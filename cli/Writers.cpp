@@ -10,6 +10,7 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
+#include "view/Verification.h"
 
 namespace {
 
@@ -178,6 +179,8 @@ std::size_t ExpectedSolves(const TCommand& command) {
         return count + ThinRingModesIn(command.params, w.from, w.to).size() * SolvesPerRefinement;
     case TOutput::PressureSweep:
         return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
+    case TOutput::Verify:
+        return ExpectedVerificationSolves();
     default:
         return 0;
     }
