@@ -18,9 +18,25 @@ void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
     if (fault) throw TFloatFault(*fault);
 }
 
-void WriteRun(const TCommand& command, std::ostream& out) {
-    const TCalculation run = Calculate(command.params, command.phase);
+// One rule for faults, whatever the output: the inputs go through the window's run first, and where it
+// stops at a floating-point fault (a ring without radius faults in its drawing) every output stops
+// with the same message, the sweeps and the traces too, which have no drawing of their own.
+TCalculation WindowRun(const TCommand& command) {
+    TCalculation run = Calculate(command.params, command.phase);
     if (run.fault) throw TFloatFault(run.fault->kind);
+    return run;
+}
+
+// A number printed as a result: one that is not finite is a fault, never a result (its kind from the
+// value itself, as the flags may carry older faults).
+double Finite(double value) {
+    if (std::isnan(value)) throw TFloatFault(TFloatFaultKind::InvalidOperation);
+    if (std::isinf(value)) throw TFloatFault(TFloatFaultKind::Overflow);
+    return value;
+}
+std::string Result(double value) { return ExactNumber(Finite(value)); }
+
+void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& out) {
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
 
@@ -36,9 +52,9 @@ void WriteRun(const TCommand& command, std::ostream& out) {
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
-            out << i << ',' << ExactNumber(node.Pos[0]) << ',' << ExactNumber(node.Pos[1]);
+            out << i << ',' << Result(node.Pos[0]) << ',' << Result(node.Pos[1]);
             for (const TComplex* array : {node.Force, node.Disp}) {
-                for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
+                for (int q = 0; q < 6; ++q) out << ',' << Result(array[q].re) << ',' << Result(array[q].im);
             }
             out << '\n';
         }
@@ -63,10 +79,10 @@ void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* contr
     for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
     out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
-        out << ExactNumber(p.w);
-        for (double m : p.maxima) out << '\t' << ExactNumber(m);
-        out << '\t' << ExactNumber(CAbs(p.loadDisp)) << '\t' << ExactNumber(std::atan2(p.loadDisp.im, p.loadDisp.re))
-            << '\t' << ExactNumber(p.maxDisp) << '\n';
+        out << Result(p.w);
+        for (double m : p.maxima) out << '\t' << Result(m);
+        out << '\t' << Result(CAbs(p.loadDisp)) << '\t' << Result(std::atan2(p.loadDisp.im, p.loadDisp.re)) << '\t'
+            << Result(p.maxDisp) << '\n';
     }
 }
 
@@ -76,7 +92,7 @@ void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* 
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
     out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
-    for (const TResonance& r : resonances) out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\n';
+    for (const TResonance& r : resonances) out << Result(r.w) << '\t' << Result(r.amplitude) << '\n';
 }
 
 const char* StopNote(TTraceStop stop) {
@@ -98,19 +114,19 @@ std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPre
 // The critical pressure of the kind traced, and where the other kinds buckle the ring.
 void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
     const TPressureLoad kind = params.PressureLoad;
-    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << ExactNumber(trace.criticalPressure)
-        << " N/m (" << PressureLoadName(kind).noun << "; ";
+    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << Result(trace.criticalPressure) << " N/m ("
+        << PressureLoadName(kind).noun << "; ";
     if (kind == TPressureLoad::Fixed) {
         // The line as it has always been written: the follower value as three quarters of P2.
         out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
-            << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+            << Result(0.75 * trace.criticalPressure) << " N/m)\n";
         return;
     }
     const char* between = "";
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind == kind) continue;
         out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
-            << " = " << ExactNumber(CriticalPressure(params, other.kind)) << " N/m";
+            << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
         between = ", ";
     }
     out << ")\n";
@@ -129,7 +145,7 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
     for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
         out << ExactNumber(trace.pressures[k]);
         for (const TTracedMode& mode : trace.modes)
-            out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
+            out << '\t' << (k < mode.points.size() ? Result(mode.points[k].w) : "-");
         out << '\n';
     }
     WriteCriticalNote(params, trace, out);
@@ -147,13 +163,14 @@ void WritePressureSweep(const TCommand& command, std::ostream& out, TSweepContro
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))
-        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
-            << ", n = " << c.n << '\n';
+        out << "# crosses w = " << ExactNumber(params.w)
+            << " rad/s: P = " << SignificantNumber(Finite(c.P), ResonanceDigits) << ", n = " << c.n << '\n';
 }
 
 } // namespace
 
 void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control) {
+    const TCalculation run = WindowRun(command);
     switch (command.output) {
     case TOutput::Sweep:
         WriteSweep(command, out, control);
@@ -165,7 +182,7 @@ void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* cont
         WritePressureSweep(command, out, control);
         break;
     default:
-        WriteRun(command, out);
+        WriteRun(command, run, out);
     }
 }
 

@@ -57,6 +57,9 @@ TEST(ProgressTest, TheLineTellsTheShareDoneAndTheTimeLeft) {
         {"a quarter after 3 s", 250, 1000, 3, "25 %, about 9 s left"},
         {"rounded up to the second", 500, 1000, 2.2, "50 %, about 3 s left"},
         {"minutes and seconds", 100, 1000, 20.5, "10 %, about 3 min 05 s left"},
+        {"just below a minute", 500, 1000, 59, "50 %, about 59 s left"},
+        {"a minute is written as one", 500, 1000, 59.5, "50 %, about 1 min 00 s left"},
+        {"a whole minute", 500, 1000, 60, "50 %, about 1 min 00 s left"},
         {"more solves than expected", 1500, 1000, 10, "99 %, about 1 s left"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProgressText(c.done, c.expected, c.seconds), c.text) << c.name;

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstring>
 
+#include "solver/FloatFlags.h"
 #include "tests/WindowFixture.h"
 #include "ui/PressureChart.h"
 #include "ui/Report.h"
@@ -366,8 +367,11 @@ TEST_F(ReportCommandTest, FaultingCaseWritesItsReportWithStatusThree) {
     TRingParams params;
     params.R = 0;
     const QString out = dir.filePath("fault.pdf");
-    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}), 3);
+    QString errors;
+    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}, &errors), 3);
     EXPECT_TRUE(Squeezed(PdfText(out)).contains(QString::fromUtf8("Расчёт не выполнен")));
+    // The message of every output that refuses the same ring (ringvib-cli --R 0 --sweep ...).
+    EXPECT_EQ(errors, QString("ringvib: ") + FloatFaultMessage(TFloatFaultKind::DivisionByZero) + "\n");
 }
 
 // The window's Ctrl+R writes what the script writes for the same case.

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "model/ThinRing.h"
+#include "solver/FloatFlags.h"
 #include "ui/FileSaving.h"
 #include "ui/PictureExport.h"
 #include "ui/PressureChart.h"
@@ -606,5 +607,8 @@ int ReportCommand(const QStringList& arguments) {
         err << "ringvib: cannot write " << out << ": " << reason << "; nothing written\n";
         return 1;
     }
-    return results.run.fault ? 3 : 0;
+    if (!results.run.fault) return 0;
+    // The report says why nothing was computed; the error output says it as ringvib-cli does.
+    err << "ringvib: " << FloatFaultMessage(results.run.fault->kind) << "\n";
+    return 3;
 }
