@@ -429,7 +429,9 @@ TCase ReadCase(std::string_view text) {
         throw TCaseError(TCaseFault::NewerVersion, "version", ExactNumber(version->number));
 
     const std::vector<TCaseField> known = CaseFields();
-    for (const auto& [name, value] : fields) {
+    for (const auto& field : fields) {
+        // Not a structured binding: clang 14 (the fuzz build) lets no lambda capture one.
+        const std::string& name = field.first;
         if (name == "format" || name == "version") continue;
         if (std::none_of(known.begin(), known.end(), [&](const TCaseField& f) { return name == f.key; }))
             throw TCaseError(TCaseFault::UnknownField, name, "");
