@@ -384,7 +384,8 @@ void Tww::ShowResultList() {
         const QString caption = calc_.phase == TPhase{}
                                     ? QString()
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
-        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
+        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
+                      QuantitiesOf(calc_.params));
     }
     // Never over the boxes or "Start": the list would take the clicks meant for them.
     PlaceClearOfWindowOf(SSS, Im, RW);

@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "model/ResultQuantities.h"
 
 #include "solver/FloatFlags.h"
 #include "view/CalcRun.h"
@@ -21,8 +24,12 @@ struct TQuantityText {
 // unit in Russian.
 TQuantityText InputText(TBox box);
 
-// The columns of the result list after the node number, left to right.
+// The columns of the result list after the node number, left to right: of the in-plane family, and of
+// a family's table.
 const std::array<TQuantityText, 6>& ResultColumnTexts();
+std::vector<TQuantityText> ResultColumnTexts(TQuantityTable table);
+// The words of a quantity of either family's table (ResultQuantities, OutOfPlaneQuantities).
+const TQuantityText& QuantityText(const TResultQuantity& q);
 
 // The default of every box as it shows it at start, in the order of the input table.
 std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator);
@@ -47,7 +54,7 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
 QString NoResultsText();
 
 // "Result" with the unit of every column.
-QString ResultListTitle();
+QString ResultListTitle(TQuantityTable table = ResultQuantities);
 
 // A case file that cannot be opened: the file's name and what is wrong with it (a negative value with
 // the window's decimal separator).

@@ -25,7 +25,7 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
     } catch (const TFloatFault&) {
         // No value of the legend belongs to this run, and those of the last one no longer match the
         // picture.
-        ClearLegend(legend);
+        ClearLegend(legend, QuantitiesOf(params));
         throw;
     }
     hasResults = true;
