@@ -9,6 +9,7 @@
 
 #include "model/PressureTrace.h"
 #include "view/CaseFile.h"
+#include "view/ChoiceRules.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
@@ -366,6 +367,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         }
         if (value && !option->value) throw TUsageError(name + ": takes no value");
     }
+    if (ForceRefusedBySupport(command.params))
+        throw TUsageError(std::string("--force normal with --support in-plane: ") + RefusedForceNote);
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
         if (outputOption != "--resonances")

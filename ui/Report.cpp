@@ -27,6 +27,7 @@
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/ChartAxis.h"
+#include "view/ChoiceRules.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -600,6 +601,9 @@ int ReportCommand(const QStringList& arguments) {
         const TInput& input = InputOf(e.Box());
         err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << input.caseKey
             << ": must not be negative (" << input.help << ", " << input.unit << ")\n";
+        return 2;
+    } catch (const TRefusedForce& e) {
+        err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << e.what() << '\n';
         return 2;
     }
     CompleteReport(run, results);

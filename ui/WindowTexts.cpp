@@ -200,6 +200,19 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
         .arg(U(where), U(what), U(seen));
 }
 
+namespace {
+
+// Why the force is refused, without the frame of a message.
+QString RefusedForceWords() {
+    return Tr("ringvib", "сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, "
+                         "считаются только формы в плоскости. Выберите другое направление силы или закрепление "
+                         "(окно модели, F8)");
+}
+
+} // namespace
+
+QString RefusedForceMessage() { return Tr("ringvib", "%1.\nРасчёт не выполнен.").arg(RefusedForceWords()); }
+
 QString NoResultsText() {
     return Tr("ringvib",
               "Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
@@ -271,6 +284,9 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const
                 what = Tr("ringvib", "в поле «%1» допустимы только значения %2.")
                            .arg(field, QString::fromStdString(ChoiceNames(choice, ", ", ", ", "\"")));
         }
+        break;
+    case TCaseFault::RefusedForce:
+        what = Tr("ringvib", "поле «%1»: %2.").arg(field, RefusedForceWords());
         break;
     case TCaseFault::NegativeValue: {
         // The value as the boxes write it, with the window's separator.

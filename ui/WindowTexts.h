@@ -46,6 +46,9 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
 QString PhaseToolTip(const std::string& separator);
 // A text of the phase control that is no phase.
 QString PhaseConvertErrorMessage(const QString& text, const std::string& separator);
+// A force across the plane on a ring held in its plane (view/ChoiceRules.h): why it is refused, and
+// that nothing was computed.
+QString RefusedForceMessage();
 // A negative So .. R: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
 // What happened, in plain words, in which stage of the run, and what the windows show after it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "view/BucklingNote.h"
+#include "view/ChoiceRules.h"
 #include "view/FloatFault.h"
 
 TNegativeInput::TNegativeInput(TBox box)
@@ -19,6 +20,7 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
                        std::string_view separator) {
     stage = TRunStage::Input;
     RefuseNegativeInputs(params);
+    RefuseForceOfSupport(params);
     hasResults = false;
     try {
         RunStages(canvas, pictureWidth, pictureHeight, legend, separator);

@@ -1664,5 +1664,19 @@ Default: free</translation>
         <source>закручивание сечения относительно k</source>
         <translation>twist of the section about k</translation>
     </message>
+    <message>
+        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
+        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+    </message>
+    <message>
+        <source>поле «%1»: %2.</source>
+        <translation>field “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>%1.
+Расчёт не выполнен.</source>
+        <translation>%1.
+Nothing was calculated.</translation>
+    </message>
 </context>
 </TS>
