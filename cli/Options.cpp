@@ -9,6 +9,7 @@
 
 #include "model/PressureTrace.h"
 #include "view/CaseFile.h"
+#include "view/ChoiceRules.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
@@ -391,6 +392,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         command.output = TOutput::Verify;
         outputOption = "--verify";
     }
+    if (ForceRefusedBySupport(command.params))
+        throw TUsageError(std::string("--force normal with --support in-plane: ") + RefusedForceNote);
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
         if (outputOption != "--resonances")

@@ -39,11 +39,12 @@ std::string Result(double value) { return ExactNumber(Finite(value)); }
 void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& out) {
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
+    const TQuantityTable table = QuantitiesOf(command.params);
 
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase)) out << line << '\n';
+        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase, table)) out << line << '\n';
     } else if (command.output == TOutput::Legend) {
-        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
+        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator, table) << '\n';
     } else {
         out << "n,x,y";
         for (const char* array : {"Force", "Disp"}) {
@@ -74,9 +75,10 @@ std::vector<TSweepPoint> Sweep(const TFrequencyResponse& response, const TComman
 void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const std::vector<TSweepPoint> points = Sweep(TFrequencyResponse(command.params), command, control);
 
-    const std::string wb = Quantity(TQuantity::Wb).label;
+    const TQuantityTable table = QuantitiesOf(command.params);
+    const std::string wb = LoadDisplacement(command.params.Force).label;
     out << 'w';
-    for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
+    for (int i = 0; i < DiagramCount; ++i) out << '\t' << table[i].label << "_max";
     out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
         out << Result(p.w);
@@ -91,7 +93,7 @@ void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* 
     const std::vector<TResonance> resonances =
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
-    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\n";
+    out << "w\t" << LoadDisplacement(command.params.Force).label << "_load_abs\n";
     for (const TResonance& r : resonances) out << Result(r.w) << '\t' << Result(r.amplitude) << '\n';
 }
 

@@ -50,13 +50,15 @@ void TSSS::FormCreate() {
 }
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
-                    const QString& phaseCaption) {
+                    const QString& phaseCaption, TQuantityTable table) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
-    setWindowTitle(phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption);
-    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
+    table_ = table;
+    const QString title = ResultListTitle(table);
+    setWindowTitle(phaseCaption.isEmpty() ? title : title + ";  " + phaseCaption);
+    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase, table);
     resize(kFilledWidth, height());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
 }
@@ -98,7 +100,7 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_, table_)), reason)) return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)
         reporter_(windowTitle(), message);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "view/ChoiceRules.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -58,6 +59,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         if (const TInput* input = InputOfCaseKey(field))
             return "the field " + Quoted(field) + " " + NegativeNote(*input);
         return "the field " + Quoted(field) + " must not be negative";
+    case TCaseFault::RefusedForce:
+        return "the field " + Quoted(field) + ": " + RefusedForceNote;
     }
     return "invalid case file";
 }
@@ -488,6 +491,8 @@ TCase OpenCase(const std::filesystem::path& path) {
         if (value && !SignAllowed(input, *value))
             throw TCaseError(TCaseFault::NegativeValue, input.caseKey, ExactNumber(*value));
     }
+    if (ForceRefusedBySupport(c.params))
+        throw TCaseError(TCaseFault::RefusedForce, ChoiceOf(TChoiceId::Force).caseKey, "");
     return c;
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/ParallelTasks.h"
 #include "model/RingModel.h"
+#include "model/ThinRing.h"
 
 // What a case computes with the 160-piece model.
 enum class TVerifyKind : unsigned char {
@@ -30,9 +31,6 @@ enum class TVerifyKind : unsigned char {
     // N/2 - j and N/2 + j, over the largest modulus of each.
     SymmetryResidual,
 };
-
-// The family of a resonance: the bending of the ring in its plane.
-enum class TModeFamily : unsigned char { InPlane };
 
 struct TVerifyQuantity {
     TVerifyKind kind;
