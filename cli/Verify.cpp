@@ -64,7 +64,7 @@ void WriteTable(const std::vector<TVerificationResult>& results, std::ostream& o
 
 bool WriteVerification(bool csv, int threads, std::ostream& out, TSweepControl* control) {
     const std::vector<TVerificationResult> results = RunVerification(threads, control);
-    std::vector<const char*> failed;
+    std::vector<std::string> failed;
     for (const TVerificationResult& r : results) {
         if (!r.passed) failed.push_back(r.verificationCase->id);
     }
@@ -76,7 +76,7 @@ bool WriteVerification(bool csv, int threads, std::ostream& out, TSweepControl* 
             out << "\nall " << results.size() << " reference cases pass\n";
         } else {
             out << '\n' << failed.size() << " of " << results.size() << " reference cases fail:";
-            for (const char* id : failed) out << ' ' << id;
+            for (const std::string& id : failed) out << ' ' << id;
             out << '\n';
         }
     }

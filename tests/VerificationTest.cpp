@@ -18,9 +18,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Every case, computed once for the tests that read the results.
+const std::vector<TVerificationResult>& Results() {
+    static const std::vector<TVerificationResult> results = RunVerification(2);
+    return results;
+}
+
 // The manual's table is the test: every case meets its reference within its tolerance.
 TEST(VerificationTest, EveryReferenceCasePasses) {
-    const std::vector<TVerificationResult> results = RunVerification(2);
+    const std::vector<TVerificationResult>& results = Results();
     ASSERT_EQ(results.size(), VerificationCases().size());
     for (const TVerificationResult& r : results) {
         const TVerificationCase& c = *r.verificationCase;
@@ -32,11 +38,11 @@ TEST(VerificationTest, EveryReferenceCasePasses) {
 TEST(VerificationTest, CasesAreNamedOnceAndComputeTheSameOnAnyThreadCount) {
     std::set<std::string> ids;
     for (const TVerificationCase& c : VerificationCases()) EXPECT_TRUE(ids.insert(c.id).second) << c.id;
-    const std::vector<TVerificationResult> one = RunVerification(1), three = RunVerification(3);
-    ASSERT_EQ(one.size(), three.size());
+    const std::vector<TVerificationResult> one = RunVerification(1);
+    ASSERT_EQ(one.size(), Results().size());
     for (std::size_t i = 0; i < one.size(); ++i) {
-        EXPECT_EQ(one[i].verificationCase, three[i].verificationCase);
-        EXPECT_EQ(one[i].value, three[i].value) << one[i].verificationCase->id;
+        EXPECT_EQ(one[i].verificationCase, Results()[i].verificationCase);
+        EXPECT_EQ(one[i].value, Results()[i].value) << one[i].verificationCase->id;
     }
 }
 
@@ -44,10 +50,10 @@ TEST(VerificationTest, CasesAreNamedOnceAndComputeTheSameOnAnyThreadCount) {
 // tolerance, or a residual case given a value above it; a value that could not be computed fails too.
 TEST(VerificationTest, AValueBeyondTheToleranceFails) {
     TRingSolver solver;
-    for (const TVerificationCase& original : VerificationCases()) {
+    for (const TVerificationResult& fine : Results()) {
+        const TVerificationCase& original = *fine.verificationCase;
         TVerificationCase moved = original;
         if (moved.reference != 0) {
-            const TVerificationResult fine = RunVerificationCase(original, solver);
             moved.reference = fine.value * (1 + 3 * original.tolerance);
         } else {
             moved.tolerance = 0;
@@ -78,7 +84,8 @@ TEST(VerificationTest, TheCommandLineTable) {
     ASSERT_EQ(text.status, CliOk) << text.err;
     const std::vector<std::string> lines = Lines(text.out);
     ASSERT_EQ(lines.size(), count + 3);
-    EXPECT_EQ(lines[0].rfind("id    title", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("id  ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("  title  "), std::string::npos) << lines[0];
     EXPECT_EQ(lines.back(), "all " + std::to_string(count) + " reference cases pass");
     for (std::size_t i = 0; i < count; ++i) {
         EXPECT_EQ(lines[1 + i].rfind(VerificationCases()[i].id, 0), 0u) << lines[1 + i];

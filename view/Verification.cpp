@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "model/FrequencySweep.h"
 #include "model/ThinRing.h"
@@ -17,39 +18,88 @@ constexpr std::size_t kResonanceSolves = kModeGridPoints + SolvesPerRefinement;
 
 const char* const kThinRingSource = "thin-ring in-plane bending (Hoppe 1871; Timoshenko, Vibration Problems in "
                                     "Engineering): w_n = sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1)";
+const char* const kOutOfPlaneSource = "thin-ring bending out of its plane with the twist of the section (Timoshenko, "
+                                      "Vibration Problems in Engineering): w_n = sqrt(E Jb / (d So R^4)) n (n^2 - 1) "
+                                      "/ sqrt(n^2 + E Jb / (G Jk))";
+const char* const kNafemsSource = "NAFEMS R0015, Selected Benchmarks for Natural Frequency Analysis, Test 6 (FV6): "
+                                  "free thin ring, R = 1 m, circular section of 0.1 m, E = 2e11 N/m^2, nu = 0.3, "
+                                  "8000 kg/m^3";
 const char* const kBucklingSource = "buckling of a thin ring under uniform pressure (Timoshenko & Gere, Theory of "
                                     "Elastic Stability; the three kinds: Boresi & Schmidt, Advanced Mechanics of "
                                     "Materials): P_2 = 4, 3, 4.5 E Jn / R^3";
+const char* const kOutOfPlaneBucklingSource =
+    "buckling of a thin ring out of its plane under uniform pressure (energy of bending and twisting against the "
+    "load's work on w = cos(2 theta)): P_2 = (n^2 - 1)^2 / (n^2 + k), n^2 (n^2 - 1) / (n^2 + k), n^2 - 1 E Jb / R^3 "
+    "for a fixed direction, a central load and a follower, k = E Jb / (G Jk)";
 const char* const kLawSource = "thin ring under pressure: w_n(P)^2 = w_n(0)^2 (1 - P / P_n) with the P_n of its kind";
 const char* const kHoopSource = "equilibrium of a ring under uniform pressure (Barlow's hoop force): Nk = -P R";
 
 const char* const kPieces = "160 straight pieces with lumped masses and a shear-flexible section stand for the "
                             "curved thin ring; the gap grows with n, as fewer pieces span a wave";
+const char* const kThick = "the section is thick (0.1 of the radius): the model's shear flexibility and rotary "
+                           "inertia, which the thin ring leaves out, lower the frequencies more with every n";
+const char* const kLinearLaw = "the model's w_2^2 is not exactly linear in P, and its pre-stress is that of 160 chords";
 
-TRingParams Unstressed() {
+const TPressureLoad kKinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
+
+// "F", "W", "C": the letter of a kind in the ids.
+const char* KindLetter(TPressureLoad kind) {
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return "W";
+    case TPressureLoad::Central:
+        return "C";
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return "F";
+}
+
+std::string KindWords(TPressureLoad kind) { return PressureLoadName(kind).name; }
+
+TRingParams Unstressed(TForceDirection force = TForceDirection::Radial) {
     TRingParams params;
     params.P = 0;
+    params.Force = force;
     return params;
 }
 
-TRingParams OfKind(TPressureLoad kind, double P = 0) {
-    TRingParams params;
-    params.PressureLoad = kind;
-    params.P = P;
+// The free ring of NAFEMS FV6: a circle of 0.1 m diameter, Jk its polar moment (the full pi: these are
+// the benchmark's section and frequencies, not angles of the model).
+TRingParams Nafems(TForceDirection force) {
+    TRingParams params = Unstressed(force);
+    const double radius = 0.05;
+    params.So = std::numbers::pi * radius * radius;
+    params.Jn = std::numbers::pi * std::pow(radius, 4) / 4;
+    params.Jb = params.Jn;
+    params.Jk = 2 * params.Jn;
+    params.E = 2e11;
+    params.G = params.E / (2 * (1 + 0.3));
+    params.d = 8000;
+    params.R = 1;
     return params;
 }
+
+// A flat bar 60 mm wide in the ring's plane and 10 mm thick across it: stiff in the plane, soft and
+// easily twisted out of it (Jk = 0.299 b t^3 for b / t = 6).
+TRingParams FlatBar() {
+    TRingParams params = Unstressed(TForceDirection::Normal);
+    const double b = 0.06, t = 0.01;
+    params.So = b * t;
+    params.Jn = t * b * b * b / 12;
+    params.Jb = b * t * t * t / 12;
+    params.Jk = 0.299 * b * t * t * t;
+    return params;
+}
+
+std::string Digit(int n) { return std::to_string(n); }
 
 std::vector<TVerificationCase> MakeCases() {
     std::vector<TVerificationCase> cases;
-    static const char* const inPlaneIds[] = {"IP-2", "IP-3", "IP-4", "IP-5", "IP-6"};
-    static const char* const inPlaneTitles[] = {
-        "in-plane bending n = 2, default ring", "in-plane bending n = 3, default ring",
-        "in-plane bending n = 4, default ring", "in-plane bending n = 5, default ring",
-        "in-plane bending n = 6, default ring"};
     for (int n = 2; n <= 6; ++n) {
         const TRingParams params = Unstressed();
-        cases.push_back({inPlaneIds[n - 2],
-                         inPlaneTitles[n - 2],
+        cases.push_back({"IP-" + Digit(n),
+                         "in-plane bending n = " + Digit(n) + ", default ring",
                          kThinRingSource,
                          params,
                          {TVerifyKind::Resonance, TModeFamily::InPlane, n},
@@ -57,6 +107,42 @@ std::vector<TVerificationCase> MakeCases() {
                          "rad/s",
                          1e-3,
                          kPieces});
+    }
+    for (int n = 2; n <= 6; ++n) {
+        const TRingParams params = Unstressed(TForceDirection::Normal);
+        cases.push_back({"OP-" + Digit(n),
+                         "out-of-plane bending n = " + Digit(n) + ", default ring",
+                         kOutOfPlaneSource,
+                         params,
+                         {TVerifyKind::Resonance, TModeFamily::OutOfPlane, n},
+                         ThinRingFrequency(params, n, TModeFamily::OutOfPlane),
+                         "rad/s",
+                         1e-3,
+                         kPieces});
+    }
+    // The benchmark's frequencies in Hz, n = 2, 3, 4: those of the thin ring for its section.
+    const double nafemsInPlane[] = {53.382, 150.99, 289.51}, nafemsOutOfPlane[] = {51.849, 148.77, 286.98};
+    // The shorter the wave, the more the thick section's shear and rotary inertia lower the frequency.
+    const double nafemsTolerance[] = {5e-3, 1e-2, 2e-2};
+    for (int n = 2; n <= 4; ++n) {
+        cases.push_back({"FV6-I" + Digit(n),
+                         "NAFEMS FV6 in-plane n = " + Digit(n),
+                         kNafemsSource,
+                         Nafems(TForceDirection::Radial),
+                         {TVerifyKind::Resonance, TModeFamily::InPlane, n},
+                         2 * std::numbers::pi * nafemsInPlane[n - 2],
+                         "rad/s",
+                         nafemsTolerance[n - 2],
+                         kThick});
+        cases.push_back({"FV6-O" + Digit(n),
+                         "NAFEMS FV6 out-of-plane n = " + Digit(n),
+                         kNafemsSource,
+                         Nafems(TForceDirection::Normal),
+                         {TVerifyKind::Resonance, TModeFamily::OutOfPlane, n},
+                         2 * std::numbers::pi * nafemsOutOfPlane[n - 2],
+                         "rad/s",
+                         nafemsTolerance[n - 2],
+                         kThick});
     }
 
     cases.push_back({"ST-1",
@@ -70,30 +156,25 @@ std::vector<TVerificationCase> MakeCases() {
                      "Nk acts along each piece, a chord that turns by pi/160 from the tangent at its node: "
                      "Nk = -P R cos(pi/160)"});
 
-    static const char* const criticalIds[] = {"CP-F", "CP-W", "CP-C"};
-    static const char* const criticalTitles[] = {"critical pressure n = 2, fixed direction",
-                                                 "critical pressure n = 2, follower",
-                                                 "critical pressure n = 2, central"};
-    static const char* const lawIds[] = {"PL-F", "PL-W", "PL-C"};
-    static const char* const lawTitles[] = {"w_2 at 0.5 P_2, fixed direction", "w_2 at 0.5 P_2, follower",
-                                            "w_2 at 0.5 P_2, central"};
-    const TPressureLoad kinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
-    for (int k = 0; k < 3; ++k) {
-        const TRingParams params = OfKind(kinds[k]);
-        cases.push_back({criticalIds[k],
-                         criticalTitles[k],
+    for (TPressureLoad kind : kKinds) {
+        TRingParams params = Unstressed();
+        params.PressureLoad = kind;
+        cases.push_back({std::string("CP-") + KindLetter(kind),
+                         "in-plane critical pressure n = 2, " + KindWords(kind),
                          kBucklingSource,
                          params,
                          {TVerifyKind::CriticalPressure, TModeFamily::InPlane, 2},
-                         CriticalPressure(params, kinds[k], 2),
+                         CriticalPressure(params, kind, 2),
                          "N/m",
                          1e-3,
-                         "the model's w_2^2 is not exactly linear in P, and its pre-stress is that of 160 chords"});
+                         kLinearLaw});
     }
-    for (int k = 0; k < 3; ++k) {
-        const TRingParams params = OfKind(kinds[k], 0.5 * CriticalPressure(OfKind(kinds[k]), kinds[k], 2));
-        cases.push_back({lawIds[k],
-                         lawTitles[k],
+    for (TPressureLoad kind : kKinds) {
+        TRingParams params = Unstressed();
+        params.PressureLoad = kind;
+        params.P = 0.5 * CriticalPressure(params, kind, 2);
+        cases.push_back({std::string("PL-") + KindLetter(kind),
+                         "in-plane w_2 at 0.5 P_2, " + KindWords(kind),
                          kLawSource,
                          params,
                          {TVerifyKind::Resonance, TModeFamily::InPlane, 2},
@@ -101,6 +182,33 @@ std::vector<TVerificationCase> MakeCases() {
                          "rad/s",
                          1e-3,
                          kPieces});
+    }
+    const struct {
+        const char* id;
+        const char* ring;
+        TRingParams params;
+        double tolerance;
+        const char* why;
+    } outOfPlaneRings[] = {
+        {"OCP-", "default ring", Unstressed(TForceDirection::Normal), 1e-3, kLinearLaw},
+        {"OCB-", "flat bar", FlatBar(), 5e-3,
+         "a section wide in the plane carries a large rotary inertia of twist, d (Jn + Jb) per metre, which the "
+         "thin ring leaves out; it shifts the share of twist in the mode as the pressure grows"},
+    };
+    for (const auto& ring : outOfPlaneRings) {
+        for (TPressureLoad kind : kKinds) {
+            TRingParams params = ring.params;
+            params.PressureLoad = kind;
+            cases.push_back({ring.id + std::string(KindLetter(kind)),
+                             "out-of-plane critical pressure n = 2, " + KindWords(kind) + ", " + ring.ring,
+                             kOutOfPlaneBucklingSource,
+                             params,
+                             {TVerifyKind::CriticalPressure, TModeFamily::OutOfPlane, 2},
+                             CriticalPressure(params, kind, 2, TModeFamily::OutOfPlane),
+                             "N/m",
+                             ring.tolerance,
+                             ring.why});
+        }
     }
 
     cases.push_back({"RS-1",
@@ -127,10 +235,12 @@ std::vector<TVerificationCase> MakeCases() {
 
 // The model's resonance of the case's mode: the grid between the mode's neighbours, moved by the
 // thin ring's change with the pressure, then the peak search.
-double ModelResonance(const TRingParams& params, int n, TRingSolver& solver, TSweepControl* control) {
-    const double shift = params.P != 0 ? PressureFrequencyRatio(params, n, params.P) : 1;
+double ModelResonance(const TRingParams& params, const TVerifyQuantity& quantity, TRingSolver& solver,
+                      TSweepControl* control) {
+    const int n = quantity.n;
+    const double shift = params.P != 0 ? PressureFrequencyRatio(params, n, params.P, quantity.family) : 1;
     if (!(shift > 0)) return NAN;
-    const auto [low, high] = ModeNeighbourhood(params, n);
+    const auto [low, high] = ModeNeighbourhood(params, n, quantity.family);
     const TFrequencyResponse response(params);
     if (response.StaticFault()) return NAN;
     const std::optional<TPeakTop> top =
@@ -141,9 +251,9 @@ double ModelResonance(const TRingParams& params, int n, TRingSolver& solver, TSw
 double ModelCriticalPressure(const TVerificationCase& c, TRingSolver& solver, TSweepControl* control) {
     TRingParams params = c.params;
     params.P = 0;
-    const double w0 = ModelResonance(params, c.quantity.n, solver, control);
+    const double w0 = ModelResonance(params, c.quantity, solver, control);
     params.P = 0.5 * c.reference;
-    const double wHalf = ModelResonance(params, c.quantity.n, solver, control);
+    const double wHalf = ModelResonance(params, c.quantity, solver, control);
     return params.P * w0 * w0 / (w0 * w0 - wHalf * wHalf);
 }
 
@@ -228,7 +338,7 @@ TVerificationResult RunVerificationCase(const TVerificationCase& c, TRingSolver&
     // A floating-point fault leaves a non-finite value, which no tolerance passes.
     switch (c.quantity.kind) {
     case TVerifyKind::Resonance:
-        value = ModelResonance(c.params, c.quantity.n, solver, control);
+        value = ModelResonance(c.params, c.quantity, solver, control);
         break;
     case TVerifyKind::CriticalPressure:
         value = ModelCriticalPressure(c, solver, control);
@@ -268,11 +378,12 @@ std::size_t ExpectedVerificationSolves() {
 
 std::string QuantityText(const TVerifyQuantity& quantity) {
     const std::string n = std::to_string(quantity.n);
+    const std::string family = quantity.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane";
     switch (quantity.kind) {
     case TVerifyKind::Resonance:
-        return "in-plane resonance n = " + n;
+        return family + " resonance n = " + n;
     case TVerifyKind::CriticalPressure:
-        return "critical pressure n = " + n + " from w_" + n + "^2 at P = 0 and 0.5 P_ref";
+        return family + " critical pressure n = " + n + " from w_" + n + "^2 at P = 0 and 0.5 P_ref";
     case TVerifyKind::StaticHoopForce:
         return "static axial force Nk, farthest node";
     case TVerifyKind::ClosureResidual:

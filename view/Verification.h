@@ -39,8 +39,8 @@ struct TVerifyQuantity {
 };
 
 struct TVerificationCase {
-    const char* id;     // "IP-2": stable, named by the tests and the manual
-    const char* title;  // what is compared, in a few words
+    std::string id;     // "IP-2": stable, named by the tests and the manual
+    std::string title;  // what is compared, in a few words
     const char* source; // where the reference comes from
     TRingParams params; // the inputs
     TVerifyQuantity quantity;
