@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cli/Cli.h"
+#include "cli/Options.h"
+#include "cli/Writers.h"
 #include "tests/InputCases.h"
 #include "view/Verification.h"
 
@@ -18,9 +20,10 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Every case, computed once for the tests that read the results.
+// Every case, computed once for the tests that read the results, its solves counted.
+TSweepControl verificationControl;
 const std::vector<TVerificationResult>& Results() {
-    static const std::vector<TVerificationResult> results = RunVerification(2);
+    static const std::vector<TVerificationResult> results = RunVerification(2, &verificationControl);
     return results;
 }
 
@@ -33,6 +36,17 @@ TEST(VerificationTest, EveryReferenceCasePasses) {
         EXPECT_TRUE(r.passed) << c.id << " " << c.title << ": ringvib " << r.value << ", reference " << c.reference
                               << " " << c.unit << ", deviation " << r.deviation << " above " << c.tolerance;
     }
+}
+
+// The progress line of --verify follows the solves against this estimate: it must be near them.
+TEST(VerificationTest, TheEstimateOfTheSolvesHoldsForTheProgressLine) {
+    ASSERT_FALSE(Results().empty());
+    const double expected = static_cast<double>(ExpectedVerificationSolves());
+    const double solved = static_cast<double>(verificationControl.solved.load());
+    EXPECT_GT(solved, 0.7 * expected);
+    EXPECT_LT(solved, 1.3 * expected);
+    TCommand verify = ParseArgs({"--verify"});
+    EXPECT_EQ(ExpectedSolves(verify), ExpectedVerificationSolves());
 }
 
 TEST(VerificationTest, CasesAreNamedOnceAndComputeTheSameOnAnyThreadCount) {
