@@ -215,6 +215,23 @@ TEST_F(ReportTest, PicturePageIsWhiteWithTheRingDrawnDark) {
     for (int px : {x - 20 - 250, x - 20 + 250}) EXPECT_TRUE(white(px, middle)) << px;
 }
 
+// A ring without stiffness or without mass computes: its report shows no infinity and no NaN as a result
+// (as no output of the command line does).
+TEST_F(ReportTest, ReportsOfRingsWithoutStiffnessOrMassPrintNoNonNumbers) {
+    static const QRegularExpression notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const char* ring : {"E = 0", "d = 0"}) {
+        TRingParams params;
+        (ring[0] == 'E' ? params.E : params.d) = 0;
+        const TReport report = Computed(params);
+        ASSERT_FALSE(report.results.run.fault) << ring;
+        const QString text = PdfText(Write(report));
+        EXPECT_FALSE(text.isEmpty()) << ring;
+        const QRegularExpressionMatch found = notANumber.match(text);
+        EXPECT_FALSE(found.hasMatch()) << ring << ": " << found.captured(0).toStdString();
+    }
+}
+
 TEST_F(ReportTest, ReportOfAFaultingRunSaysSoAndHasNoResults) {
     TRingParams params;
     params.R = 0; // the scheme divides by it
