@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Verify, Threads, Help, Version };
+enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Measured, Verify, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -67,13 +67,20 @@ std::vector<TOption> MakeOptions() {
                "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
                "node, the largest |Wb| over the ring (tab-separated; COUNT at most 100000)"),
         Output("--resonances", "FROM:TO", TOutput::Resonances,
-               "the local maxima of |Wb| at the load node, refined to 7 significant digits"),
+               "the local maxima of |Wb| at the load node, refined to 7 significant digits,\n"
+               "with the damping ratio zeta of each from its half-power band"),
         {"--pressure-sweep", "FROM:TO:COUNT --resonances WFROM:WTO", TAction::PressureSweep, nullptr, nullptr,
          TOutput::PressureSweep,
          "the bending resonances between WFROM and WTO rad/s at the pressure FROM,\n"
          "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
          "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
          "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
+         nullptr},
+        {"--measured", "FILE --resonances FROM:TO", TAction::Measured, nullptr, nullptr, TOutput::Resonances,
+         "after the resonances, \"#\" lines with the peaks of a measured curve between\n"
+         "FROM and TO and their damping ratio by the same half-power rule: FILE a CSV or\n"
+         "tab-separated table of frequency (its header naming Hz or rad/s), amplitude (m)\n"
+         "and optionally phase",
          nullptr},
         {"--verify", nullptr, TAction::Verify, nullptr, nullptr, TOutput::Verify,
          "the verification manual: every reference case (closed forms, benchmarks) with\n"
@@ -368,6 +375,15 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         case TAction::Verify:
             verify = true;
             break;
+        case TAction::Measured: {
+            const std::string file = takeValue();
+            try {
+                command.measured = ReadMeasuredFile(file);
+            } catch (const TMeasuredError& e) {
+                throw TUsageError("--measured " + ShortenForMessage(file) + ": " + e.what());
+            }
+            break;
+        }
         case TAction::Threads:
             command.threads = ParseCount(name, takeValue());
             if (command.threads < 1 || command.threads > 256) throw TUsageError("--threads: must be 1 to 256");
@@ -400,6 +416,12 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             throw TUsageError("--pressure-sweep: only one output at a time (" + outputOption + " was given)");
         command.output = TOutput::PressureSweep;
     }
+    if (command.measured && command.output != TOutput::Resonances)
+        throw TUsageError(
+            "--measured: needs --resonances FROM:TO" +
+            (outputOption.empty()
+                 ? std::string()
+                 : " (" + (pressureText ? std::string("--pressure-sweep") : outputOption) + " was given)"));
     // The complex amplitudes of --csv and the moduli of the sweeps have no instant of the period.
     if (phaseGiven && command.output != TOutput::List && command.output != TOutput::Legend)
         throw TUsageError("--phase: only for --list and --legend (" +

@@ -3,12 +3,14 @@
 // checked here before anything is computed.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/Range.h"
 #include "model/RingModel.h"
+#include "view/MeasuredCurve.h"
 #include "view/Phase.h"
 
 // Numbers are read and written with "." whatever the locale.
@@ -31,6 +33,8 @@ struct TCommand {
     TRange frequencies{0, 0, 0};
     // PressureSweep: the pressures.
     TRange pressures{0, 0, 0};
+    // Resonances: a measured curve whose peaks are printed beside the computed ones (--measured FILE).
+    std::optional<TMeasuredCurve> measured;
     // Threads of a sweep; 0: one per core.
     int threads = 0;
     // Verify: the table for a script (--verify --csv) rather than for a reader.

@@ -8,6 +8,7 @@
 #include "model/ThinRing.h"
 #include "view/Calculation.h"
 #include "view/FloatFault.h"
+#include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 #include "view/Verification.h"
@@ -88,13 +89,29 @@ void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* contr
     }
 }
 
+// The peaks of a measured curve in the range, as "#" lines after the resonances' table.
+void WriteMeasuredPeaks(const TMeasuredCurve& curve, const TRange& range, std::ostream& out) {
+    const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(curve, range.from, range.to);
+    out << "# measured " << curve.name << ": ";
+    if (peaks.empty()) {
+        out << "no peak between " << ExactNumber(range.from) << " and " << ExactNumber(range.to) << " rad/s\n";
+        return;
+    }
+    out << peaks.size() << (peaks.size() == 1 ? " peak" : " peaks") << ", zeta from the half-power band\n";
+    out << "# w\t" << Quantity(TQuantity::Wb).label << "_load_abs\tzeta\n";
+    for (const TMeasuredPeak& p : peaks)
+        out << "# " << ExactNumber(p.w) << '\t' << ExactNumber(p.amplitude) << '\t' << ExactNumber(p.damping) << '\n';
+}
+
 void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const TFrequencyResponse response(command.params);
     const std::vector<TResonance> resonances =
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
-    out << "w\t" << LoadDisplacement(command.params.Force).label << "_load_abs\n";
-    for (const TResonance& r : resonances) out << Result(r.w) << '\t' << Result(r.amplitude) << '\n';
+    out << "w\t" << LoadDisplacement(command.params.Force).label << "_load_abs\tzeta\n";
+    for (const TResonance& r : resonances)
+        out << Result(r.w) << '\t' << Result(r.amplitude) << '\t' << (r.damping ? Result(*r.damping) : "-") << '\n';
+    if (command.measured) WriteMeasuredPeaks(*command.measured, command.frequencies, out);
 }
 
 const char* StopNote(TTraceStop stop) {

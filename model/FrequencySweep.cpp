@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/Damping.h"
+#include "model/ThinRing.h"
+
 namespace {
 
 bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
@@ -108,10 +111,16 @@ std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepP
     std::vector<std::optional<TResonance>> refined(peaks.size());
     ForEachTask(peaks.size(), threads, control, [&](TRingSolver& solver, std::size_t k) {
         const std::size_t i = peaks[k];
-        refined[k] = RefinePeak(solver, sweep[i - 1], sweep[i], sweep[i + 1], control);
+        const std::optional<TPeakTop> top = RefinePeak(solver, sweep[i - 1], sweep[i], sweep[i + 1], control);
+        if (!top) return;
+        refined[k] = *top;
+        refined[k]->modelDamping = PredictedDampingRatio(params_, NearestMode(params_, top->w), top->w);
+        if (const auto band = HalfPowerBand(*top, AmplitudeAt(solver, control), control))
+            refined[k]->damping = DampingRatio(top->w, *band);
     });
 
-    // Two neighbouring grid maxima on the flanks of one peak end on the same lattice point.
+    // Two neighbouring grid maxima on the flanks of one peak end on the same lattice point (and measure
+    // the same band).
     std::vector<TResonance> result;
     for (const auto& r : refined) {
         if (r && (result.empty() || result.back().w != r->w)) result.push_back(*r);

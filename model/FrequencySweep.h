@@ -45,7 +45,7 @@ public:
                                    TSweepControl* control = nullptr) const;
 
     // The local maxima of the load-node amplitude in a sweep, each refined from the sweep's points
-    // around it (see RefinePeak).
+    // around it (see RefinePeak), with the damping ratio of its half-power band (HalfPowerBand).
     std::vector<TResonance> Resonances(const std::vector<TSweepPoint>& sweep, int threads = 0,
                                        TSweepControl* control = nullptr) const;
 
@@ -77,8 +77,8 @@ private:
 };
 
 // The solves that refining one resonance of a sweep takes, about: Brent's search, the climb and the
-// look at its top. For a progress estimate.
-inline constexpr std::size_t SolvesPerRefinement = 15;
+// look at its top, and the half-power band (about three solves a side). For a progress estimate.
+inline constexpr std::size_t SolvesPerRefinement = 21;
 
 // COUNT frequencies evenly from `from` to `to` (both included; one point gives `from`).
 std::vector<double> EvenFrequencies(double from, double to, int count);

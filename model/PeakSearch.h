@@ -4,6 +4,7 @@
 // such point. The lattice, not the search, decides the digits of a resonance.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -12,6 +13,12 @@
 struct TResonance {
     double w;         // rad/s, a point of the refinement lattice (see ResonanceDigits)
     double amplitude; // modulus of Wb at the load node there, m
+    // The damping ratio the curve shows (model/Damping.h: HalfPowerBand, DampingRatio); none where
+    // it was not measured or the peak does not fall to half power on both sides.
+    std::optional<double> damping = std::nullopt;
+    // The damping ratio the model's damping inputs predict for the nearest thin-ring mode
+    // (PredictedDampingRatio); NaN where it was not asked for.
+    double modelDamping = NAN;
 };
 
 // A resonance is refined to the multiple of 10^(floor(log10 w) - ResonanceDigits + 1) rad/s with the

@@ -197,6 +197,35 @@ TEST(CalculationFaultTest, AFaultLeavesNoResultsAndNoLegendValues) {
     }
 }
 
+// The static pre-stress is solved at w = 0, where neither the nodes' viscous damping nor the material's
+// is felt: a run after a change of the damping alone solves no static model, and its results are those
+// of a run from scratch, to the bit. A change of the pressure does solve it again.
+TEST(CalculationStaticCacheTest, ChangingOnlyTheDampingSolvesNoStaticModel) {
+    THeadlessHost host;
+    TCalcRun calc(".");
+    calc.WriteDefaults(host);
+    TRecordingCanvas canvas;
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
+    ASSERT_EQ(calc.staticSolveCount, 1);
+    const struct {
+        TBox box;
+        const char* text;
+    } changes[] = {
+        {TBox::DampC, "0.5"}, {TBox::TauE, "1e-4"}, {TBox::TauG, "2e-4"}, {TBox::Eta, "0.02"}, {TBox::Eta, ""}};
+    for (const auto& c : changes) {
+        const TComplex before = calc.solver.Nodes[80].Disp[2];
+        host.SetBoxText(c.box, c.text);
+        calc.Run(host, canvas, PictureWidth, PictureHeight);
+        EXPECT_EQ(calc.staticSolveCount, 1) << c.text;
+        // The change reached the dynamic model.
+        EXPECT_FALSE(SameBits(&before, &calc.solver.Nodes[80].Disp[2], sizeof before)) << c.text;
+        EXPECT_EQ(NodeTableDifference(calc.solver.Nodes, Calculate(calc.params).nodes), "") << c.text;
+    }
+    host.SetBoxText(TBox::eT, "200");
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
+    EXPECT_EQ(calc.staticSolveCount, 2);
+}
+
 // The window's run reads its phase control after the pressure, and shows the legend at that phase as
 // the headless calculation does.
 TEST(CalculationPhaseTest, TheWindowsRunShowsItsPhase) {

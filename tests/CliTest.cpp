@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -12,7 +13,10 @@
 #include "tests/NodeCompare.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
+#include "view/Csv.h"
 #include "view/HeadlessHost.h"
+#include "view/MeasuredCurve.h"
+#include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
 #include "view/ResultList.h"
 
@@ -106,6 +110,79 @@ TEST(CliTest, SweepAndResonances) {
     const TCliResult res = Cli({"--resonances", "1:600", "--P", "0"});
     ASSERT_EQ(res.status, 0) << res.err;
     EXPECT_EQ(Lines(res.out).size(), 6u);
+}
+
+// --resonances prints the damping ratio of each resonance as its last column; the columns before it
+// are those it has always printed, to the byte. A loss factor of 0.02 without node damping gives every
+// in-plane resonance zeta = 0.01, and the amplitude at n = 2 falls by the ratio of the damping ratios.
+TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
+    const TCliResult byDefault = Cli({"--resonances", "1:600", "--threads", "2"});
+    ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+    const auto lines = Lines(byDefault.out);
+    const std::vector<std::string> before{"w\tWb_load_abs",
+                                          "38.08485\t1.7043409367386748",
+                                          "107.804\t0.21823733034034629",
+                                          "206.7735\t0.05138581530348555",
+                                          "334.4716\t0.016406484187006982",
+                                          "490.7598\t0.006312511755186413"};
+    ASSERT_EQ(lines.size(), before.size());
+    EXPECT_EQ(lines[0], before[0] + "\tzeta");
+    std::vector<double> zeta;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].substr(0, before[i].size() + 1), before[i] + '\t') << lines[i];
+        zeta.push_back(std::stod(lines[i].substr(before[i].size() + 1)));
+    }
+    EXPECT_NEAR(zeta[0], 1.099e-3, 0.01e-3); // n = 2: the nodes' translations and rotations, and tau
+
+    const TCliResult eta = Cli({"--resonances", "1:600", "--eta", "0.02", "--damping-c", "0", "--threads", "2"});
+    ASSERT_EQ(eta.status, 0) << eta.err;
+    const auto etaLines = Lines(eta.out);
+    ASSERT_EQ(etaLines.size(), before.size());
+    for (std::size_t i = 1; i < etaLines.size(); ++i) {
+        const auto tab = etaLines[i].rfind('\t');
+        EXPECT_NEAR(std::stod(etaLines[i].substr(tab + 1)), 0.01, 2e-4) << etaLines[i];
+    }
+    const double fall = std::stod(lines[1].substr(9)) / std::stod(etaLines[1].substr(etaLines[1].find('\t') + 1));
+    EXPECT_NEAR(fall / (0.01 / zeta[0]), 1, 0.02);
+}
+
+// --measured prints the peaks of a measured curve after the resonances, in "#" lines that leave the
+// resonances' table as it is: here the curve the resonance window saves for a ring damped by a loss
+// factor, laid beside the default ring's resonances. A bad file is refused naming its line.
+TEST(CliTest, MeasuredPeaksBesideTheResonances) {
+    TRingParams damped;
+    damped.Eta = 0.02;
+    damped.NodeDamp = 0;
+    const TFrequencyResponse response(damped);
+    const TTemporaryFile file("rig.csv", CurveCsv(response.Sweep(EvenFrequencies(20, 520, 5001), 2)));
+    const TCliResult plain = Cli({"--resonances", "30:120", "--threads", "2"});
+    const TCliResult r = Cli({"--measured", file.Path(), "--resonances", "30:120", "--threads", "2"});
+    ASSERT_EQ(r.status, CliOk) << r.err;
+    ASSERT_EQ(r.out.substr(0, plain.out.size()), plain.out);
+    const auto lines = Lines(r.out.substr(plain.out.size()));
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    const std::string name = std::filesystem::path(file.Path()).filename().string();
+    EXPECT_EQ(lines[0], "# measured " + name + ": 2 peaks, zeta from the half-power band");
+    EXPECT_EQ(lines[1], "# w\tWb_load_abs\tzeta");
+    const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(ReadMeasuredFile(file.Path()), 30, 120);
+    ASSERT_EQ(peaks.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[2 + i], "# " + ExactNumber(peaks[i].w) + '\t' + ExactNumber(peaks[i].amplitude) + '\t' +
+                                    ExactNumber(peaks[i].damping));
+        EXPECT_NEAR(peaks[i].damping, 0.01, 4e-4);
+    }
+    const TCliResult none = Cli({"--measured", file.Path(), "--resonances", "130:150"});
+    EXPECT_NE(none.out.find("\n# measured " + name + ": no peak between 130 and 150 rad/s\n"), std::string::npos)
+        << none.out;
+
+    const TTemporaryFile bad("bad.csv", "f (Hz),A\n1,1\n2,x\n3,1\n");
+    const TCliResult refused = Cli({"--measured", bad.Path(), "--resonances", "30:120"});
+    EXPECT_EQ(refused.status, CliUsageError);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": line 3: \"x\" is not a number"), std::string::npos) << refused.err;
+    const TCliResult alone = Cli({"--measured", file.Path(), "--sweep", "1:2:3"});
+    EXPECT_EQ(alone.status, CliUsageError);
+    EXPECT_NE(alone.err.find("--measured: needs --resonances FROM:TO"), std::string::npos) << alone.err;
 }
 
 // The pressure sweep prints the traced frequencies of the model's own trace, stops the curves at the

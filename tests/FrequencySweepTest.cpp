@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/Damping.h"
 #include "model/FrequencySweep.h"
 #include "model/ThinRing.h"
 #include "tests/NodeCompare.h"
@@ -130,12 +131,23 @@ TEST(FrequencySweepTest, ControlCountsAndCancels) {
     TSweepControl control;
     const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(1, 600, 300), 2, &control);
     EXPECT_EQ(control.solved.load(), 300u);
-    const std::vector<TResonance> resonances = response.Resonances(points, 2, &control);
-    EXPECT_EQ(resonances.size(), 5u);
     // Each refinement climbs to at least three lattice points; starting from the sweep's own points
     // around a peak, it needs only a handful more.
+    TSweepControl refinements;
+    TRingSolver solver;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const double a = CAbs(points[i].loadDisp);
+        if (a > CAbs(points[i - 1].loadDisp) && a >= CAbs(points[i + 1].loadDisp)) {
+            ASSERT_TRUE(response.RefinePeak(solver, points[i - 1], points[i], points[i + 1], &refinements));
+        }
+    }
+    EXPECT_GE(refinements.solved.load(), 5u * 3);
+    EXPECT_LE(refinements.solved.load(), 5u * 12);
+    // The resonances refine the same peaks and measure each one's half-power band besides.
+    const std::vector<TResonance> resonances = response.Resonances(points, 2, &control);
+    EXPECT_EQ(resonances.size(), 5u);
     EXPECT_GE(control.solved.load(), 300u + 5 * 3);
-    EXPECT_LE(control.solved.load(), 300u + 5 * 12);
+    EXPECT_LE(control.solved.load(), 300u + 5 * (12 + MostHalfPowerSolves));
 
     TSweepControl cancelled;
     cancelled.cancel = true;

@@ -334,8 +334,18 @@ void ExtremesSection(TReportPages& pages, const TReportRun& run, const TReportRe
         Font(7.5));
 }
 
-void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve& curve) {
+void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve& curve,
+                const std::optional<TMeasuredCurve>& measured) {
     double low = INFINITY, high = 0;
+    QList<QPointF> measuredPoints;
+    if (measured) {
+        for (const TMeasuredPoint& p : measured->points) {
+            if (!(p.amplitude > 0) || p.w < run.curveRange.from || p.w > run.curveRange.to) continue;
+            measuredPoints.append({p.w, p.amplitude});
+            low = std::min(low, p.amplitude);
+            high = std::max(high, p.amplitude);
+        }
+    }
     QList<QPointF> load, max;
     for (const TSweepPoint& p : curve.points) {
         if (!p.solved) continue;
@@ -358,7 +368,10 @@ void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve
     const QRectF block = pages.Take(280);
     TPlot plot(pages.Painter(), block, run.curveRange.from, run.curveRange.to, low, high, true);
     plot.Axes(Tr("ringvib", "w, рад/с"),
-              Tr("ringvib", "|Wb|, м: в точке нагрузки (зелёная), наибольшая по кольцу (синяя)"), run.separator);
+              Tr("ringvib", "|Wb|, м: в точке нагрузки (зелёная), наибольшая по кольцу (синяя)") +
+                  (measured ? Tr("ringvib", ", измерение «%1» (оранжевая)").arg(QString::fromStdString(measured->name))
+                            : QString()),
+              run.separator);
     double lastLabel = -INFINITY;
     for (int n : ThinRingModesIn(run.params, run.curveRange.from, run.curveRange.to)) {
         const double w = ThinRingFrequency(run.params, n);
@@ -371,9 +384,22 @@ void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve
     }
     plot.Line(max, QPen(QColor(0, 70, 200), 1.2));
     plot.Line(load, QPen(QColor(0, 140, 0), 1.2));
+    if (!measuredPoints.isEmpty())
+        plot.Line(measuredPoints, QPen(QColor(MeasuredColor.r, MeasuredColor.g, MeasuredColor.b), 1.2));
     const double w = run.params.w;
     if (w >= run.curveRange.from && w <= run.curveRange.to)
         plot.Line({{w, low}, {w, high}}, QPen(QColor(200, 0, 0), 1.5));
+}
+
+// The peaks of the measured curve with their damping ratio, to set beside the resonances' zeta.
+void MeasuredPeaksText(TReportPages& pages, const TReportRun& run, const TMeasuredCurve& measured) {
+    QStringList peaks;
+    for (const TMeasuredPeak& p : MeasuredPeaks(measured, run.curveRange.from, run.curveRange.to))
+        peaks << Tr("ringvib", "%1 рад/с, ζ = %2")
+                     .arg(Num(p.w, TNumberFormat::General, run), Num(p.damping, TNumberFormat::Exponent2, run));
+    const QString name = QString::fromStdString(measured.name);
+    pages.Text(peaks.isEmpty() ? Tr("ringvib", "Измерение «%1»: в диапазоне кривой пиков нет.").arg(name)
+                               : Tr("ringvib", "Пики измерения «%1»: %2.").arg(name, peaks.join("; ")));
 }
 
 void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
@@ -398,9 +424,10 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
     if (rows.isEmpty())
         pages.Text(Tr("ringvib", "В этом диапазоне частот резонансов нет."));
     else
-        pages.Table(header, rows, {0.07, 0.17, 0.17, 0.17, 0.19, 0.23});
+        pages.Table(header, rows, {0.05, 0.13, 0.12, 0.12, 0.13, 0.20, 0.25});
+    if (results.measured) MeasuredPeaksText(pages, run, *results.measured);
     pages.Space(6);
-    CurveChart(pages, run, curve);
+    CurveChart(pages, run, curve, results.measured);
 }
 
 void PressureChartBlock(TReportPages& pages, const TReportRun& run, const TPressureTrace& trace) {

@@ -37,7 +37,7 @@ const TChartPaneTexts CurvePane{QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
                                 QT_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
                                 QT_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
 
-const std::array<TColumnText, 6> ResonanceColumns{{
+const std::array<TColumnText, 7> ResonanceColumns{{
     {"n", QT_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
     {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
      QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
@@ -51,6 +51,10 @@ const std::array<TColumnText, 6> ResonanceColumns{{
     {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
      QT_TRANSLATE_NOOP("ringvib",
                        "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
+    {QT_TRANSLATE_NOOP("ringvib", "ζ (модель)"),
+     QT_TRANSLATE_NOOP("ringvib", "Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: "
+                                  "ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала "
+                                  "модели для этой формы")},
 }};
 
 const char* const ResonancePickTip =
@@ -59,6 +63,15 @@ const char* const ResonancePickTip =
 namespace {
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
+
+// "1.10e-03 (1.10e-03)": the zeta of the curve and, in brackets, the model's; "—" for what is missing.
+QString DampingText(const TResonance& r, const std::string& separator) {
+    auto text = [&](double value) {
+        return std::isfinite(value) ? QString::fromStdString(FormatNumber(value, TNumberFormat::Exponent2, separator))
+                                    : Tr("ringvib", "—");
+    };
+    return text(r.damping.value_or(NAN)) + " (" + text(r.modelDamping) + ")";
+}
 
 } // namespace
 
@@ -102,6 +115,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
 
     CreateTable();
     layout->addWidget(resonanceTable);
+    CreateMeasured(layout);
 }
 
 void TResonanceWindow::CreateChart() {
@@ -219,6 +233,7 @@ void TResonanceWindow::Show() {
     DrawMarkers();
     LabelMarkers();
     FillTable();
+    ShowMeasured();
 }
 
 void TResonanceWindow::ShowFault(TFloatFaultKind fault) {
@@ -250,6 +265,7 @@ void TResonanceWindow::ShowCurve() {
     }
     loadSeries->replace(load);
     maxSeries->replace(max);
+    WidenForMeasured(yLow_, yHigh_);
     if (!(yHigh_ > 0)) {
         yLow_ = 1e-12;
         yHigh_ = 1;
@@ -348,6 +364,7 @@ QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool com
         m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
         text(m.thinRing, TNumberFormat::Fixed2),
         m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
+        DampingText(r, separator),
     };
 }
 
@@ -417,7 +434,12 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(CurveText(Points(), separator_)));
+        std::string text = CurveText(Points(), separator_);
+        if (measured_) {
+            text.push_back('\n');
+            text.append(MeasuredText(*measured_, separator_));
+        }
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         return true;
     }
     if (event->matches(QKeySequence::Save)) {

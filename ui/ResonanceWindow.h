@@ -2,8 +2,11 @@
 // bending frequencies of the unstressed thin ring for comparison and the refined resonances below.
 #pragma once
 
+#include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -17,6 +20,7 @@
 #include "ui/PickTable.h"
 #include "ui/PressureChart.h"
 #include "ui/RangeRow.h"
+#include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 
 // The largest number of points of one curve.
@@ -32,7 +36,7 @@ struct TColumnText {
     const char* text;
     const char* tip;
 };
-extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const std::array<TColumnText, 7> ResonanceColumns;
 extern const char* const ResonancePickTip;
 
 // A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the
@@ -74,11 +78,21 @@ public:
     // Whether this key would type into one of the range boxes (the main window's keys stay off it).
     bool TypesIntoRangeBox(const QKeyEvent* event) const;
 
+    // A measured curve laid over the computed one ("Открыть измерение…", or a file dropped on the
+    // window; ResonanceWindowMeasured.cpp), with its peaks and their zeta below the table. A file that
+    // is not such a table gets one message naming its line and the fault, and nothing changes.
+    bool OpenMeasured(const QString& fileName);
+    void DropMeasured();
+    const std::optional<TMeasuredCurve>& Measured() const { return measured_; }
+
     TRangeRow* rangeRow;
     TChartPane* pane; // the chart, its computation, the pointer line and the status line
     QLineSeries *loadSeries, *maxSeries;
     TPickTable* resonanceTable;
     TPressureChart* pressureChart; // the second tab
+    QLineSeries* measuredSeries;
+    QPushButton *openMeasuredButton, *dropMeasuredButton;
+    QLabel* measuredLabel; // the measured peaks with their zeta
 
     const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
     const std::vector<TResonance>& Resonances() const { return shown_.curve.resonances; }
@@ -97,6 +111,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // A curve as far as its computation has come, with the parameter set and the range it is of.
@@ -127,6 +143,10 @@ private:
     void FillTable();
     void ShowHover(double w);
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
+    void CreateMeasured(QVBoxLayout* layout);
+    // The measured curve's series, legend and peaks as they are now; its amplitudes widen [low, high].
+    void ShowMeasured();
+    void WidenForMeasured(double& low, double& high) const;
 
     std::string separator_;
     const QWidget* picture_;
@@ -137,6 +157,7 @@ private:
     bool placedOnce_ = false;
     TShownCurve shown_;    // on the screen
     TShownCurve complete_; // the last complete curve: a cancel or a failure returns to it
+    std::optional<TMeasuredCurve> measured_;
     std::vector<int> markedModes_, labelledModes_;
     std::vector<QAbstractSeries*> markers_; // the dashed mode lines and the frequency line
     std::vector<QAbstractSeries*> labels_;  // the "n=" labels

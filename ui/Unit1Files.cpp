@@ -100,6 +100,7 @@ bool Tww::SaveReport(const QString& fileName) {
     // What the resonance window shows for this run is taken as it is; the rest is computed.
     TReportResults shown;
     shown.curve = RW->CompleteCurve(run.params, run.curveRange);
+    shown.measured = RW->Measured();
     shown.trace =
         RW->pressureChart->CurrentTrace(run.params, run.curveRange.from, run.curveRange.to, run.pressureRange);
     const QDateTime time = ReportTime();
@@ -110,6 +111,7 @@ bool Tww::SaveReport(const QString& fileName) {
             TReportResults results = CalculateReport(run);
             results.curve = shown.curve;
             results.trace = shown.trace;
+            results.measured = shown.measured;
             CompleteReport(run, results, &control);
             if (Cancelled(&control)) return;
             deliver([this, run, results = std::move(results), fileName, time] {

@@ -13,6 +13,7 @@
 #include "model/ResponseCurve.h"
 #include "model/RingModel.h"
 #include "view/Calculation.h"
+#include "view/MeasuredCurve.h"
 
 // Everything a report depends on besides the program's version and the date: the report is a function
 // of this and nothing else. A new input of the window gets its field here and its row in the report's
@@ -59,6 +60,8 @@ struct TReportResults {
     // none while not yet computed, and none after a cancel.
     std::optional<TResponseCurve> curve;
     std::optional<TPressureTrace> trace;
+    // The measured curve laid over the resonance curve in the resonance window, if any.
+    std::optional<TMeasuredCurve> measured;
 };
 
 // The run's calculation and its extremes; the curve and the trace are left to CompleteReport. A negative

@@ -1678,5 +1678,113 @@ Default: free</translation>
         <translation>%1.
 Nothing was calculated.</translation>
     </message>
+    <message>
+        <source>ζ (модель)</source>
+        <translation>ζ (model)</translation>
+    </message>
+    <message>
+        <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
+        <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>файл больше 16 МиБ</source>
+        <translation>the file is larger than 16 MiB</translation>
+    </message>
+    <message>
+        <source>нет заголовка: файл пуст</source>
+        <translation>no header: the file is empty</translation>
+    </message>
+    <message>
+        <source>в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, запятой или точкой с запятой</source>
+        <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
+    </message>
+    <message>
+        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
+        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
+    </message>
+    <message>
+        <source>полей: %1, меньше, чем столбцов в заголовке</source>
+        <translation>%1 field(s), fewer than the header&apos;s columns</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>«%1» — не конечное число</source>
+        <translation>“%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше 0</source>
+        <translation>the frequency must be above 0</translation>
+    </message>
+    <message>
+        <source>амплитуда не может быть отрицательной</source>
+        <translation>the amplitude must not be negative</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше предыдущей</source>
+        <translation>the frequency must be above the one before it</translation>
+    </message>
+    <message>
+        <source>меньше трёх строк с числами</source>
+        <translation>fewer than three lines of numbers</translation>
+    </message>
+    <message>
+        <source>, измерение «%1» (оранжевая)</source>
+        <translation>, measurement “%1” (orange)</translation>
+    </message>
+    <message>
+        <source>%1 рад/с, ζ = %2</source>
+        <translation>%1 rad/s, ζ = %2</translation>
+    </message>
+    <message>
+        <source>Измерение «%1»: в диапазоне кривой пиков нет.</source>
+        <translation>Measurement “%1”: no peak in the curve&apos;s range.</translation>
+    </message>
+    <message>
+        <source>Пики измерения «%1»: %2.</source>
+        <translation>Peaks of the measurement “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Открыть измерение…</source>
+        <translation>Open measurement…</translation>
+    </message>
+    <message>
+        <source>Измеренная кривая поверх расчётной: таблица CSV или с табуляцией — частота (в заголовке Hz или rad/s), амплитуда, м, и, если есть, фаза. Файл можно и перетащить в окно</source>
+        <translation>A measured curve over the computed one: a CSV or tab-separated table of frequency (Hz or rad/s in the header), amplitude in m and, if there is one, phase. A file can also be dropped on the window</translation>
+    </message>
+    <message>
+        <source>Убрать измерение</source>
+        <translation>Remove measurement</translation>
+    </message>
+    <message>
+        <source>Открыть измерение</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Таблица CSV или с табуляцией (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>CSV or tab-separated table (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>Измерение не прочитано: %1: %2.</source>
+        <translation>The measurement was not read: %1: %2.</translation>
+    </message>
+    <message>
+        <source>измерение «%1»</source>
+        <translation>measurement “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "model/FrequencySweep.h"
+#include "view/Csv.h"
+#include "view/MeasuredCurve.h"
+#include "view/NumberFormat.h"
+
+namespace {
+
+// The "measurement": the curve of a ring damped by a loss factor of 0.02 and no node damping, as the
+// resonance window saves it (CSV, w in rad/s, |Wb| at the load, the largest |Wb|), every 0.1 rad/s.
+TRingParams Measured() {
+    TRingParams params;
+    params.Eta = 0.02;
+    params.NodeDamp = 0;
+    return params;
+}
+
+std::vector<TSweepPoint> MeasuredSweep() {
+    const TFrequencyResponse response(Measured());
+    return response.Sweep(EvenFrequencies(20, 520, 5001), 2);
+}
+
+// The peaks of the saved curve are the model's resonances of that damping: each within a sample of the
+// refined resonance, its zeta within 3 % of the model's half-power zeta (the samples are 0.1 rad/s
+// apart, the band of n = 2 is 0.76 rad/s wide) and so of eta / 2.
+TEST(MeasuredCurveTest, PeaksOfASavedModelCurveAreItsResonances) {
+    const std::vector<TSweepPoint> sweep = MeasuredSweep();
+    const TMeasuredCurve curve = ReadMeasuredCurve(CurveCsv(sweep));
+    EXPECT_FALSE(curve.hertz);
+    EXPECT_FALSE(curve.hasPhase); // the third column is the largest |Wb|, not a phase
+    ASSERT_EQ(curve.points.size(), sweep.size());
+    EXPECT_EQ(curve.points[7].w, sweep[7].w);
+    EXPECT_EQ(curve.points[7].amplitude, CAbs(sweep[7].loadDisp));
+
+    const std::vector<TResonance> model = TFrequencyResponse(Measured()).Resonances(sweep, 2);
+    const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(curve);
+    ASSERT_EQ(peaks.size(), model.size());
+    ASSERT_EQ(peaks.size(), 5u); // n = 2 .. 6
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        EXPECT_NEAR(peaks[i].w, model[i].w, 0.1) << i;
+        ASSERT_TRUE(model[i].damping) << i;
+        EXPECT_NEAR(peaks[i].damping / *model[i].damping, 1, 0.03) << i;
+        EXPECT_NEAR(peaks[i].damping, 0.01, 0.0004) << i;
+    }
+    // A range keeps the peaks inside it.
+    const std::vector<TMeasuredPeak> some = MeasuredPeaks(curve, 100, 300);
+    ASSERT_EQ(some.size(), 2u);
+    EXPECT_EQ(some[0].w, peaks[1].w);
+    EXPECT_EQ(some[1].w, peaks[2].w);
+}
+
+// The frequency's unit comes from the header; tabs or semicolons separate the fields (then "," may be
+// the decimal separator), a quoted header field may hold the separator, a phase column is read in
+// degrees or radians, other columns are left alone, blank and "#" lines are skipped.
+TEST(MeasuredCurveTest, UnitsSeparatorsAndPhase) {
+    const TMeasuredCurve hz = ReadMeasuredCurve("# from the test rig\r\nf (Hz)\tA (m)\tphase (deg)\r\n"
+                                                "1\t0.5\t-10\r\n\r\n2\t1.5\t-90\r\n3\t0.25\t-170\r\n");
+    EXPECT_TRUE(hz.hertz);
+    EXPECT_TRUE(hz.hasPhase);
+    ASSERT_EQ(hz.points.size(), 3u);
+    EXPECT_DOUBLE_EQ(hz.points[1].w, 4 * std::numbers::pi);
+    EXPECT_EQ(hz.points[1].amplitude, 1.5);
+    EXPECT_EQ(hz.points[2].phase, -170);
+
+    const TMeasuredCurve semicolon = ReadMeasuredCurve(
+        "w rad/s;\"amplitude; m\";temperature;Phase rad\n10,5;1e-3;20;0,5\n11;2e-3;20;1\n12;1e-3;21;2\n");
+    EXPECT_FALSE(semicolon.hertz);
+    ASSERT_EQ(semicolon.points.size(), 3u);
+    EXPECT_EQ(semicolon.points[0].w, 10.5);
+    EXPECT_DOUBLE_EQ(*semicolon.points[0].phase, 0.5 * 180 / std::numbers::pi);
+
+    const TMeasuredCurve russian = ReadMeasuredCurve("f (Гц),A\n1,1\n2,2\n3,1\n");
+    EXPECT_TRUE(russian.hertz);
+    EXPECT_EQ(MeasuredPeaks(russian).size(), 1u);
+}
+
+// Every fault is refused with the line it is on; nothing is read from a bad file.
+TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        TMeasuredFault fault;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty", "\n# nothing\n", TMeasuredFault::Empty, 0, "no header: the file is empty"},
+        {"one column", "w (rad/s)\n1\n", TMeasuredFault::NoColumns, 1, "line 1: the header needs"},
+        {"no unit", "\n\nfrequency,A\n1,1\n", TMeasuredFault::NoUnit, 3,
+         "line 3: the frequency's header \"frequency\" names no unit: Hz or rad/s"},
+        {"a short line", "w (rad/s),A\n1,1\n2\n3,1\n", TMeasuredFault::TooFewFields, 3,
+         "line 3: 1 field(s), fewer than the header's columns"},
+        {"a short line with a phase", "w (rad/s),A,phase\n1,1,0\n2,1\n", TMeasuredFault::TooFewFields, 3, "line 3:"},
+        {"a word", "w (rad/s),A\n1,1\n2,abc\n3,1\n", TMeasuredFault::NotANumber, 3, "line 3: \"abc\" is not a number"},
+        {"inf", "w (rad/s)\tA\n1\t1\n2\tinf\n", TMeasuredFault::NotFinite, 3, "line 3: \"inf\" is not a finite number"},
+        {"overflow", "w (rad/s)\tA\n1\t1e999\n", TMeasuredFault::NotFinite, 2, "line 2:"},
+        {"zero frequency", "f (Hz)\tA\n0\t1\n", TMeasuredFault::NotPositive, 2,
+         "line 2: the frequency must be above 0"},
+        {"negative amplitude", "f (Hz)\tA\n1\t1\n2\t-1\n", TMeasuredFault::Negative, 3, "line 3:"},
+        {"not increasing", "f (Hz)\tA\n1\t1\n2\t1\n2\t1\n", TMeasuredFault::NotIncreasing, 4, "line 4:"},
+        {"two points", "f (Hz)\tA\n1\t1\n2\t1\n", TMeasuredFault::TooFewPoints, 3, "line 3: fewer than three"},
+        {"a phase that is no number", "f (Hz)\tA\tphase\n1\t1\tx\n", TMeasuredFault::NotANumber, 2, "line 2:"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadMeasuredCurve(c.text);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const TMeasuredError& e) {
+            EXPECT_EQ(e.Fault(), c.fault) << c.name;
+            EXPECT_EQ(e.Line(), c.line) << c.name;
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.name << ": " << e.what();
+        }
+    }
+}
+
+// A file is named after itself; a missing or a too large one is refused as a whole.
+TEST(MeasuredCurveTest, Files) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ringvib-measured-test";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path good = dir / "rig 1.csv";
+    std::ofstream(good) << "f (Hz),A (m)\n1,1\n2,3\n3,1\n";
+    EXPECT_EQ(ReadMeasuredFile(good).name, "rig 1.csv");
+    try {
+        ReadMeasuredFile(dir / "missing.csv");
+        ADD_FAILURE() << "missing file read";
+    } catch (const TMeasuredError& e) {
+        EXPECT_EQ(e.Fault(), TMeasuredFault::Unreadable);
+    }
+    const std::filesystem::path large = dir / "large.csv";
+    {
+        std::ofstream out(large);
+        out << "f (Hz),A\n";
+        const std::string line(1023, ' ');
+        for (std::size_t i = 0; i <= MeasuredFileMaxBytes / 1024; ++i) out << line << '\n';
+    }
+    try {
+        ReadMeasuredFile(large);
+        ADD_FAILURE() << "large file read";
+    } catch (const TMeasuredError& e) {
+        EXPECT_EQ(e.Fault(), TMeasuredFault::TooLarge);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
