@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/Damping.h"
 #include "model/FrequencySweep.h"
 #include "model/ThinRing.h"
 #include "view/Inputs.h"
@@ -211,6 +212,39 @@ std::vector<TVerificationCase> MakeCases() {
         }
     }
 
+    // A loss factor alone (no node damping): the material loses the share eta of the elastic energy
+    // every radian, the ratio eta / 2; the pressure's part of the stiffness loses nothing.
+    const double eta = 0.02;
+    const struct {
+        const char* id;
+        TModeFamily family;
+        int n;
+        double pressureShare; // P / P_n
+    } lossCases[] = {{"DR-I2", TModeFamily::InPlane, 2, 0},
+                     {"DR-I4", TModeFamily::InPlane, 4, 0},
+                     {"DR-O2", TModeFamily::OutOfPlane, 2, 0},
+                     {"DR-IP", TModeFamily::InPlane, 2, 0.5}};
+    for (const auto& loss : lossCases) {
+        TRingParams params =
+            Unstressed(loss.family == TModeFamily::InPlane ? TForceDirection::Radial : TForceDirection::Normal);
+        params.NodeDamp = 0;
+        params.Eta = eta;
+        params.P = loss.pressureShare * CriticalPressure(params, params.PressureLoad, loss.n, loss.family);
+        const std::string family = loss.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane";
+        cases.push_back({loss.id,
+                         "damping ratio, loss factor 0.02 alone, " + family + " n = " + Digit(loss.n) +
+                             (loss.pressureShare > 0 ? " at 0.5 P_n" : ""),
+                         "a structural loss factor eta in every modulus: zeta = (eta / 2) / (1 - P / P_n) at the "
+                         "half-power band of one oscillator (docs/damping.md)",
+                         params,
+                         {TVerifyKind::DampingRatio, loss.family, loss.n},
+                         eta / 2 / (1 - loss.pressureShare),
+                         "-",
+                         5e-3,
+                         "the half-power rule holds for one oscillator: the neighbouring modes add a little to "
+                         "the band, and its edges are points of the resonance's lattice"});
+    }
+
     cases.push_back({"RS-1",
                      "closure at the cut, default ring at w = 354 rad/s",
                      "closure condition of the transfer sweeps: node 0 and node N are one point of the ring",
@@ -234,9 +268,10 @@ std::vector<TVerificationCase> MakeCases() {
 }
 
 // The model's resonance of the case's mode: the grid between the mode's neighbours, moved by the
-// thin ring's change with the pressure, then the peak search.
+// thin ring's change with the pressure, then the peak search; with `damping`, the damping ratio of the
+// resonance's half-power band there too (NaN where the band is not found).
 double ModelResonance(const TRingParams& params, const TVerifyQuantity& quantity, TRingSolver& solver,
-                      TSweepControl* control) {
+                      TSweepControl* control, double* damping = nullptr) {
     const int n = quantity.n;
     const double shift = params.P != 0 ? PressureFrequencyRatio(params, n, params.P, quantity.family) : 1;
     if (!(shift > 0)) return NAN;
@@ -245,7 +280,18 @@ double ModelResonance(const TRingParams& params, const TVerifyQuantity& quantity
     if (response.StaticFault()) return NAN;
     const std::optional<TPeakTop> top =
         response.ResonanceBetween(solver, low * shift, high * shift, kModeGridPoints, control);
-    return top ? top->w : NAN;
+    if (!top) return NAN;
+    if (damping) {
+        const std::optional<THalfPower> band = HalfPowerBand(*top, response.AmplitudeAt(solver, control), control);
+        *damping = band ? DampingRatio(top->w, *band) : NAN;
+    }
+    return top->w;
+}
+
+double ModelDampingRatio(const TVerificationCase& c, TRingSolver& solver, TSweepControl* control) {
+    double damping = NAN;
+    ModelResonance(c.params, c.quantity, solver, control, &damping);
+    return damping;
 }
 
 double ModelCriticalPressure(const TVerificationCase& c, TRingSolver& solver, TSweepControl* control) {
@@ -313,6 +359,8 @@ std::size_t ExpectedSolves(const TVerificationCase& c) {
         return kResonanceSolves;
     case TVerifyKind::CriticalPressure:
         return 2 * kResonanceSolves;
+    case TVerifyKind::DampingRatio:
+        return kResonanceSolves + MostHalfPowerSolves;
     case TVerifyKind::ClosureResidual:
     case TVerifyKind::SymmetryResidual:
         return 1;
@@ -342,6 +390,9 @@ TVerificationResult RunVerificationCase(const TVerificationCase& c, TRingSolver&
         break;
     case TVerifyKind::CriticalPressure:
         value = ModelCriticalPressure(c, solver, control);
+        break;
+    case TVerifyKind::DampingRatio:
+        value = ModelDampingRatio(c, solver, control);
         break;
     case TVerifyKind::StaticHoopForce:
         value = StaticHoopForce(c, solver);
@@ -384,6 +435,8 @@ std::string QuantityText(const TVerifyQuantity& quantity) {
         return family + " resonance n = " + n;
     case TVerifyKind::CriticalPressure:
         return family + " critical pressure n = " + n + " from w_" + n + "^2 at P = 0 and 0.5 P_ref";
+    case TVerifyKind::DampingRatio:
+        return "damping ratio (w2 - w1) / (2 w) of the half-power band of the " + family + " resonance n = " + n;
     case TVerifyKind::StaticHoopForce:
         return "static axial force Nk, farthest node";
     case TVerifyKind::ClosureResidual:

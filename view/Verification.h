@@ -30,6 +30,9 @@ enum class TVerifyKind : unsigned char {
     // Symmetry about the load node: the largest departure of Wb (even), Wk and Vn (odd) at nodes
     // N/2 - j and N/2 + j, over the largest modulus of each.
     SymmetryResidual,
+    // The damping ratio of the resonance of mode n of a family from its half-power band, as every
+    // resonance of the program gets it (model/Damping.h).
+    DampingRatio,
 };
 
 struct TVerifyQuantity {
