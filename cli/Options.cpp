@@ -111,8 +111,8 @@ Parameters (defaults of the window):
 
 const char* const kUsageTail = R"(
 Component order: 0..2 forces (displacements) along k (the ring), n (its normal), b (radial),
-3..5 moments (rotations) about k, n, b. Exit status: 0 done, 1 a case of --verify failed, 2 bad argument,
-3 floating-point fault.
+3..5 moments (rotations) about k, n, b.
+Exit status: 0 done, 1 a case of --verify failed, 2 bad argument, 3 floating-point fault.
 )";
 
 constexpr std::size_t kOptionColumn = 17; // the option and its value, after two blanks

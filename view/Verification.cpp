@@ -29,9 +29,9 @@ const char* const kBucklingSource = "buckling of a thin ring under uniform press
                                     "Elastic Stability; the three kinds: Boresi & Schmidt, Advanced Mechanics of "
                                     "Materials): P_2 = 4, 3, 4.5 E Jn / R^3";
 const char* const kOutOfPlaneBucklingSource =
-    "buckling of a thin ring out of its plane under uniform pressure (energy of bending and twisting against the "
-    "load's work on w = cos(2 theta)): P_2 = (n^2 - 1)^2 / (n^2 + k), n^2 (n^2 - 1) / (n^2 + k), n^2 - 1 E Jb / R^3 "
-    "for a fixed direction, a central load and a follower, k = E Jb / (G Jk)";
+    "buckling of a thin ring out of its plane under uniform pressure (the energy of bending and twisting against "
+    "the load's work on w = cos(n theta)): P_n = E Jb / R^3 times (n^2 - 1)^2 / (n^2 + k) for a fixed direction, "
+    "n^2 (n^2 - 1) / (n^2 + k) for a central load and n^2 - 1 for a follower, k = E Jb / (G Jk)";
 const char* const kLawSource = "thin ring under pressure: w_n(P)^2 = w_n(0)^2 (1 - P / P_n) with the P_n of its kind";
 const char* const kHoopSource = "equilibrium of a ring under uniform pressure (Barlow's hoop force): Nk = -P R";
 
@@ -81,15 +81,15 @@ TRingParams Nafems(TForceDirection force) {
     return params;
 }
 
-// A flat bar 60 mm wide in the ring's plane and 10 mm thick across it: stiff in the plane, soft and
-// easily twisted out of it (Jk = 0.299 b t^3 for b / t = 6).
+// A flat bar 60 mm wide in the ring's plane and 10 mm thick across it, stiff in the plane and soft out of
+// it: So = b t, Jn = t b^3 / 12, Jb = b t^3 / 12 and Jk = 0.299 b t^3 (Saint-Venant for b / t = 6),
+// written as the decimals one types.
 TRingParams FlatBar() {
     TRingParams params = Unstressed(TForceDirection::Normal);
-    const double b = 0.06, t = 0.01;
-    params.So = b * t;
-    params.Jn = t * b * b * b / 12;
-    params.Jb = b * t * t * t / 12;
-    params.Jk = 0.299 * b * t * t * t;
+    params.So = 6e-4;
+    params.Jn = 1.8e-7;
+    params.Jb = 5e-9;
+    params.Jk = 1.794e-8;
     return params;
 }
 
