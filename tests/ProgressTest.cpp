@@ -201,4 +201,18 @@ TEST(ProgressTest, OnlyATerminalSeesTheLine) {
     EXPECT_TRUE(Blank(Screen(terminal.err))) << Screen(terminal.err);
 }
 
+// The verification manual on one thread takes a few seconds: its line too, erased before the table,
+// which is the same to the byte.
+TEST(ProgressTest, TheVerificationShowsItsLineOnATerminal) {
+    const std::vector<std::string> args = {"--verify", "--threads", "1"};
+    const TRun redirected = RunProgram(args, false);
+    ASSERT_EQ(redirected.status, CliOk) << redirected.err;
+    EXPECT_EQ(redirected.err, "");
+    const TRun terminal = RunProgram(args, true);
+    ASSERT_EQ(terminal.status, CliOk) << terminal.err;
+    EXPECT_EQ(terminal.out, redirected.out);
+    EXPECT_NE(terminal.err.find("\rringvib-cli: "), std::string::npos) << terminal.err;
+    EXPECT_TRUE(Blank(Screen(terminal.err))) << Screen(terminal.err);
+}
+
 } // namespace
