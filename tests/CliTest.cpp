@@ -579,8 +579,8 @@ TEST(CliTest, PressureSweepOfEachKind) {
 }
 
 // One rule for faults: a ring the window's run stops at a fault (a zero radius: its drawing divides by
-// it) stops every output with the same message and exit status, printing nothing; rings that compute
-// (no stiffness, no mass) print no infinity and no NaN in any output.
+// it; a pressure whose static solve overflows) stops every output with the same message and exit status, printing
+// nothing; rings that compute (no stiffness, no mass) print no infinity and no NaN in any output.
 TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
     const std::vector<std::vector<std::string>> outputs = {
         {"--list"},
@@ -598,6 +598,7 @@ TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
     } rings[] = {
         {"R = 0", {"--R", "0"}, true},
         {"E = 0, R = 0", {"--E", "0", "--R", "0"}, true},
+        {"P = 1e308: the static solve overflows", {"--P", "1e308"}, true},
         {"E = 0", {"--E", "0"}, false},
         {"d = 0", {"--d", "0"}, false},
         {"E = 0, d = 0", {"--E", "0", "--d", "0"}, false},
