@@ -170,19 +170,23 @@ std::vector<TVerificationCase> MakeCases() {
                          1e-3,
                          kLinearLaw});
     }
-    for (TPressureLoad kind : kKinds) {
-        TRingParams params = Unstressed();
-        params.PressureLoad = kind;
-        params.P = 0.5 * CriticalPressure(params, kind, 2);
-        cases.push_back({std::string("PL-") + KindLetter(kind),
-                         "in-plane w_2 at 0.5 P_2, " + KindWords(kind),
-                         kLawSource,
-                         params,
-                         {TVerifyKind::Resonance, TModeFamily::InPlane, 2},
-                         ThinRingFrequency(params, 2) * PressureFrequencyRatio(params, 2, params.P),
-                         "rad/s",
-                         1e-3,
-                         kPieces});
+    for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
+        const bool inPlane = family == TModeFamily::InPlane;
+        for (TPressureLoad kind : kKinds) {
+            TRingParams params = Unstressed(inPlane ? TForceDirection::Radial : TForceDirection::Normal);
+            params.PressureLoad = kind;
+            params.P = 0.5 * CriticalPressure(params, kind, 2, family);
+            cases.push_back(
+                {(inPlane ? "PL-" : "OPL-") + std::string(KindLetter(kind)),
+                 (inPlane ? "in-plane" : "out-of-plane") + std::string(" w_2 at 0.5 P_2, ") + KindWords(kind),
+                 kLawSource,
+                 params,
+                 {TVerifyKind::Resonance, family, 2},
+                 ThinRingFrequency(params, 2, family) * PressureFrequencyRatio(params, 2, params.P, family),
+                 "rad/s",
+                 1e-3,
+                 kPieces});
+        }
     }
     const struct {
         const char* id;
