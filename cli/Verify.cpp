@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,9 @@ namespace {
 // Seven digits, as the resonances are refined to; "none" where nothing was found.
 std::string Value(double value) { return std::isfinite(value) ? SignificantNumber(value, 7) : "none"; }
 
+// "1.60e-04": the format of the window's exponent boxes, "." whatever the locale.
 std::string Small(double value) {
-    if (!std::isfinite(value)) return "none";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1e", value);
-    return text;
+    return std::isfinite(value) ? FormatNumber(value, TNumberFormat::Exponent2, ".") : "none";
 }
 
 std::string Exact(double value) { return std::isfinite(value) ? ExactNumber(value) : ""; }

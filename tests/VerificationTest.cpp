@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,7 +104,9 @@ TEST(VerificationTest, TheCommandLineTable) {
     EXPECT_EQ(lines.back(), "all " + std::to_string(count) + " reference cases pass");
     for (std::size_t i = 0; i < count; ++i) {
         EXPECT_EQ(lines[1 + i].rfind(VerificationCases()[i].id, 0), 0u) << lines[1 + i];
-        EXPECT_EQ(lines[1 + i].substr(lines[1 + i].size() - 4), "pass") << lines[1 + i];
+        // The deviation and the tolerance with "." whatever the locale, then the verdict.
+        static const std::regex tail("[0-9]\\.[0-9]{2}e[-+][0-9]{2} +[0-9]\\.[0-9]{2}e[-+][0-9]{2} +pass$");
+        EXPECT_TRUE(std::regex_search(lines[1 + i], tail)) << lines[1 + i];
     }
 
     const TCliResult csv = Cli({"--csv", "--verify"});
