@@ -5,12 +5,14 @@
 
 #include "cli/Options.h"
 #include "cli/Progress.h"
+#include "cli/Verify.h"
 #include "cli/Writers.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {
     std::ostringstream text;
+    int status = CliOk;
     try {
         const TCommand command = ParseArgs(args);
         if (command.kind == TCommand::Kind::Help) {
@@ -25,7 +27,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 // Erased when it goes, before a message or the output follows.
                 std::optional<TProgressLine> line;
                 if (progress) line.emplace(err, control.solved, ExpectedSolves(command));
-                WriteOutput(command, text, &control, &stopped);
+                if (command.output == TOutput::Verify) {
+                    if (!WriteVerification(command.verifyCsv, command.threads, text, &control))
+                        status = CliVerifyFailed;
+                } else {
+                    WriteOutput(command, text, &control, &stopped);
+                }
             }
             if (!stopped.empty()) err << "ringvib-cli: " << stopped << '\n';
         }
@@ -41,5 +48,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     out << text.str();
     out.flush();
-    return CliOk;
+    return status;
 }

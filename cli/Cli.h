@@ -8,6 +8,8 @@
 
 // Exit codes.
 inline constexpr int CliOk = 0;
+// --verify: a reference case failed.
+inline constexpr int CliVerifyFailed = 1;
 inline constexpr int CliUsageError = 2;
 inline constexpr int CliFloatFault = 3;
 

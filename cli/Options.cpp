@@ -9,6 +9,7 @@
 
 #include "model/PressureTrace.h"
 #include "view/CaseFile.h"
+#include "view/ChoiceRules.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Measured, Threads, Help, Version };
+enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Measured, Verify, Threads, Help, Version };
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -81,6 +82,11 @@ std::vector<TOption> MakeOptions() {
          "tab-separated table of frequency (its header naming Hz or rad/s), amplitude (m)\n"
          "and optionally phase",
          nullptr},
+        {"--verify", nullptr, TAction::Verify, nullptr, nullptr, TOutput::Verify,
+         "the verification manual: every reference case (closed forms, benchmarks) with\n"
+         "ringvib's value, its deviation and verdict; exit 1 when a case fails (with --csv:\n"
+         "for a script, with each case's source, inputs and reasons)",
+         nullptr},
         {"--threads", "N", TAction::Threads, nullptr, nullptr, TOutput::List,
          "threads of a sweep (default: one per core)", nullptr},
         {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h"},
@@ -105,7 +111,8 @@ Parameters (defaults of the window):
 
 const char* const kUsageTail = R"(
 Component order: 0..2 forces (displacements) along k (the ring), n (its normal), b (radial),
-3..5 moments (rotations) about k, n, b. Exit status: 0 done, 2 bad argument, 3 floating-point fault.
+3..5 moments (rotations) about k, n, b.
+Exit status: 0 done, 1 a case of --verify failed, 2 bad argument, 3 floating-point fault.
 )";
 
 constexpr std::size_t kOptionColumn = 17; // the option and its value, after two blanks
@@ -340,6 +347,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     std::string rangeText;
     std::optional<std::string> pressureText;
     bool phaseGiven = false;
+    bool verify = false;
+    std::string inputOption; // the first option that sets an input, refused beside --verify
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -356,6 +365,9 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
 
         const TOption* option = FindOption(name);
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
+        if (inputOption.empty() && (option->action == TAction::Parameter || option->action == TAction::Choice ||
+                                    option->action == TAction::Case))
+            inputOption = name;
         switch (option->action) {
         case TAction::Parameter: {
             const std::string text = takeValue();
@@ -404,6 +416,9 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         case TAction::PressureSweep:
             pressureText = takeValue();
             break;
+        case TAction::Verify:
+            verify = true;
+            break;
         case TAction::Measured: {
             const std::string file = takeValue();
             try {
@@ -426,6 +441,19 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         }
         if (value && !option->value) throw TUsageError(name + ": takes no value");
     }
+    if (verify) {
+        // Each case brings its own inputs; --csv only chooses the form of the table.
+        if (pressureText) throw TUsageError("--verify: only one output at a time (--pressure-sweep was given)");
+        if (!outputOption.empty() && outputOption != "--csv")
+            throw TUsageError("--verify: only one output at a time (" + outputOption + " was given)");
+        if (!inputOption.empty())
+            throw TUsageError("--verify: its cases bring their own inputs (" + inputOption + " was given)");
+        command.verifyCsv = outputOption == "--csv";
+        command.output = TOutput::Verify;
+        outputOption = "--verify";
+    }
+    if (ForceRefusedBySupport(command.params))
+        throw TUsageError(std::string("--force normal with --support in-plane: ") + RefusedForceNote);
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
         if (outputOption != "--resonances")

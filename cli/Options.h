@@ -19,7 +19,7 @@ inline constexpr const char* CliSeparator = ".";
 // The largest COUNT of --sweep, and of the grid behind --resonances.
 inline constexpr int CliMaxSweepCount = 100000;
 
-enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep };
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Verify };
 
 struct TCommand {
     enum class Kind { Output, Help, Version };
@@ -37,6 +37,8 @@ struct TCommand {
     std::optional<TMeasuredCurve> measured;
     // Threads of a sweep; 0: one per core.
     int threads = 0;
+    // Verify: the table for a script (--verify --csv) rather than for a reader.
+    bool verifyCsv = false;
 };
 
 // A bad argument; the message names it.

@@ -12,6 +12,7 @@
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 #include "view/TraceNotes.h"
+#include "view/Verification.h"
 
 namespace {
 
@@ -19,16 +20,33 @@ void ThrowIfFaulted(const std::optional<TFloatFaultKind>& fault) {
     if (fault) throw TFloatFault(*fault);
 }
 
-void WriteRun(const TCommand& command, std::ostream& out) {
-    const TCalculation run = Calculate(command.params, command.phase);
+// One rule for faults, whatever the output: the inputs go through the window's run first, and where it
+// stops at a floating-point fault (a ring without radius faults in its drawing) every output stops
+// with the same message, the sweeps and the traces too, which have no drawing of their own.
+TCalculation WindowRun(const TCommand& command) {
+    TCalculation run = Calculate(command.params, command.phase);
     if (run.fault) throw TFloatFault(run.fault->kind);
+    return run;
+}
+
+// A number printed as a result: one that is not finite is a fault, never a result (its kind from the
+// value itself, as the flags may carry older faults).
+double Finite(double value) {
+    if (std::isnan(value)) throw TFloatFault(TFloatFaultKind::InvalidOperation);
+    if (std::isinf(value)) throw TFloatFault(TFloatFaultKind::Overflow);
+    return value;
+}
+std::string Result(double value) { return ExactNumber(Finite(value)); }
+
+void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& out) {
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
+    const TQuantityTable table = QuantitiesOf(command.params);
 
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase)) out << line << '\n';
+        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase, table)) out << line << '\n';
     } else if (command.output == TOutput::Legend) {
-        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
+        for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator, table) << '\n';
     } else {
         out << "n,x,y";
         for (const char* array : {"Force", "Disp"}) {
@@ -37,9 +55,9 @@ void WriteRun(const TCommand& command, std::ostream& out) {
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
-            out << i << ',' << ExactNumber(node.Pos[0]) << ',' << ExactNumber(node.Pos[1]);
+            out << i << ',' << Result(node.Pos[0]) << ',' << Result(node.Pos[1]);
             for (const TComplex* array : {node.Force, node.Disp}) {
-                for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
+                for (int q = 0; q < 6; ++q) out << ',' << Result(array[q].re) << ',' << Result(array[q].im);
             }
             out << '\n';
         }
@@ -59,15 +77,16 @@ std::vector<TSweepPoint> Sweep(const TFrequencyResponse& response, const TComman
 void WriteSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
     const std::vector<TSweepPoint> points = Sweep(TFrequencyResponse(command.params), command, control);
 
-    const std::string wb = Quantity(TQuantity::Wb).label;
+    const TQuantityTable table = QuantitiesOf(command.params);
+    const std::string wb = LoadDisplacement(command.params.Force).label;
     out << 'w';
-    for (int i = 0; i < DiagramCount; ++i) out << '\t' << ResultQuantities[i].label << "_max";
+    for (int i = 0; i < DiagramCount; ++i) out << '\t' << table[i].label << "_max";
     out << '\t' << wb << "_load_abs\t" << wb << "_load_phase\t" << wb << "_abs_max\n";
     for (const TSweepPoint& p : points) {
-        out << ExactNumber(p.w);
-        for (double m : p.maxima) out << '\t' << ExactNumber(m);
-        out << '\t' << ExactNumber(CAbs(p.loadDisp)) << '\t' << ExactNumber(std::atan2(p.loadDisp.im, p.loadDisp.re))
-            << '\t' << ExactNumber(p.maxDisp) << '\n';
+        out << Result(p.w);
+        for (double m : p.maxima) out << '\t' << Result(m);
+        out << '\t' << Result(CAbs(p.loadDisp)) << '\t' << Result(std::atan2(p.loadDisp.im, p.loadDisp.re)) << '\t'
+            << Result(p.maxDisp) << '\n';
     }
 }
 
@@ -90,10 +109,9 @@ void WriteResonances(const TCommand& command, std::ostream& out, TSweepControl* 
     const std::vector<TResonance> resonances =
         response.Resonances(Sweep(response, command, control), command.threads, control);
 
-    out << "w\t" << Quantity(TQuantity::Wb).label << "_load_abs\tzeta\n";
+    out << "w\t" << LoadDisplacement(command.params.Force).label << "_load_abs\tzeta\n";
     for (const TResonance& r : resonances)
-        out << ExactNumber(r.w) << '\t' << ExactNumber(r.amplitude) << '\t'
-            << (r.damping ? ExactNumber(*r.damping) : "-") << '\n';
+        out << Result(r.w) << '\t' << Result(r.amplitude) << '\t' << (r.damping ? Result(*r.damping) : "-") << '\n';
     if (command.measured) WriteMeasuredPeaks(*command.measured, command.frequencies, out);
 }
 
@@ -116,19 +134,19 @@ std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPre
 // The critical pressure of the kind traced, and where the other kinds buckle the ring.
 void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
     const TPressureLoad kind = params.PressureLoad;
-    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << ExactNumber(trace.criticalPressure)
-        << " N/m (" << PressureLoadName(kind).noun << "; ";
+    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << Result(trace.criticalPressure) << " N/m ("
+        << PressureLoadName(kind).noun << "; ";
     if (kind == TPressureLoad::Fixed) {
         // The line as it has always been written: the follower value as three quarters of P2.
         out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
-            << ExactNumber(0.75 * trace.criticalPressure) << " N/m)\n";
+            << Result(0.75 * trace.criticalPressure) << " N/m)\n";
         return;
     }
     const char* between = "";
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind == kind) continue;
         out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
-            << " = " << ExactNumber(CriticalPressure(params, other.kind)) << " N/m";
+            << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
         between = ", ";
     }
     out << ")\n";
@@ -148,7 +166,7 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
     for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
         out << ExactNumber(trace.pressures[k]);
         for (const TTracedMode& mode : trace.modes)
-            out << '\t' << (k < mode.points.size() ? ExactNumber(mode.points[k].w) : "-");
+            out << '\t' << (k < mode.points.size() ? Result(mode.points[k].w) : "-");
         out << '\n';
     }
     WriteCriticalNote(params, trace, out);
@@ -166,14 +184,15 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
         out << '\n';
     }
     for (const TPressureCrossing& c : Crossings(trace, params.w))
-        out << "# crosses w = " << ExactNumber(params.w) << " rad/s: P = " << SignificantNumber(c.P, ResonanceDigits)
-            << ", n = " << c.n << '\n';
+        out << "# crosses w = " << ExactNumber(params.w)
+            << " rad/s: P = " << SignificantNumber(Finite(c.P), ResonanceDigits) << ", n = " << c.n << '\n';
     return trace.modesLeftOut;
 }
 
 } // namespace
 
 void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* control, std::string* stopped) {
+    const TCalculation run = WindowRun(command);
     std::size_t leftOut = 0;
     switch (command.output) {
     case TOutput::Sweep:
@@ -186,7 +205,7 @@ void WriteOutput(const TCommand& command, std::ostream& out, TSweepControl* cont
         leftOut = WritePressureSweep(command, out, control);
         break;
     default:
-        WriteRun(command, out);
+        WriteRun(command, run, out);
     }
     if (!stopped) return;
     stopped->clear();
@@ -208,6 +227,8 @@ std::size_t ExpectedSolves(const TCommand& command) {
         return count + ThinRingModesIn(command.params, w.from, w.to).size() * SolvesPerRefinement;
     case TOutput::PressureSweep:
         return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
+    case TOutput::Verify:
+        return ExpectedVerificationSolves();
     default:
         return 0;
     }

@@ -44,10 +44,10 @@ TSweepPoint TFrequencyResponse::Solve(TRingSolver& solver, double w, TSweepContr
     BuildRingModel(solver.Nodes, params_, w, preStress_);
     point.solved = w > SolveThreshold;
     if (point.solved) solver.SolveRing(params_.N, w);
-    point.maxima = LegendMaxima(solver.Nodes, params_.N);
-    const TResultQuantity& Wb = Quantity(TQuantity::Wb);
-    point.loadDisp = Amplitude(Wb, solver.Nodes[LoadNodeIndex(params_.N)]);
-    for (const TNodeRec& node : solver.Nodes) point.maxDisp = std::max(point.maxDisp, CAbs(Amplitude(Wb, node)));
+    point.maxima = LegendMaxima(solver.Nodes, params_.N, QuantitiesOf(params_));
+    const TResultQuantity& W = LoadDisplacement(params_.Force);
+    point.loadDisp = Amplitude(W, solver.Nodes[LoadNodeIndex(params_.N)]);
+    for (const TNodeRec& node : solver.Nodes) point.maxDisp = std::max(point.maxDisp, CAbs(Amplitude(W, node)));
     point.fault = RaisedFloatFault();
     return point;
 }

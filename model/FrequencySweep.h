@@ -19,9 +19,11 @@ struct TSweepPoint {
     double w = 0;
     bool solved = false;                  // above the threshold: the dynamic solve ran
     std::optional<TFloatFaultKind> fault; // a floating-point fault at this frequency
-    TDiagramMaxima maxima{0, 0, 0, 0};    // the four legend maxima (W b, V n, N b, M n)
-    TComplex loadDisp{0, 0};              // the complex amplitude of Wb at the load node
-    double maxDisp = 0;                   // largest modulus of Wb over all nodes
+    // Of the family the force excites (QuantitiesOf): W b, V n, N b, M n in the plane, W n, V b, M k,
+    // M b out of it.
+    TDiagramMaxima maxima{0, 0, 0, 0}; // the four legend maxima
+    TComplex loadDisp{0, 0};           // the complex amplitude of its displacement (Wb, Wn) at the load node
+    double maxDisp = 0;                // largest modulus of that displacement over all nodes
 };
 
 class TFrequencyResponse {

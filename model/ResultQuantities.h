@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "model/Color.h"
+#include "model/RingModel.h"
 #include "solver/NodeRec.h"
 
 enum class TResultArray { Force, Disp };
@@ -41,6 +43,39 @@ inline constexpr std::array<TResultQuantity, 5> ResultQuantities{{
 
 constexpr const TResultQuantity& Quantity(TQuantity q) { return ResultQuantities[static_cast<int>(q)]; }
 
+// The quantities of the motion out of the ring's plane, which a force across the plane excites and a
+// force in the plane leaves at zero (the two families do not couple in a plane ring). The four
+// diagrams in legend order again: the displacement along n, the rotation about b, the torque and the
+// bending moment about b, each in the colour of its legend box, so the box at the top still draws
+// the displacement; then the shear force along n and the twist, listed only. Nothing out of the plane
+// points outwards in the picture, so every one is drawn and listed as computed: a point outside the
+// ring is a positive value in the node's frame (W n along +n).
+enum class TOutOfPlaneQuantity { Wn, Vb, Mk, Mb, Nn, Vk };
+inline constexpr std::array<TResultQuantity, 6> OutOfPlaneQuantities{{
+    {"Wn", TResultArray::Disp, 1, +1, "W n", Colors::Yellow, 4, +1, "m"},
+    {"Vb", TResultArray::Disp, 5, +1, "V b", Colors::Red, 3, +1, "rad"},
+    {"Mk", TResultArray::Force, 3, +1, "M k", Colors::Lime, 2, +1, "N*m"},
+    {"Mb", TResultArray::Force, 5, +1, "M b", Colors::LightBlue, 1, +1, "N*m"},
+    {"Nn", TResultArray::Force, 1, +1, "", Colors::White, 0, +1, "N"},
+    {"Vk", TResultArray::Disp, 3, +1, "", Colors::White, 5, +1, "rad"}, // the twist
+}};
+
+constexpr const TResultQuantity& Quantity(TOutOfPlaneQuantity q) { return OutOfPlaneQuantities[static_cast<int>(q)]; }
+
+// One family's quantities: its DiagramCount diagrams first, in legend order, then the listed ones;
+// their list columns are 0..size - 1.
+using TQuantityTable = std::span<const TResultQuantity>;
+
+// The family a force in that direction excites, whose quantities every output shows: out of the plane
+// for a force across it, in the plane (ResultQuantities, the specified set) for the other two.
+constexpr TQuantityTable QuantitiesOf(TForceDirection force) {
+    return force == TForceDirection::Normal ? TQuantityTable(OutOfPlaneQuantities) : TQuantityTable(ResultQuantities);
+}
+inline TQuantityTable QuantitiesOf(const TRingParams& params) { return QuantitiesOf(params.Force); }
+
+// The displacement of the family whose curve the resonance window draws at the load node: W b or W n.
+constexpr const TResultQuantity& LoadDisplacement(TForceDirection force) { return QuantitiesOf(force)[0]; }
+
 // The complex amplitude of a quantity at a node (the windows show its real part at a phase).
 TComplex Amplitude(const TResultQuantity& q, const TNodeRec& node);
 
@@ -49,14 +84,16 @@ inline double WithSign(int sign, double v) { return sign < 0 ? -v : v; }
 
 using TDiagramMaxima = std::array<double, DiagramCount>;
 
-// The largest absolute value of each diagram quantity over nodes 0..N, every amplitude U taken as
-// shown(U): what the legend shows.
-template <class TShown> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown) {
+// The largest absolute value of each diagram quantity of the table over nodes 0..N, every amplitude U
+// taken as shown(U): what the legend shows.
+template <class TShown>
+TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown,
+                            TQuantityTable table = ResultQuantities) {
     TDiagramMaxima M{0, 0, 0, 0};
     const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
     for (int j = 0; j <= last; ++j) {
         for (int i = 0; i < DiagramCount; ++i) {
-            const double a = std::fabs(shown(Amplitude(ResultQuantities[i], Nodes[j])));
+            const double a = std::fabs(shown(Amplitude(table[i], Nodes[j])));
             if (a > M[i]) M[i] = a;
         }
     }
@@ -64,4 +101,4 @@ template <class TShown> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>&
 }
 
 // The same of the real parts.
-TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N);
+TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, TQuantityTable table = ResultQuantities);

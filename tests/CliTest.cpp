@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -567,6 +568,60 @@ TEST(CliTest, PressureSweepOfEachKind) {
         ASSERT_EQ(lines.size(), 5u + (k.kind == TPressureLoad::Central)) << k.name;
         EXPECT_EQ(lines[0], "P\tw2\tw3") << k.name;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), unstable), k.kind == TPressureLoad::Central) << k.name;
+    }
+    // A central sweep that starts at P = 0 has no suction in it, and gets no note.
+    const TCliResult fromZero =
+        Cli({"--pressure-load", "central", "--pressure-sweep", "0:1000:3", "--resonances", "1:150"});
+    ASSERT_EQ(fromZero.status, CliOk) << fromZero.err;
+    const auto zeroLines = Lines(fromZero.out);
+    ASSERT_EQ(zeroLines.size(), 5u) << fromZero.out;
+    EXPECT_EQ(std::count(zeroLines.begin(), zeroLines.end(), unstable), 0) << fromZero.out;
+}
+
+// One rule for faults: a ring the window's run stops at a fault (a zero radius: its drawing divides by
+// it; a pressure whose static solve overflows) stops every output with the same message and exit status, printing
+// nothing; rings that compute (no stiffness, no mass) print no infinity and no NaN in any output.
+TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--list"},
+        {"--csv"},
+        {"--legend"},
+        {"--sweep", "1:100:5"},
+        {"--resonances", "1:100"},
+        {"--pressure-sweep", "0:1000:2", "--resonances", "1:100"},
+        {"--pressure-load", "central", "--pressure-sweep", "-1000:1000:3", "--resonances", "1:100"},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> ring;
+        bool faults;
+    } rings[] = {
+        {"R = 0", {"--R", "0"}, true},
+        {"E = 0, R = 0", {"--E", "0", "--R", "0"}, true},
+        {"P = 1e308: the static solve overflows", {"--P", "1e308"}, true},
+        {"E = 0", {"--E", "0"}, false},
+        {"d = 0", {"--d", "0"}, false},
+        {"E = 0, d = 0", {"--E", "0", "--d", "0"}, false},
+    };
+    const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+    for (const auto& ring : rings) {
+        std::vector<std::string> list = ring.ring;
+        const TCliResult window = Cli(list);
+        ASSERT_EQ(window.status, ring.faults ? CliFloatFault : CliOk) << ring.name;
+        for (const auto& output : outputs) {
+            std::vector<std::string> args = ring.ring;
+            args.insert(args.end(), output.begin(), output.end());
+            const std::string name = std::string(ring.name) + " " + output[0];
+            const TCliResult r = Cli(args);
+            if (ring.faults) {
+                EXPECT_EQ(r.status, CliFloatFault) << name << ": " << r.out;
+                EXPECT_EQ(r.err, window.err) << name;
+                EXPECT_EQ(r.out, "") << name;
+            } else {
+                EXPECT_EQ(r.status, CliOk) << name << ": " << r.err;
+                EXPECT_FALSE(std::regex_search(r.out, notANumber)) << name << ":\n" << r.out;
+            }
+        }
     }
 }
 

@@ -57,6 +57,9 @@ TEST(ProgressTest, TheLineTellsTheShareDoneAndTheTimeLeft) {
         {"a quarter after 3 s", 250, 1000, 3, "25 %, about 9 s left"},
         {"rounded up to the second", 500, 1000, 2.2, "50 %, about 3 s left"},
         {"minutes and seconds", 100, 1000, 20.5, "10 %, about 3 min 05 s left"},
+        {"just below a minute", 500, 1000, 59, "50 %, about 59 s left"},
+        {"a minute is written as one", 500, 1000, 59.5, "50 %, about 1 min 00 s left"},
+        {"a whole minute", 500, 1000, 60, "50 %, about 1 min 00 s left"},
         {"more solves than expected", 1500, 1000, 10, "99 %, about 1 s left"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProgressText(c.done, c.expected, c.seconds), c.text) << c.name;
@@ -201,6 +204,20 @@ TEST(ProgressTest, OnlyATerminalSeesTheLine) {
     EXPECT_EQ(terminal.out, redirected.out);
     EXPECT_NE(terminal.err.find("\rringvib-cli: "), std::string::npos) << terminal.err;
     EXPECT_NE(terminal.err.find(" %, about "), std::string::npos) << terminal.err;
+    EXPECT_TRUE(Blank(Screen(terminal.err))) << Screen(terminal.err);
+}
+
+// The verification manual on one thread takes a few seconds: its line too, erased before the table,
+// which is the same to the byte.
+TEST(ProgressTest, TheVerificationShowsItsLineOnATerminal) {
+    const std::vector<std::string> args = {"--verify", "--threads", "1"};
+    const TRun redirected = RunProgram(args, false);
+    ASSERT_EQ(redirected.status, CliOk) << redirected.err;
+    EXPECT_EQ(redirected.err, "");
+    const TRun terminal = RunProgram(args, true);
+    ASSERT_EQ(terminal.status, CliOk) << terminal.err;
+    EXPECT_EQ(terminal.out, redirected.out);
+    EXPECT_NE(terminal.err.find("\rringvib-cli: "), std::string::npos) << terminal.err;
     EXPECT_TRUE(Blank(Screen(terminal.err))) << Screen(terminal.err);
 }
 

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstring>
 
+#include "solver/FloatFlags.h"
 #include "tests/WindowFixture.h"
 #include "ui/PressureChart.h"
 #include "ui/Report.h"
@@ -214,6 +215,23 @@ TEST_F(ReportTest, PicturePageIsWhiteWithTheRingDrawnDark) {
     for (int px : {x - 20 - 250, x - 20 + 250}) EXPECT_TRUE(white(px, middle)) << px;
 }
 
+// A ring without stiffness or without mass computes: its report shows no infinity and no NaN as a result
+// (as no output of the command line does).
+TEST_F(ReportTest, ReportsOfRingsWithoutStiffnessOrMassPrintNoNonNumbers) {
+    static const QRegularExpression notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const char* ring : {"E = 0", "d = 0"}) {
+        TRingParams params;
+        (ring[0] == 'E' ? params.E : params.d) = 0;
+        const TReport report = Computed(params);
+        ASSERT_FALSE(report.results.run.fault) << ring;
+        const QString text = PdfText(Write(report));
+        EXPECT_FALSE(text.isEmpty()) << ring;
+        const QRegularExpressionMatch found = notANumber.match(text);
+        EXPECT_FALSE(found.hasMatch()) << ring << ": " << found.captured(0).toStdString();
+    }
+}
+
 TEST_F(ReportTest, ReportOfAFaultingRunSaysSoAndHasNoResults) {
     TRingParams params;
     params.R = 0; // the scheme divides by it
@@ -366,8 +384,11 @@ TEST_F(ReportCommandTest, FaultingCaseWritesItsReportWithStatusThree) {
     TRingParams params;
     params.R = 0;
     const QString out = dir.filePath("fault.pdf");
-    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}), 3);
+    QString errors;
+    EXPECT_EQ(Run({"--report", out, "--case", CaseFile(CaseOf(params), "zero.json")}, &errors), 3);
     EXPECT_TRUE(Squeezed(PdfText(out)).contains(QString::fromUtf8("Расчёт не выполнен")));
+    // The message of every output that refuses the same ring (ringvib-cli --R 0 --sweep ...).
+    EXPECT_EQ(errors, QString("ringvib: ") + FloatFaultMessage(TFloatFaultKind::DivisionByZero) + "\n");
 }
 
 // The window's Ctrl+R writes what the script writes for the same case.

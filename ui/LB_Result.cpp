@@ -52,14 +52,16 @@ void TSSS::FormCreate() {
 }
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
-                    const QString& phaseCaption) {
+                    const QString& phaseCaption, TQuantityTable table) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
-    filledTitle_ = phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption;
+    table_ = table;
+    const QString title = ResultListTitle(table);
+    filledTitle_ = phaseCaption.isEmpty() ? title : title + ";  " + phaseCaption;
     setWindowTitle(filledTitle_);
-    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
+    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase, table);
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
     resize(FilledWidth(), height());
 }
@@ -119,7 +121,7 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_)), reason)) return true;
+    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_, table_)), reason)) return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)
         reporter_(windowTitle(), message);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ResultQuantities.h"
 #include "solver/NodeRec.h"
 #include "ui/FileSaving.h"
 #include "view/Phase.h"
@@ -18,10 +19,11 @@ class TSSS : public QWidget {
 public:
     explicit TSSS(QWidget* parent = nullptr);
 
-    // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n; the phase's
-    // caption, when given, goes into the title.
+    // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n, the columns
+    // those of the family's table; the phase's caption, when given, goes into the title.
     void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
-                  const TPhaseAngle& phase = {}, const QString& phaseCaption = {});
+                  const TPhaseAngle& phase = {}, const QString& phaseCaption = {},
+                  TQuantityTable table = ResultQuantities);
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();
@@ -56,6 +58,7 @@ private:
     std::vector<TNodeRec> nodes_;
     int n_ = -1;
     TPhaseAngle phase_;
+    TQuantityTable table_ = ResultQuantities;
     TReporter reporter_;
     TFileAsker fileAsker_;
 };

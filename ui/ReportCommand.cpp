@@ -10,6 +10,8 @@
 
 #include "ui/Report.h"
 #include "view/CaseFile.h"
+#include "view/ChoiceRules.h"
+#include "view/FloatFault.h"
 #include "view/Inputs.h"
 
 bool IsReportCommand(int argc, char** argv) {
@@ -72,8 +74,11 @@ int ReportCommand(const QStringList& arguments) {
         results = CalculateReport(run);
     } catch (const TNegativeInput& e) {
         const TInput& input = InputOf(e.Box());
-        err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << input.caseKey
-            << ": must not be negative (" << input.help << ", " << input.unit << ")\n";
+        err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << input.caseKey << ": "
+            << QString::fromStdString(NegativeNote(input)) << "\n";
+        return 2;
+    } catch (const TRefusedForce& e) {
+        err << "ringvib: " << (caseFile.isEmpty() ? QString() : caseFile + ": ") << e.what() << '\n';
         return 2;
     }
     CompleteReport(run, results);
@@ -82,5 +87,8 @@ int ReportCommand(const QStringList& arguments) {
         err << "ringvib: cannot write " << out << ": " << reason << "; nothing written\n";
         return 1;
     }
-    return results.run.fault ? 3 : 0;
+    if (!results.run.fault) return 0;
+    // The report says why nothing was computed; the error output says it as ringvib-cli does.
+    err << "ringvib: " << FloatFaultMessage(results.run.fault->kind) << "\n";
+    return 3;
 }

@@ -111,10 +111,11 @@ void PictureSection(TReportPages& pages, const TReportRun& run, const TReportRes
     picture.phase = run.phase;
     picture.phaseAngle = results.run.phase;
     QStringList shown, captions;
+    const TQuantityTable table = QuantitiesOf(run.params);
     for (int i = 0; i < DiagramCount; ++i) {
-        if (run.diagrams[i]) shown << U(ResultQuantities[i].legendHint);
-        captions << QString::fromStdString(LegendCaption(i, results.run.maxima[i], run.separator)) + " " +
-                        U(ResultColumnTexts()[1 + ResultQuantities[i].listColumn].unit);
+        if (run.diagrams[i]) shown << U(table[i].legendHint);
+        captions << QString::fromStdString(LegendCaption(i, results.run.maxima[i], run.separator, table)) + " " +
+                        U(QuantityText(table[i]).unit);
     }
     pages.Heading(Tr("ringvib", "Рисунок"));
     pages.Text(Tr("ringvib", "Схема нагружения и эпюры: %1. Легенда (наибольшие по модулю значения): %2.")
@@ -131,9 +132,10 @@ void PictureSection(TReportPages& pages, const TReportRun& run, const TReportRes
 void ExtremesSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
     pages.Heading(Tr("ringvib", "Наибольшие значения вдоль кольца"));
     QList<QStringList> rows;
-    for (std::size_t i = 0; i < ResultQuantities.size(); ++i) {
-        const TResultQuantity& q = ResultQuantities[i];
-        const TQuantityText& text = ResultColumnTexts()[1 + q.listColumn];
+    const TQuantityTable table = QuantitiesOf(run.params);
+    for (std::size_t i = 0; i < table.size() && i < results.extremes.size(); ++i) {
+        const TResultQuantity& q = table[i];
+        const TQuantityText& text = QuantityText(q);
         const TRingExtreme& e = results.extremes[i];
         rows.append({U(q.label), U(text.quantity), Num(e.magnitude, TNumberFormat::Exponent2, run),
                      Num(e.value, TNumberFormat::Exponent2, run), QString::number(e.node),

@@ -15,6 +15,7 @@
 #include "ui/WindowKeys.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowTexts.h"
+#include "view/ChoiceRules.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/Phase.h"
@@ -359,6 +360,8 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TNegativeInput& e) {
             box = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), box->text());
+        } catch (const TRefusedForce&) {
+            message = RefusedForceMessage();
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
@@ -432,7 +435,8 @@ void Tww::FillResultList() {
         const QString caption = calc_.phase == TPhase{}
                                     ? QString()
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
-        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
+        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
+                      QuantitiesOf(calc_.params));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
+#include "view/ChoiceRules.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -282,11 +283,15 @@ std::optional<TCase> Tww::CaseFromBoxes() {
     } catch (const TPhaseConvertError& e) {
         bad = eF->lineEdit();
         message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
+    } catch (const TRefusedForce&) {
+        message = RefusedForceMessage();
     }
     reporter_(windowTitle(), Tr("ringvib", "Расчёт не сохранён. ") + message);
     // The user goes on where the fault is, as after a run.
-    bad->setFocus();
-    bad->selectAll();
+    if (bad) {
+        bad->setFocus();
+        bad->selectAll();
+    }
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/FileSaving.h"
 #include "ui/Tr.h"
 #include "view/HeadlessHost.h"
+#include "view/ResultList.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ constexpr std::array<TQuantityText, 6> kResultColumns = {{
     {"Wb", QT_TRANSLATE_NOOP("ringvib", "радиальное перемещение вдоль b, знак обращён"),
      QT_TRANSLATE_NOOP("ringvib", "м")},
     {"Nk", QT_TRANSLATE_NOOP("ringvib", "продольная сила вдоль k"), QT_TRANSLATE_NOOP("ringvib", "Н")},
+}};
+
+// The quantities out of the ring's plane, in the order of their table (OutOfPlaneQuantities).
+constexpr std::array<TQuantityText, OutOfPlaneQuantities.size()> kOutOfPlaneTexts = {{
+    {"Wn", QT_TRANSLATE_NOOP("ringvib", "перемещение поперёк плоскости кольца, вдоль n"),
+     QT_TRANSLATE_NOOP("ringvib", "м")},
+    {"Vb", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно b"), QT_TRANSLATE_NOOP("ringvib", "рад")},
+    {"Mk", QT_TRANSLATE_NOOP("ringvib", "крутящий момент относительно k"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
+    {"Mb", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно b"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
+    {"Nn", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль n"), QT_TRANSLATE_NOOP("ringvib", "Н")},
+    {"Vk", QT_TRANSLATE_NOOP("ringvib", "закручивание сечения относительно k"), QT_TRANSLATE_NOOP("ringvib", "рад")},
 }};
 
 int Index(TBox box) { return static_cast<int>(box); }
@@ -36,6 +48,19 @@ TQuantityText InputText(TBox box) {
 }
 
 const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
+
+const TQuantityText& QuantityText(const TResultQuantity& q) {
+    for (std::size_t i = 0; i < ResultQuantities.size(); ++i) {
+        if (&ResultQuantities[i] == &q) return kResultColumns[1 + q.listColumn];
+    }
+    return kOutOfPlaneTexts[static_cast<std::size_t>(&q - OutOfPlaneQuantities.data())];
+}
+
+std::vector<TQuantityText> ResultColumnTexts(TQuantityTable table) {
+    std::vector<TQuantityText> columns{kResultColumns[0]};
+    for (const TResultQuantity* q : ListColumns(table)) columns.push_back(QuantityText(*q));
+    return columns;
+}
 
 std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
     THeadlessHost host;
@@ -173,14 +198,27 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage) {
         .arg(U(where), U(what), U(seen));
 }
 
+namespace {
+
+// Why the force is refused, without the frame of a message.
+QString RefusedForceWords() {
+    return Tr("ringvib", "сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, "
+                         "считаются только формы в плоскости. Выберите другое направление силы или закрепление "
+                         "(окно модели, F8)");
+}
+
+} // namespace
+
+QString RefusedForceMessage() { return Tr("ringvib", "%1.\nРасчёт не выполнен.").arg(RefusedForceWords()); }
+
 QString NoResultsText() {
     return Tr("ringvib",
               "Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
 }
 
-QString ResultListTitle() {
+QString ResultListTitle(TQuantityTable table) {
     QStringList columns;
-    for (const TQuantityText& c : kResultColumns) columns << U("%1 [%2]").arg(U(c.name), U(c.unit));
+    for (const TQuantityText& c : ResultColumnTexts(table)) columns << U("%1 [%2]").arg(U(c.name), U(c.unit));
     return "Result: " + columns.join(", ");
 }
 
@@ -244,6 +282,9 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const
                 what = Tr("ringvib", "в поле «%1» допустимы только значения %2.")
                            .arg(field, QString::fromStdString(ChoiceNames(choice, ", ", ", ", "\"")));
         }
+        break;
+    case TCaseFault::RefusedForce:
+        what = Tr("ringvib", "поле «%1»: %2.").arg(field, RefusedForceWords());
         break;
     case TCaseFault::NegativeValue: {
         // The value as the boxes write it, with the window's separator.

@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "model/ResultQuantities.h"
 
 #include "solver/FloatFlags.h"
 #include "view/CalcRun.h"
@@ -21,8 +24,12 @@ struct TQuantityText {
 // unit in Russian.
 TQuantityText InputText(TBox box);
 
-// The columns of the result list after the node number, left to right.
+// The columns of the result list after the node number, left to right: of the in-plane family, and of
+// a family's table.
 const std::array<TQuantityText, 6>& ResultColumnTexts();
+std::vector<TQuantityText> ResultColumnTexts(TQuantityTable table);
+// The words of a quantity of either family's table (ResultQuantities, OutOfPlaneQuantities).
+const TQuantityText& QuantityText(const TResultQuantity& q);
 
 // The default of every box as it shows it at start, in the order of the input table.
 std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator);
@@ -39,6 +46,9 @@ QString ConvertErrorMessage(TBox box, const QString& text, const std::string& se
 QString PhaseToolTip(const std::string& separator);
 // A text of the phase control that is no phase.
 QString PhaseConvertErrorMessage(const QString& text, const std::string& separator);
+// A force across the plane on a ring held in its plane (view/ChoiceRules.h): why it is refused, and
+// that nothing was computed.
+QString RefusedForceMessage();
 // A negative value where its input allows none: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
 // What happened, in plain words, in which stage of the run, and what the windows show after it.
@@ -47,7 +57,7 @@ QString FloatFaultReport(TFloatFaultKind kind, TRunStage stage);
 QString NoResultsText();
 
 // "Result" with the unit of every column.
-QString ResultListTitle();
+QString ResultListTitle(TQuantityTable table = ResultQuantities);
 
 // A case file that cannot be opened: the file's name and what is wrong with it (a negative value with
 // the window's decimal separator).

@@ -1,5 +1,7 @@
 #include "view/CalcRun.h"
 
+#include "view/ChoiceRules.h"
+
 TCalcRun::TCalcRun(std::string separator_) : separator(std::move(separator_)) {}
 
 void TCalcRun::WriteDefaults(TRunHost& host) const {
@@ -42,6 +44,8 @@ void TCalcRun::RefuseNegativeBoxes(TRunHost& host) const {
         }
     }
     RefuseNegativeInputs(typed);
+    for (const TChoice& choice : Choices) choice.set(typed, host.Choice(choice.id));
+    RefuseForceOfSupport(typed);
 }
 
 void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight) {

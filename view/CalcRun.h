@@ -85,7 +85,7 @@ public:
 private:
     // Throws TNegativeInput for the first value the boxes hold below zero where its input allows none,
     // looked for up to the first text that does not parse (the run stops there anyway, with what it
-    // parsed before).
+    // parsed before); then TRefusedForce where the chosen support refuses the chosen force.
     void RefuseNegativeBoxes(TRunHost& host) const;
     // The rewritten inputs (So .. Q) of the given values into their boxes in their display formats.
     void WriteParameters(TRunHost& host, const TRingParams& values) const;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "view/ChoiceRules.h"
 #include "view/NumberFormat.h"
 
 // No row may come from a version the writer does not write: its own reader would refuse the file.
@@ -70,6 +71,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         if (const TInput* input = InputOfCaseKey(field))
             return "the field " + Quoted(field) + " " + NegativeNote(*input);
         return "the field " + Quoted(field) + " must not be negative";
+    case TCaseFault::RefusedForce:
+        return "the field " + Quoted(field) + ": " + RefusedForceNote;
     }
     return "invalid case file";
 }
@@ -511,6 +514,8 @@ TCase OpenCase(const std::filesystem::path& path) {
         if (value && !SignAllowed(input, *value))
             throw TCaseError(TCaseFault::NegativeValue, input.caseKey, ExactNumber(*value));
     }
+    if (ForceRefusedBySupport(c.params))
+        throw TCaseError(TCaseFault::RefusedForce, ChoiceOf(TChoiceId::Force).caseKey, "");
     return c;
 }
 

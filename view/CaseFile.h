@@ -85,6 +85,7 @@ enum class TCaseFault {
     NotFinite,      // field: its key; beyond the range of a double
     BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
     NegativeValue,  // field: its key, a number below zero that its input does not allow (detail: the value)
+    RefusedForce,   // field: the force's key; the file's support refuses its force (view/ChoiceRules.h)
 };
 
 class TCaseError : public std::runtime_error {
@@ -115,7 +116,8 @@ TCase ReadCase(std::string_view text);
 TCase ReadCaseFile(const std::filesystem::path& path);
 
 // A case file as every entrance opens it (the window, ringvib-cli --case, ringvib --report): read, and
-// refused (TCaseError, NegativeValue) where a number breaks its input's rule on the sign.
+// refused (TCaseError, NegativeValue) where a number breaks its input's rule on the sign, and
+// (RefusedForce) where its support refuses its force.
 TCase OpenCase(const std::filesystem::path& path);
 // The row of a case key; none for another text.
 const TInput* InputOfCaseKey(std::string_view key);

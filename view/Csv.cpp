@@ -24,16 +24,13 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
-std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase) {
-    std::array<std::string, ResultQuantities.size()> columns;
-    for (const TResultQuantity& q : ResultQuantities)
-        columns[q.listColumn] = std::string(q.label) + " (" + q.unit + ")";
+std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase, TQuantityTable table) {
     std::vector<std::string> header{"n", "x (m)"};
-    header.insert(header.end(), columns.begin(), columns.end());
+    for (const TResultQuantity* q : ListColumns(table)) header.push_back(std::string(q->label) + " (" + q->unit + ")");
     std::string text = CsvRecord(header);
     for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) {
         std::vector<std::string> fields{std::to_string(i), ExactNumber(Nodes[i].Pos[0])};
-        for (double v : ResultLineValues(Nodes[i], phase)) fields.push_back(ExactNumber(v));
+        for (double v : ResultLineValues(Nodes[i], phase, table)) fields.push_back(ExactNumber(v));
         text += CsvRecord(fields);
     }
     return text;

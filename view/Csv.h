@@ -16,9 +16,10 @@ std::string CsvField(std::string_view text);
 // One record with its line end.
 std::string CsvRecord(const std::vector<std::string>& fields);
 
-// The result list: a header naming the columns with their units, then nodes 0..n with the list's
-// values at the phase (Wb reversed as there) at full precision.
-std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase);
+// The result list of the family's table: a header naming the columns with their units, then nodes
+// 0..n with the list's values at the phase (Wb reversed as there) at full precision.
+std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase,
+                      TQuantityTable table = ResultQuantities);
 
 // The resonance curve: frequency, |Wb| at the loaded node and the largest |Wb| on the ring, per point.
 std::string CurveCsv(const std::vector<TSweepPoint>& points);

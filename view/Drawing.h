@@ -34,7 +34,8 @@ public:
     virtual bool Checked() const = 0;
 };
 
-// The legend panel with its four boxes in diagram order: "W b", "V n", "N b", "M n".
+// The legend panel with its four boxes in diagram order: "W b", "V n", "N b", "M n" in the plane,
+// "W n", "V b", "M k", "M b" out of it.
 class TLegend {
 public:
     virtual ~TLegend() = default;
@@ -45,33 +46,36 @@ public:
 // Which diagrams are drawn, in diagram order.
 using TDiagramChoice = std::array<bool, DiagramCount>;
 
+// The diagrams are those of a family's table (QuantitiesOf): the in-plane set unless named.
+
 // The plotted value of diagram i at a node, shown at the phase; a point lies outside the ring where it
 // is positive.
-double DiagramValue(int i, const TNodeRec& node, const TPhaseAngle& phase);
+double DiagramValue(int i, const TNodeRec& node, const TPhaseAngle& phase, TQuantityTable table = ResultQuantities);
 
 // The legend caption of diagram i: its hint + "  - " + the maximum in "0.00e+00".
-std::string LegendCaption(int i, double maximum, std::string_view separator);
+std::string LegendCaption(int i, double maximum, std::string_view separator, TQuantityTable table = ResultQuantities);
 
 // The screen point of diagram i at node j: k*v pixels outside the drawn ring point along the outward
 // normal (sin phi, cos phi).
 TPixel DiagramPoint(int i, const TNodeRec& node, const TScreenGeometry& g, double k, double sinPhi, double cosPhi,
-                    const TPhaseAngle& phase);
+                    const TPhaseAngle& phase, TQuantityTable table = ResultQuantities);
 
-// A polyline from node 0 to node N for every chosen diagram, in the palette's colour of its
-// quantity, at the phase; the largest absolute value M[i] of a diagram lies 0.2*R*s pixels from the
-// ring.
+// A polyline from node 0 to node N for every chosen diagram of the family the force excites
+// (QuantitiesOf(params)), in the palette's colour of its box, at the phase; the largest absolute value
+// M[i] of a diagram lies 0.2*R*s pixels from the ring.
 void DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
                   const std::vector<TNodeRec>& Nodes, const TDiagramMaxima& M, const TDiagramChoice& shown,
                   const TPhaseAngle& phase, const TPalette& palette = ScreenPalette);
 
 // The largest absolute value of every diagram over the node table at the phase.
-TDiagramMaxima DiagramMaxima(const std::vector<TNodeRec>& Nodes, int N, const TPhaseAngle& phase);
+TDiagramMaxima DiagramMaxima(const std::vector<TNodeRec>& Nodes, int N, const TPhaseAngle& phase,
+                             TQuantityTable table = ResultQuantities);
 
-// The legend of the window: every caption from the maxima of the node table at the phase, the panel
-// shown, then the diagrams of the checked boxes. Returns the maxima.
+// The legend of the window, of the family the force excites: every caption from the maxima of the node table at the
+// phase, the panel shown, then the diagrams of the checked boxes. Returns the maxima.
 TDiagramMaxima DrawDiagrams(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
                             const std::vector<TNodeRec>& Nodes, TLegend& legend, std::string_view separator,
                             const TPhaseAngle& phase, const TPalette& palette = ScreenPalette);
 
 // Every legend caption without a value ("W b"): the legend of no results.
-void ClearLegend(TLegend& legend);
+void ClearLegend(TLegend& legend, TQuantityTable table = ResultQuantities);

@@ -12,15 +12,15 @@ TReportRun DefaultReportRun(const TRingParams& params) {
     return run;
 }
 
-std::array<TRingExtreme, ResultQuantities.size()> RingExtremes(const std::vector<TNodeRec>& Nodes, int N,
-                                                               const TPhaseAngle& phase) {
-    std::array<TRingExtreme, ResultQuantities.size()> extremes{};
+std::vector<TRingExtreme> RingExtremes(const std::vector<TNodeRec>& Nodes, int N, const TPhaseAngle& phase,
+                                       TQuantityTable table) {
+    std::vector<TRingExtreme> extremes(table.size());
     const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
     double phi = 0; // summed as the diagrams sum it
     for (int j = 0; j <= last; ++j) {
         if (j > 0) phi += Nodes[j].SegAngles[1];
-        for (std::size_t i = 0; i < ResultQuantities.size(); ++i) {
-            const TResultQuantity& q = ResultQuantities[i];
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const TResultQuantity& q = table[i];
             const double v = phase.Shown(Amplitude(q, Nodes[j]));
             // Strictly greater, as the legend takes it: the first node of a tie (node 0 before node N,
             // the same point of the ring).
@@ -35,7 +35,7 @@ std::array<TRingExtreme, ResultQuantities.size()> RingExtremes(const std::vector
 TReportResults CalculateReport(const TReportRun& run) {
     TReportResults results;
     results.run = Calculate(run.params, run.diagrams, run.phase);
-    results.extremes = RingExtremes(results.run.nodes, run.params.N, results.run.phase);
+    results.extremes = RingExtremes(results.run.nodes, run.params.N, results.run.phase, QuantitiesOf(run.params));
     return results;
 }
 

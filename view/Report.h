@@ -48,15 +48,17 @@ struct TRingExtreme {
     double angle = 0;     // of that node from node 0 along the ring, degrees
 };
 
-// For every quantity of ResultQuantities, in that order: its largest absolute value over nodes 0..N at
-// the phase. The four diagram quantities give the legend's maxima.
-std::array<TRingExtreme, ResultQuantities.size()> RingExtremes(const std::vector<TNodeRec>& Nodes, int N,
-                                                               const TPhaseAngle& phase = TPhaseAngle());
+// For every quantity of the family's table, in that order: its largest absolute value over nodes 0..N
+// at the phase. The four diagram quantities give the legend's maxima.
+std::vector<TRingExtreme> RingExtremes(const std::vector<TNodeRec>& Nodes, int N,
+                                       const TPhaseAngle& phase = TPhaseAngle(),
+                                       TQuantityTable table = ResultQuantities);
 
 struct TReportResults {
     // The run itself: the node table, the legend maxima, or the fault that stopped it.
     TCalculation run;
-    std::array<TRingExtreme, ResultQuantities.size()> extremes{};
+    // Of the quantities of the family the force excites (QuantitiesOf), in the order of its table.
+    std::vector<TRingExtreme> extremes;
     // The complete resonance curve over run.curveRange and the resonances traced over the pressures;
     // none while not yet computed, and none after a cancel.
     std::optional<TResponseCurve> curve;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "view/BucklingNote.h"
+#include "view/ChoiceRules.h"
 #include "view/FloatFault.h"
 
 TNegativeInput::TNegativeInput(TBox box)
@@ -19,13 +20,14 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
                        std::string_view separator) {
     stage = TRunStage::Input;
     RefuseNegativeInputs(params);
+    RefuseForceOfSupport(params);
     hasResults = false;
     try {
         RunStages(canvas, pictureWidth, pictureHeight, legend, separator);
     } catch (const TFloatFault&) {
         // No value of the legend belongs to this run, and those of the last one no longer match the
         // picture.
-        ClearLegend(legend);
+        ClearLegend(legend, QuantitiesOf(params));
         throw;
     }
     hasResults = true;

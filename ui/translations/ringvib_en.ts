@@ -1579,6 +1579,44 @@ held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-pla
 Default: free</translation>
     </message>
     <message>
+        <source>перемещение поперёк плоскости кольца, вдоль n</source>
+        <translation>displacement across the ring&apos;s plane, along n</translation>
+    </message>
+    <message>
+        <source>поворот сечения относительно b</source>
+        <translation>rotation of the section about b</translation>
+    </message>
+    <message>
+        <source>крутящий момент относительно k</source>
+        <translation>torque about k</translation>
+    </message>
+    <message>
+        <source>изгибающий момент относительно b</source>
+        <translation>bending moment about b</translation>
+    </message>
+    <message>
+        <source>поперечная сила вдоль n</source>
+        <translation>shear force along n</translation>
+    </message>
+    <message>
+        <source>закручивание сечения относительно k</source>
+        <translation>twist of the section about k</translation>
+    </message>
+    <message>
+        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
+        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+    </message>
+    <message>
+        <source>поле «%1»: %2.</source>
+        <translation>field “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>%1.
+Расчёт не выполнен.</source>
+        <translation>%1.
+Nothing was calculated.</translation>
+    </message>
+    <message>
         <source>ζ (модель)</source>
         <translation>ζ (model)</translation>
     </message>
