@@ -17,7 +17,7 @@ inline constexpr const char* CliSeparator = ".";
 // The largest COUNT of --sweep, and of the grid behind --resonances.
 inline constexpr int CliMaxSweepCount = 100000;
 
-enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep };
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Check };
 
 struct TCommand {
     enum class Kind { Output, Help, Version };
@@ -33,6 +33,8 @@ struct TCommand {
     TRange pressures{0, 0, 0};
     // Threads of a sweep; 0: one per core.
     int threads = 0;
+    // --stress: the section's stress columns after those of --list and --csv.
+    bool stress = false;
 };
 
 // A bad argument; the message names it.

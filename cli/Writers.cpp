@@ -3,13 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "model/DesignCheck.h"
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
 #include "model/ThinRing.h"
 #include "view/Calculation.h"
+#include "view/CheckText.h"
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
+#include "view/StressList.h"
 
 namespace {
 
@@ -23,8 +26,16 @@ void WriteRun(const TCommand& command, std::ostream& out) {
     const std::vector<TNodeRec>& nodes = run.nodes;
     const int N = command.params.N;
 
+    // --stress: the section's columns after the list's or the CSV's own.
+    const std::vector<TNodeStress> stresses =
+        command.stress ? NodeStresses(nodes, command.params, run.phase) : std::vector<TNodeStress>{};
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase)) out << line << '\n';
+        std::vector<std::string> lines = ResultListLines(nodes, N, CliSeparator, run.phase);
+        if (command.stress) AppendStressColumns(lines, stresses, CliSeparator);
+        for (const std::string& line : lines) out << line << '\n';
+    } else if (command.output == TOutput::Check) {
+        for (const std::string& line : CheckLines(command.params, CheckDesign(command.params, nodes)))
+            out << line << '\n';
     } else if (command.output == TOutput::Legend) {
         for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator) << '\n';
     } else {
@@ -32,6 +43,7 @@ void WriteRun(const TCommand& command, std::ostream& out) {
         for (const char* array : {"Force", "Disp"}) {
             for (int q = 0; q < 6; ++q) out << ',' << array << q << "_re," << array << q << "_im";
         }
+        if (command.stress) out << StressCsvHeader();
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
@@ -39,6 +51,7 @@ void WriteRun(const TCommand& command, std::ostream& out) {
             for (const TComplex* array : {node.Force, node.Disp}) {
                 for (int q = 0; q < 6; ++q) out << ',' << ExactNumber(array[q].re) << ',' << ExactNumber(array[q].im);
             }
+            if (command.stress) out << StressCsvFields(stresses[i], StaticStress(command.params));
             out << '\n';
         }
     }

@@ -47,6 +47,6 @@ private:
 
     std::array<QLineEdit*, InputCount> boxes_{};
     std::array<QComboBox*, ChoiceCount> choices_{};
-    std::array<QGroupBox*, 6> groups_{};
+    std::array<QGroupBox*, InputGroupCount> groups_{};
     std::string separator_;
 };

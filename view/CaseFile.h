@@ -63,8 +63,9 @@ void SetCaseInputs(TRingParams& params, const TCase& c);
 struct TCaseField {
     const char* key;
     int sinceVersion;
-    const TInput* input;   // a number's row, or
-    const TChoice* choice; // a choice's row; neither: the phase
+    const TInput* input;        // a number's row, or
+    const TChoice* choice;      // a choice's row, or
+    const TSectionRow* section; // the section's; none of them: the phase
 };
 std::vector<TCaseField> CaseFields();
 

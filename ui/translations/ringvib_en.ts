@@ -1640,5 +1640,57 @@ free: its motions as a whole are held by supports that carry no load; it vibrate
 held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-plane modes count, a force across the plane is not allowed.
 Default: free</translation>
     </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>требуемый запас устойчивости по давлению</source>
+        <translation>required safety factor against buckling</translation>
+    </message>
+    <message>
+        <source>допускаемое напряжение</source>
+        <translation>allowable stress</translation>
+    </message>
+    <message>
+        <source>пусто: без оценки</source>
+        <translation>empty: no verdict</translation>
+    </message>
+    <message>
+        <source>требуемая отстройка частоты от резонансов (доля)</source>
+        <translation>required separation of the frequency from the resonances (fraction)</translation>
+    </message>
+    <message>
+        <source>Сечение…</source>
+        <translation>Section…</translation>
+    </message>
+    <message>
+        <source>сечение по размерам</source>
+        <translation>section from its dimensions</translation>
+    </message>
+    <message>
+        <source>задано числами (So, Jn, Jb, Jk)</source>
+        <translation>typed (So, Jn, Jb, Jk)</translation>
+    </message>
+    <message>
+        <source>полоса b × h</source>
+        <translation>flat bar b × h</translation>
+    </message>
+    <message>
+        <source>круг D</source>
+        <translation>round bar D</translation>
+    </message>
+    <message>
+        <source>труба D × t</source>
+        <translation>tube D × t</translation>
+    </message>
+    <message>
+        <source>двутавр</source>
+        <translation>I section</translation>
+    </message>
+    <message>
+        <source>тавр</source>
+        <translation>T section</translation>
+    </message>
 </context>
 </TS>

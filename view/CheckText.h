@@ -1,0 +1,17 @@
+// The design check as text: the command line's lines (English, tab-separated, the verdict in a column
+// of its own for a machine) and the words of each line's verdict.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/DesignCheck.h"
+
+// "pass", "fail", "none": the machine-readable verdict.
+const char* VerdictWord(TVerdict verdict);
+// "in-plane bending": a family's English name.
+const char* FamilyName(TModeFamily family);
+
+// The header "check<TAB>value<TAB>required<TAB>verdict<TAB>note" and a line per check: buckling,
+// stress, and one per family ("resonance in-plane bending").
+std::vector<std::string> CheckLines(const TRingParams& params, const TDesignCheck& check);
