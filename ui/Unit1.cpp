@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/QtCanvas.h"
+#include "ui/SectionDialog.h"
 #include "ui/StepKeys.h"
 #include "ui/Tr.h"
 #include "ui/WindowKeys.h"
@@ -18,6 +19,7 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/Phase.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -172,6 +174,15 @@ void Tww::CreateControls() {
         if (QLineEdit* box = MW->Box(input.box)) boxes_[static_cast<int>(input.box)] = box;
     }
     connect(MW, &TModelWindow::runRequested, this, [this] { bSClick(); });
+    // A section chosen fills the four constants it owns, in their boxes' formats, and runs.
+    connect(MW, &TModelWindow::sectionChosen, this, [this] {
+        const TSectionProps props = SectionProps(MW->Section());
+        if (MW->Section().shape != TSectionShape::Typed) {
+            for (TBox box : SectionOwnedBoxes)
+                SetBoxText(box, FormatNumber(SectionOwnedValue(props, box), InputOf(box).format, calc_.separator));
+        }
+        bSClick();
+    });
 
     const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", Tr("ringvib", "Частота   w"), kNavy, true);
@@ -322,6 +333,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         try {
             action(canvas);
             KeepShownPicture();
+            MW->ShowCheck(CheckPanelText(CheckDesign(calc_.params, calc_.solver.Nodes), calc_.separator));
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
@@ -331,6 +343,12 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         } catch (const TNegativeInput& e) {
             box = BoxWidget(e.Box());
             message = NegativeConstantMessage(e.Box(), box->text());
+        } catch (const TSectionConflict& e) {
+            box = BoxWidget(e.Box());
+            message =
+                Tr("ringvib", "Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт "
+                              "So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».")
+                    .arg(Tr("ringvib", InputOf(e.Box()).name), QString::fromStdString(SectionText(MW->Section())));
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
@@ -501,6 +519,8 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
 std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }
 
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
+
+TSection Tww::Section() { return MW->Section(); }
 
 std::string Tww::PhaseText() {
     // The control shows the peak's word in the window's language; the phase is read in its own.

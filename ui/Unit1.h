@@ -154,6 +154,7 @@ private:
     // The control of a choice: cP here, the others in the model window.
     QComboBox* ChoiceWidget(TChoiceId id) const;
     std::string PhaseText() override;
+    TSection Section() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 

@@ -296,6 +296,7 @@ bool Tww::OpenCase(const QString& fileName) {
         SetBoxText(input.box, value ? ExactNumber(*value, calc_.separator) : std::string());
     }
     for (const TChoice& choice : Choices) SetChoice(choice.id, choice.get(c.params));
+    MW->SetSection(c.params.Section);
     SetPhase(c.phase);
     bSClick();
     return true;

@@ -10,14 +10,7 @@ namespace {
 
 constexpr int kDigits = 4;
 
-// Four significant digits, an exponent where the number is large or small ("1.715e+08", "0.06822"),
-// "." whatever the locale.
-std::string Number(double value) {
-    if (!std::isfinite(value)) return "inf";
-    char text[32];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kDigits);
-    return std::string(text, r.ptr);
-}
+std::string Number(double value) { return CheckNumber(value); }
 
 const char* FibreName(TFibre fibre) {
     switch (fibre) {
@@ -37,6 +30,15 @@ std::string Line(const std::string& name, const std::string& value, const std::s
 }
 
 } // namespace
+
+std::string CheckNumber(double value, std::string_view separator) {
+    if (!std::isfinite(value)) return "inf";
+    char text[32];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kDigits);
+    std::string number(text, r.ptr);
+    if (const std::size_t point = number.find('.'); point != std::string::npos) number.replace(point, 1, separator);
+    return number;
+}
 
 const char* VerdictWord(TVerdict verdict) {
     switch (verdict) {

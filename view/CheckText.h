@@ -3,9 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/DesignCheck.h"
+
+// Four significant digits, with an exponent where the number is large or small ("1.715e+08",
+// "0.06822"), "inf" for an infinite one, the given decimal separator.
+std::string CheckNumber(double value, std::string_view separator = ".");
 
 // "pass", "fail", "none": the machine-readable verdict.
 const char* VerdictWord(TVerdict verdict);

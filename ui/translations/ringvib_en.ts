@@ -1692,5 +1692,141 @@ Default: free</translation>
         <source>тавр</source>
         <translation>T section</translation>
     </message>
+    <message>
+        <source>b — поперёк плоскости, м</source>
+        <translation>b — across the plane, m</translation>
+    </message>
+    <message>
+        <source>h — радиально, м</source>
+        <translation>h — radial, m</translation>
+    </message>
+    <message>
+        <source>D — диаметр, м</source>
+        <translation>D — diameter, m</translation>
+    </message>
+    <message>
+        <source>D — наружный диаметр, м</source>
+        <translation>D — outer diameter, m</translation>
+    </message>
+    <message>
+        <source>t — стенка, м</source>
+        <translation>t — wall, m</translation>
+    </message>
+    <message>
+        <source>B — ширина полки, м</source>
+        <translation>B — flange width, m</translation>
+    </message>
+    <message>
+        <source>TF — толщина полки, м</source>
+        <translation>TF — flange thickness, m</translation>
+    </message>
+    <message>
+        <source>HW — высота стенки, м</source>
+        <translation>HW — web height, m</translation>
+    </message>
+    <message>
+        <source>TW — толщина стенки, м</source>
+        <translation>TW — web thickness, m</translation>
+    </message>
+    <message>
+        <source>Сечение</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Форма</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>снаружи кольца</source>
+        <translation>outside the ring</translation>
+    </message>
+    <message>
+        <source>внутри кольца</source>
+        <translation>inside the ring</translation>
+    </message>
+    <message>
+        <source>Полка тавра</source>
+        <translation>Flange of the T</translation>
+    </message>
+    <message>
+        <source>So, Jn, Jb и Jk остаются такими, как введены в полях;
+волокон нет: напряжения не считаются.</source>
+        <translation>So, Jn, Jb and Jk stay as typed in their boxes;
+no fibres: no stresses are computed.</translation>
+    </message>
+    <message>
+        <source>Размеры — положительные числа (стенка трубы не толще D/2,
+стенка тавра и двутавра не шире полки).</source>
+        <translation>The dimensions are positive numbers (a tube&apos;s wall at most D/2,
+the web of a T or an I no wider than its flange).</translation>
+    </message>
+    <message>
+        <source>волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м</source>
+        <translation>fibres from the centroid: inwards %1 m, outwards %2 m, across ±%3 m</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>НЕ ВЫПОЛНЕНО</source>
+        <translation>NOT PASSED</translation>
+    </message>
+    <message>
+        <source>без оценки</source>
+        <translation>no verdict</translation>
+    </message>
+    <message>
+        <source>изгиб в плоскости</source>
+        <translation>in-plane bending</translation>
+    </message>
+    <message>
+        <source>радиальные колебания</source>
+        <translation>breathing</translation>
+    </message>
+    <message>
+        <source>изгиб из плоскости</source>
+        <translation>out-of-plane bending</translation>
+    </message>
+    <message>
+        <source>Устойчивость: Pкр = %1 Н/м (n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
+        <translation>Buckling: Pcr = %1 N/m (n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
+    </message>
+    <message>
+        <source>Устойчивость: давление не сжимает кольцо — %1</source>
+        <translation>Buckling: the pressure does not compress the ring — %1</translation>
+    </message>
+    <message>
+        <source>Напряжение: сечение задано числами, волокон нет — выберите «Сечение…»</source>
+        <translation>Stress: the section is typed, it has no fibres — choose “Section…”</translation>
+    </message>
+    <message>
+        <source>Напряжение: |σст| + σa = %1 Н/м² (узел %2)</source>
+        <translation>Stress: |σst| + σa = %1 N/m² (node %2)</translation>
+    </message>
+    <message>
+        <source>, кривой брус (R/h &lt; 5), по прямому брусу %1</source>
+        <translation>, curved beam (R/h &lt; 5), straight beam %1</translation>
+    </message>
+    <message>
+        <source>, допускаемое %1 — %2</source>
+        <translation>, allowable %1 — %2</translation>
+    </message>
+    <message>
+        <source>, допускаемое не задано — %1</source>
+        <translation>, no allowable stress given — %1</translation>
+    </message>
+    <message>
+        <source>Отстройка (%1): n = %2, %3 рад/с, w/wn = %4, %5 % при требуемых %6 % — %7</source>
+        <translation>Separation (%1): n = %2, %3 rad/s, w/wn = %4, %5 % against the required %6 % — %7</translation>
+    </message>
+    <message>
+        <source>Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».</source>
+        <translation>The box %1 does not match the chosen section (%2): a section from its dimensions sets So, Jn, Jb and Jk itself. To type them as numbers, choose “typed” in “Section…”.</translation>
+    </message>
+    <message>
+        <source>↓ к центру кольца</source>
+        <translation>↓ towards the ring&apos;s centre</translation>
+    </message>
 </context>
 </TS>
