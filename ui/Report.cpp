@@ -23,11 +23,14 @@
 #include "ui/PictureExport.h"
 #include "ui/PressureChart.h"
 #include "ui/ResonanceWindow.h"
+#include "ui/SectionDialog.h"
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/ChartAxis.h"
+#include "view/CheckText.h"
 #include "view/NumberFormat.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -330,6 +333,32 @@ void ExtremesSection(TReportPages& pages, const TReportRun& run, const TReportRe
         Font(7.5));
 }
 
+// The design check, when it is asked for: a section of dimensions or a requirement of the check that is
+// not its default (a report of today's inputs stays as it was).
+void DesignCheckSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
+    bool asked = run.params.Section.shape != TSectionShape::Typed;
+    for (const TInput& input : Inputs)
+        asked = asked || (input.group == TInputGroup::Check && !IsDefault(run.params, input));
+    if (!asked) return;
+    pages.Heading(Tr("ringvib", "Проверка"));
+    if (run.params.Section.shape != TSectionShape::Typed) {
+        const TSectionProps p = SectionProps(run.params.Section);
+        pages.Text(Tr("ringvib", "Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.")
+                       .arg(QString::fromStdString(SectionText(run.params.Section)),
+                            U(SectionShapeNames[static_cast<std::size_t>(run.params.Section.shape)].windowText),
+                            QString::fromStdString(CheckNumber(p.inner, run.separator)),
+                            QString::fromStdString(CheckNumber(p.outer, run.separator)),
+                            QString::fromStdString(CheckNumber(p.halfWidth, run.separator))));
+    }
+    const TDesignCheck check = CheckDesign(run.params, results.run.nodes);
+    pages.Text(CheckPanelText(check, run.separator));
+    if (check.stress.curved)
+        pages.Text(Tr("ringvib", "Кольцо толстое (R/h < 5): напряжения изгиба по теории кривого бруса (Винклер); "
+                                 "по теории прямого бруса — %1 Н/м².")
+                       .arg(QString::fromStdString(CheckNumber(check.stress.straightTotal, run.separator))),
+                   Font(7.5));
+}
+
 void CurveChart(TReportPages& pages, const TReportRun& run, const TResponseCurve& curve) {
     double low = INFINITY, high = 0;
     QList<QPointF> load, max;
@@ -482,6 +511,7 @@ void PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& r
     } else {
         PictureSection(pages, run, results);
         ExtremesSection(pages, run, results);
+        DesignCheckSection(pages, run, results);
         if (results.curve) ResonanceSection(pages, run, results);
         if (results.trace) PressureSection(pages, run, results);
     }

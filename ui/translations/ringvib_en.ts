@@ -1828,5 +1828,13 @@ the web of a T or an I no wider than its flange).</translation>
         <source>↓ к центру кольца</source>
         <translation>↓ towards the ring&apos;s centre</translation>
     </message>
+    <message>
+        <source>Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.</source>
+        <translation>Section %1 (%2): fibres from the centroid inwards %3 m, outwards %4 m, across ±%5 m.</translation>
+    </message>
+    <message>
+        <source>Кольцо толстое (R/h &lt; 5): напряжения изгиба по теории кривого бруса (Винклер); по теории прямого бруса — %1 Н/м².</source>
+        <translation>The ring is thick (R/h &lt; 5): bending stresses by the curved-beam theory (Winkler); by the straight-beam theory %1 N/m².</translation>
+    </message>
 </context>
 </TS>
