@@ -1,10 +1,13 @@
 // The section in the window: the dialog "Сечение…" fills the boxes of the four constants it owns and
 // the run uses the section's exact values; a box changed after it is refused as on the command line;
 // the panel "Проверка" shows the design check of every run.
+#include <QCheckBox>
 #include <QTimer>
 
 #include "tests/WindowFixture.h"
+#include "ui/LB_Result.h"
 #include "ui/ModelWindow.h"
+#include "ui/Picture.h"
 #include "ui/SectionDialog.h"
 #include "view/SectionInput.h"
 
@@ -60,6 +63,36 @@ TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(Calc().params.Jn, 5e-8);
     EXPECT_EQ(Calc().params.Section, TSection{});
+}
+
+TEST_F(SectionWindowTest, TheFifthDiagramAndTheListsStressColumns) {
+    auto* sigma = ww->findChild<QCheckBox*>("cSigma");
+    ASSERT_NE(sigma, nullptr);
+    // A typed section: the specified window, no fifth box.
+    EXPECT_FALSE(sigma->isVisible());
+    auto fuchsia = [this] {
+        int count = 0;
+        const QImage& image = ww->Im->image;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 0, 255);
+        return count;
+    };
+    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"0.02", "0.03"});
+    EXPECT_TRUE(sigma->isVisible());
+    EXPECT_TRUE(sigma->text().startsWith(QString::fromUtf8("σ  - "))) << sigma->text().toStdString();
+    // (The scheme's axis n is drawn in the same colour.)
+    const int scheme = fuchsia();
+    sigma->setChecked(true);
+    Start();
+    EXPECT_GT(fuchsia(), scheme + 100);
+
+    // F4: the stress columns after the list's own.
+    QTest::keyClick(ww->bS, Qt::Key_F4);
+    QListWidget* list = ww->ResultWindow()->LB;
+    ASSERT_GT(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().endsWith("          sigma      sigma_amp      sigma_max"))
+        << list->item(0)->text().toStdString();
+    EXPECT_EQ(list->item(2)->text().size(), 90 + 45);
 }
 
 } // namespace

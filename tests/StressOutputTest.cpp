@@ -2,9 +2,13 @@
 // stay as they were; --check prints its lines with the verdict in a column of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "tests/InputCases.h"
+#include "view/RecordingCanvas.h"
+#include "view/ScreenGeometry.h"
+#include "view/StressDiagram.h"
 #include "view/StressList.h"
 
 namespace {
@@ -63,6 +67,10 @@ TEST(StressOutputTest, NodeStressesAtThePhaseAndOverThePeriod) {
     EXPECT_NEAR(NodeStresses({node}, params, TPhaseAngle::Degrees(270))[0].shown, 3e6, 1e-6);
     params.Section = {};
     EXPECT_TRUE(NodeStresses({node}, params, zero).empty());
+    // No stresses leave a list as it is (the window's list of a typed section).
+    std::vector<std::string> lines{"header", "", "line"};
+    AppendStressColumns(lines, {}, ".");
+    EXPECT_EQ(lines, (std::vector<std::string>{"header", "", "line"}));
 }
 
 TEST(StressOutputTest, CheckPrintsThreeKindsOfLinesWithTheirVerdicts) {
@@ -95,6 +103,26 @@ TEST(StressOutputTest, CheckPrintsThreeKindsOfLinesWithTheirVerdicts) {
     EXPECT_EQ(Fields(Lines(Cli({"--check", "--separation", "0.01"}).out)[3], '\t')[2], "0.01");
     // A ring held in its plane has no out-of-plane line.
     EXPECT_EQ(Lines(Cli({"--check", "--support", "in-plane"}).out).size(), 5u);
+}
+
+TEST(StressDiagramTest, ItsLargestValueLiesAFifthOfTheRadiusOutside) {
+    TRingParams params;
+    std::vector<TNodeRec> nodes;
+    BuildRingModel(nodes, params, params.w);
+    std::vector<TNodeStress> stresses(nodes.size());
+    stresses[40].shown = 2e8;   // a tension at the quarter: outside the ring
+    stresses[120].shown = -1e8; // a compression, half as far, inside
+    EXPECT_EQ(StressDiagramMaximum(stresses), 2e8);
+    EXPECT_EQ(StressLegendCaption(2e8, ","), "σ  - 2,00e+08");
+    TRecordingCanvas canvas;
+    DrawStressDiagram(canvas, 600, 600, params, nodes, stresses);
+    ASSERT_EQ(canvas.lines.size(), 160u);
+    const TScreenGeometry g = ScreenGeometry(600, 600, params.R);
+    auto radius = [&](TPixel p) { return std::hypot(double(p.x - g.cx), double(p.y - g.cy)); };
+    EXPECT_NEAR(radius(canvas.lines[39].to), 1.2 * g.s * params.R, 1.5);
+    EXPECT_NEAR(radius(canvas.lines[119].to), 0.9 * g.s * params.R, 1.5);
+    EXPECT_NEAR(radius(canvas.lines[79].to), g.s * params.R, 1.5);
+    EXPECT_EQ(canvas.lines[0].color, StressDiagramColor);
 }
 
 } // namespace

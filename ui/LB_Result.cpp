@@ -50,14 +50,16 @@ void TSSS::FormCreate() {
 }
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
-                    const QString& phaseCaption) {
+                    const QString& phaseCaption, const std::vector<TNodeStress>& stresses) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
     setWindowTitle(phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption);
-    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
-    resize(kFilledWidth, height());
+    std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
+    AppendStressColumns(lines, stresses, separator);
+    // Three columns more for the stresses: half as wide again.
+    resize(stresses.empty() ? kFilledWidth : kFilledWidth * 3 / 2, height());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
 }
 

@@ -11,6 +11,7 @@
 #include "solver/NodeRec.h"
 #include "ui/FileSaving.h"
 #include "view/Phase.h"
+#include "view/StressList.h"
 
 class TSSS : public QWidget {
     Q_OBJECT
@@ -19,9 +20,11 @@ public:
     explicit TSSS(QWidget* parent = nullptr);
 
     // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n; the phase's
-    // caption, when given, goes into the title.
+    // caption, when given, goes into the title. The stresses of a section of dimensions, when given,
+    // follow the list's columns.
     void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
-                  const TPhaseAngle& phase = {}, const QString& phaseCaption = {});
+                  const TPhaseAngle& phase = {}, const QString& phaseCaption = {},
+                  const std::vector<TNodeStress>& stresses = {});
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();

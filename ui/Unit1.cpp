@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/SectionDialog.h"
 #include "ui/StepKeys.h"
@@ -20,6 +21,7 @@
 #include "view/NumberFormat.h"
 #include "view/Phase.h"
 #include "view/SectionInput.h"
+#include "view/StressDiagram.h"
 
 namespace {
 
@@ -146,6 +148,13 @@ void Tww::CreateControls() {
     cRn = cR->cRn;
     cRb = cR->cRb;
     DiagramBoxes = cR->Boxes();
+    cSigma = new QCheckBox(QString::fromUtf8(StressDiagramName), Pa);
+    cSigma->setObjectName("cSigma");
+    cSigma->setFont(LegendFont());
+    SetTextColor(cSigma, QColor(StressDiagramColor.r, StressDiagramColor.g, StressDiagramColor.b));
+    cSigma->setToolTip(Tr("ringvib", "σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); "
+                                     "действует со следующего расчёта"));
+    cSigma->hide();
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
@@ -266,6 +275,8 @@ void Tww::PlaceControls(int clientWidth, int clientHeight) {
     Im->setGeometry(Pa->contentsRect());
     // The legend sits at the bottom of the picture.
     cR->move(1, clientHeight - cR->height() - 1);
+    cSigma->move(cR->x() + cR->width() + 4, clientHeight - 22);
+    cSigma->resize(200, 20);
 
     bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
     L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
@@ -332,6 +343,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         // else that escapes (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
+            DrawStressDiagramOf(canvas);
             KeepShownPicture();
             MW->ShowCheck(CheckPanelText(CheckDesign(calc_.params, calc_.solver.Nodes), calc_.separator));
         } catch (const TBoxConvertError& e) {
@@ -402,7 +414,8 @@ void Tww::ShowResultList() {
         const QString caption = calc_.phase == TPhase{}
                                     ? QString()
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
-        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption);
+        SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
+                      NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle));
     }
     // Never over the boxes or "Start": the list would take the clicks meant for them.
     PlaceClearOfWindowOf(SSS, Im, RW);
@@ -521,6 +534,15 @@ std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString()
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
 
 TSection Tww::Section() { return MW->Section(); }
+
+void Tww::DrawStressDiagramOf(TCanvas& canvas) {
+    const std::vector<TNodeStress> stresses = NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle);
+    cSigma->setVisible(!stresses.empty());
+    if (stresses.empty()) return;
+    cSigma->setText(QString::fromStdString(StressLegendCaption(StressDiagramMaximum(stresses), calc_.separator)));
+    if (cSigma->isChecked())
+        DrawStressDiagram(canvas, Im->image.width(), Im->image.height(), calc_.params, calc_.solver.Nodes, stresses);
+}
 
 std::string Tww::PhaseText() {
     // The control shows the peak's word in the window's language; the phase is read in its own.

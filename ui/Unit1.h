@@ -187,6 +187,11 @@ private:
     // separator typed in its place. True when it did.
     bool TypesKeypadSeparator(QObject* watched, const QKeyEvent* key);
 
+    // The fifth diagram's legend box, "σ", beside the legend; shown with a section of dimensions only.
+    QCheckBox* cSigma;
+    // After a run: its caption, and the σ diagram on the picture when ticked.
+    void DrawStressDiagramOf(TCanvas& canvas);
+
     TCalcRun calc_;
     TSSS* SSS;
     TResonanceWindow* RW;

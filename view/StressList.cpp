@@ -52,7 +52,8 @@ std::string StressListFields(const TNodeStress& stress, std::string_view separat
 
 void AppendStressColumns(std::vector<std::string>& lines, const std::vector<TNodeStress>& stresses,
                          std::string_view separator) {
-    if (lines.empty()) return;
+    // No stresses (a typed section): the list as it is.
+    if (lines.empty() || stresses.empty()) return;
     lines[0] += StressListHeader();
     for (std::size_t i = 0; i < stresses.size() && i + 2 < lines.size(); ++i)
         lines[i + 2] += StressListFields(stresses[i], separator);

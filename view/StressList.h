@@ -26,7 +26,8 @@ std::vector<TNodeStress> NodeStresses(const std::vector<TNodeRec>& Nodes, const 
 // labels, each two characters left of its column's end as the list's, and a node's fields.
 std::string StressListHeader();
 std::string StressListFields(const TNodeStress& stress, std::string_view separator);
-// Every line of a result list (header, empty line, one per node) with the stress columns appended.
+// Every line of a result list (header, empty line, one per node) with the stress columns appended;
+// no stresses leave the lines as they are.
 void AppendStressColumns(std::vector<std::string>& lines, const std::vector<TNodeStress>& stresses,
                          std::string_view separator);
 

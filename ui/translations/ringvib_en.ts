@@ -1836,5 +1836,9 @@ the web of a T or an I no wider than its flange).</translation>
         <source>Кольцо толстое (R/h &lt; 5): напряжения изгиба по теории кривого бруса (Винклер); по теории прямого бруса — %1 Н/м².</source>
         <translation>The ring is thick (R/h &lt; 5): bending stresses by the curved-beam theory (Winkler); by the straight-beam theory %1 N/m².</translation>
     </message>
+    <message>
+        <source>σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); действует со следующего расчёта</source>
+        <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
+    </message>
 </context>
 </TS>
