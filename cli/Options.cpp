@@ -243,7 +243,8 @@ std::string Usage() {
         const std::string head = o.name + (o.value ? std::string(" ") + o.value : "");
         if (o.action == TAction::Parameter) {
             // A help longer than its column keeps one blank before the default.
-            text += "  " + Padded(head, kOptionColumn) +
+            // An option as wide as its column or wider: its help on the next line, under the others'.
+            text += "  " + (head.size() < kOptionColumn ? Padded(head, kOptionColumn) : head + "\n" + indent) +
                     Padded(std::string(o.help) + ", " + o.input->unit, kHelpColumn) +
                     (std::strlen(o.help) + 2 + std::strlen(o.input->unit) < kHelpColumn ? "" : " ") + "(" +
                     DefaultText(*o.input) + ")\n";

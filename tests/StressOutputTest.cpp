@@ -73,6 +73,13 @@ TEST(StressOutputTest, NodeStressesAtThePhaseAndOverThePeriod) {
     EXPECT_EQ(lines, (std::vector<std::string>{"header", "", "line"}));
 }
 
+TEST(StressOutputTest, HelpNamesTheNewOptionsEachOnItsOwn) {
+    const std::string help = Cli({"--help"}).out;
+    for (const char* option : {"--section SHAPE:DIMS\n", "--stress ", "--check ", "--safety-factor FACTOR\n",
+                               "--allowable-stress STRESS\n", "--separation FRACTION\n"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
 TEST(StressOutputTest, CheckPrintsThreeKindsOfLinesWithTheirVerdicts) {
     const TCliResult r = Cli({"--section", "flat:0.02:0.03", "--check"});
     ASSERT_EQ(r.status, 0) << r.err;
