@@ -20,18 +20,42 @@ void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params) {
     }
 }
 
-void SetNodeInertia(TNodeRec& node, double m, double Jn, int a) {
+double SectionJb(const TRingParams& params) { return params.Jb.value_or(params.Jn); }
+
+double SectionJk(const TRingParams& params) { return params.Jk.value_or(2 * params.Jn); }
+
+void SetNodeInertia(TNodeRec& node, double m, const TRingParams& params, int a) {
+    const double Jb = SectionJb(params);
     node.Mass = m / a;
-    // Equal bending stiffness about both transverse axes, polar moment 2*Jn.
-    node.SecJ[0] = 2 * Jn;
-    node.SecJ[1] = Jn;
-    node.SecJ[2] = Jn;
-    for (int k = 0; k < 3; ++k) node.RotInertia[k] = node.Mass * node.SecJ[k];
+    // SecJ: torsion constant (twist about k), second moment about b (bending out of the plane), second
+    // moment about n (bending in the plane). Left empty, the section bends alike about both transverse
+    // axes and twists with the polar moment 2 * Jn of such a round or square section.
+    node.SecJ[0] = SectionJk(params);
+    node.SecJ[1] = Jb;
+    node.SecJ[2] = params.Jn;
+    // The rotations about k, n and b turn the section about its polar axis (Jn + Jb, not the torsion
+    // constant, which is a stiffness), about n and about b.
+    node.RotInertia[0] = node.Mass * (params.Jn + Jb);
+    node.RotInertia[1] = node.Mass * params.Jn;
+    node.RotInertia[2] = node.Mass * Jb;
 }
 
 int LoadNodeIndex(int N) { return static_cast<int>(std::nearbyint(N / 2.0)); }
 
-void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress) {
+int ForceComponent(TForceDirection direction) {
+    switch (direction) {
+    case TForceDirection::Tangential:
+        return 0;
+    case TForceDirection::Normal:
+        return 1;
+    case TForceDirection::Radial:
+        break;
+    }
+    return 2;
+}
+
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress,
+                    TLoadSet loads) {
     const int N = params.N;
     // The program's N is fixed at 160; a ring needs at least one piece.
     if (N < 1) throw std::invalid_argument("BuildRingModel: N must be at least 1");
@@ -45,7 +69,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
     Nodes.resize(static_cast<std::size_t>(N) + 1);
 
     ResetNode(Nodes, 0, params);
-    SetNodeInertia(Nodes[0], m, params.Jn, 2);
+    SetNodeInertia(Nodes[0], m, params, 2);
     Nodes[0].Pos[0] = params.R * std::sin(0.0);
     Nodes[0].Pos[1] = params.R * std::cos(0.0);
 
@@ -63,10 +87,15 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
         node.Pos[0] = params.R * std::sin(phi);
         node.Pos[1] = params.R * std::cos(phi);
         node.AxialForce0 = i < static_cast<int>(preStress.size()) ? preStress[i].re : 0.0;
-        SetNodeInertia(node, m, params.Jn, i == N ? 2 : 1);
+        SetNodeInertia(node, m, params, i == N ? 2 : 1);
         if (x > 0) {
             if (i == K) {
-                node.LoadForce[2] = MakeComplex(params.Q, 0);
+                if (loads == TLoadSet::RadialAndNormal) {
+                    node.LoadForce[ForceComponent(TForceDirection::Radial)] = MakeComplex(params.Q, 0);
+                    node.LoadForce[ForceComponent(TForceDirection::Normal)] = MakeComplex(params.Q, 0);
+                } else {
+                    node.LoadForce[ForceComponent(params.Force)] = MakeComplex(params.Q, 0);
+                }
                 node.HasLoad = true;
             }
             // How the pressure's force on the piece changes as the ring vibrates. The static build

@@ -82,18 +82,39 @@ using TPreStress = std::vector<TComplex>;
 // defaults of TRingParams give NodeDamping and RetardationTime.
 void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params = TRingParams{});
 
-// Lumped mass m / a (a = 2 at the two end nodes, which share one piece) and the rotary inertia terms.
-void SetNodeInertia(TNodeRec& node, double m, double Jn, int a);
+// The section constants of the other two axes as the model uses them, m^4: the second moment about b
+// (out-of-plane bending) and the torsion constant; the parameter set's value, or Jn and 2 * Jn when it
+// has none.
+double SectionJb(const TRingParams& params);
+double SectionJk(const TRingParams& params);
+
+// Lumped mass m / a (a = 2 at the two end nodes, which share one piece), the section constants of the
+// three axes and the rotary inertia terms of the three rotations.
+void SetNodeInertia(TNodeRec& node, double m, const TRingParams& params, int a);
 
 // The load node: N / 2, an exact half going to the even neighbour.
 int LoadNodeIndex(int N);
 
+// The force and displacement component (index of Force and Disp) along which a point force of the
+// given direction pushes its node: 2 (b) radial, 0 (k) tangential, 1 (n) across the plane.
+int ForceComponent(TForceDirection direction);
+
+// The point forces of a dynamic build. A plane ring has two families of motion that never couple: in
+// its plane (along k and b, about n) and out of it (along n, about k and b). A radial force and a force
+// across the plane on the same node therefore answer each other nothing: one solve with both gives the
+// in-plane results of the radial force alone and the out-of-plane results of the force across the
+// plane alone, each to the bit, so both families of resonances cost one sweep.
+enum class TLoadSet : unsigned char {
+    Chosen,          // Q along the parameter set's direction (Force)
+    RadialAndNormal, // Q along b and Q along n, whatever the parameter set's direction
+};
+
 // Rebuilds Nodes (N + 1 records) for a run at frequency x: a positive x puts the point force Q on the
-// load node; any other x (0, negative, not a number) loads every node 1..N with the pressure force of
-// its piece. Only the sign of x is used. Node i takes the real part of preStress[i] as its axial
-// pre-stress; nodes beyond its end (all of them for an empty one) take none.
-void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x,
-                    const TPreStress& preStress = {});
+// load node, along the direction the load set says; any other x (0, negative, not a number) loads every
+// node 1..N with the pressure force of its piece. Only the sign of x is used. Node i takes the real part
+// of preStress[i] as its axial pre-stress; nodes beyond its end (all of them for an empty one) take none.
+void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress = {},
+                    TLoadSet loads = TLoadSet::Chosen);
 
 // The static pressure-only solution: the model built without pre-stress and solved at frequency 0;
 // the axial force Force[0] of every node (N + 1 entries).

@@ -13,8 +13,18 @@ bool Usable(double frequency) { return frequency > 0 && std::isfinite(frequency)
 
 } // namespace
 
-double ThinRingFrequency(const TRingParams& params, int n) {
+TModeFamily ForceFamily(TForceDirection direction) {
+    return direction == TForceDirection::Normal ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
+}
+
+double TorsionRatio(const TRingParams& params) { return params.E * SectionJb(params) / (params.G * SectionJk(params)); }
+
+double ThinRingFrequency(const TRingParams& params, int n, TModeFamily family) {
     const double R2 = params.R * params.R;
+    if (family == TModeFamily::OutOfPlane) {
+        return std::sqrt(params.E * SectionJb(params) / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
+               std::sqrt(n * n + TorsionRatio(params));
+    }
     return std::sqrt(params.E * params.Jn / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
            std::sqrt(n * n + 1.0);
 }
@@ -32,18 +42,78 @@ double CriticalPressureFactor(TPressureLoad kind, int n) {
     return n2;
 }
 
-double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n) {
-    return CriticalPressureFactor(kind, n) * params.E * params.Jn / (params.R * params.R * params.R);
+double OutOfPlaneCriticalPressureFactor(TPressureLoad kind, int n, double k) {
+    const double n2 = n * n;
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return n2 - 1;
+    case TPressureLoad::Central:
+        return n2 * (n2 - 1) / (n2 + k);
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return (n2 - 1) * (n2 - 1) / (n2 + k);
+}
+
+namespace {
+
+// The factor of a family's critical pressure, in units of E J / R^3 with the family's J.
+double FamilyFactor(const TRingParams& params, TPressureLoad kind, int n, TModeFamily family) {
+    return family == TModeFamily::OutOfPlane ? OutOfPlaneCriticalPressureFactor(kind, n, TorsionRatio(params))
+                                             : CriticalPressureFactor(kind, n);
+}
+
+// The family's second moment: Jn in the plane, Jb out of it.
+double FamilyJ(const TRingParams& params, TModeFamily family) {
+    return family == TModeFamily::OutOfPlane ? SectionJb(params) : params.Jn;
+}
+
+// The modes whose critical pressures are compared for the lowest: every factor rises with n for a
+// positive torsion ratio, so this is a margin, not a search.
+constexpr int kLastBucklingMode = 20;
+
+} // namespace
+
+double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n, TModeFamily family) {
+    return FamilyFactor(params, kind, n, family) * params.E * FamilyJ(params, family) /
+           (params.R * params.R * params.R);
 }
 
 double CriticalPressure(const TRingParams& params) { return CriticalPressure(params, params.PressureLoad); }
 
-double PressureFrequencyRatio(const TRingParams& params, int n, double P) {
-    // P R^3 / (factor E Jn) rather than P / P_n: the same number, in the rounding the fixed
-    // direction has always had.
-    const double remaining = 1 - P * (params.R * params.R * params.R) /
-                                     (CriticalPressureFactor(params.PressureLoad, n) * params.E * params.Jn);
+double PressureFrequencyRatio(const TRingParams& params, int n, double P, TModeFamily family) {
+    // P R^3 / (factor E J) rather than P / P_n: the same number, in the rounding the fixed direction
+    // has always had.
+    const double remaining =
+        1 - P * (params.R * params.R * params.R) /
+                (FamilyFactor(params, params.PressureLoad, n, family) * params.E * FamilyJ(params, family));
     return remaining > 0 ? std::sqrt(remaining) : NAN;
+}
+
+bool FamilyCounts(const TRingParams& params, TModeFamily family) {
+    return family == TModeFamily::InPlane || params.Support == TSupport::Free;
+}
+
+std::vector<TCriticalPressure> FamilyCriticalPressures(const TRingParams& params) {
+    std::vector<TCriticalPressure> lowest;
+    for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
+        if (!FamilyCounts(params, family)) continue;
+        TCriticalPressure c{CriticalPressure(params, params.PressureLoad, 2, family), family, 2};
+        for (int n = 3; n <= kLastBucklingMode; ++n) {
+            const double P = CriticalPressure(params, params.PressureLoad, n, family);
+            if (P < c.P) c = {P, family, n};
+        }
+        lowest.push_back(c);
+    }
+    // Stable: on a tie the in-plane family stays first.
+    if (lowest.size() == 2 && lowest[1].P < lowest[0].P) std::swap(lowest[0], lowest[1]);
+    return lowest;
+}
+
+TCriticalPressure GoverningCriticalPressure(const TRingParams& params) { return FamilyCriticalPressures(params)[0]; }
+
+bool PressureTiltsFreeRing(const TRingParams& params, double P) {
+    return params.Support == TSupport::Free && params.PressureLoad == TPressureLoad::Fixed && P > 0;
 }
 
 double TranslationFrequency(const TRingParams& params, double P) {
@@ -51,15 +121,26 @@ double TranslationFrequency(const TRingParams& params, double P) {
     return P >= 0 ? std::sqrt(P / (2 * params.d * params.So * params.R)) : NAN;
 }
 
-bool StableUnderPressure(const TRingParams& params, double P) {
-    return P < CriticalPressure(params) && !(params.PressureLoad == TPressureLoad::Central && P < 0);
+double OutOfPlaneTranslationFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Central) return 0;
+    return P >= 0 ? std::sqrt(P / (params.d * params.So * params.R)) : NAN;
 }
 
-int NearestMode(const TRingParams& params, double w) {
+double TiltFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Fixed) return 0;
+    return P <= 0 ? std::sqrt(-P / (params.d * params.So * params.R)) : NAN;
+}
+
+bool StableUnderPressure(const TRingParams& params, double P, TModeFamily family) {
+    return P < CriticalPressure(params, params.PressureLoad, 2, family) &&
+           !(params.PressureLoad == TPressureLoad::Central && P < 0);
+}
+
+int NearestMode(const TRingParams& params, double w, TModeFamily family) {
     int best = 2;
     double bestDistance = INFINITY;
     for (int n = 2; n < kLastMode; ++n) {
-        const double theory = ThinRingFrequency(params, n);
+        const double theory = ThinRingFrequency(params, n, family);
         if (!Usable(theory)) break;
         const double distance = std::fabs(std::log(w / theory));
         if (distance < bestDistance) {
@@ -71,19 +152,19 @@ int NearestMode(const TRingParams& params, double w) {
     return best;
 }
 
-std::vector<int> ThinRingModesIn(const TRingParams& params, double from, double to) {
+std::vector<int> ThinRingModesIn(const TRingParams& params, double from, double to, TModeFamily family) {
     std::vector<int> modes;
     for (int n = 2; n < kLastMode; ++n) {
-        const double theory = ThinRingFrequency(params, n);
+        const double theory = ThinRingFrequency(params, n, family);
         if (!Usable(theory) || theory > to) break;
         if (theory >= from) modes.push_back(n);
     }
     return modes;
 }
 
-std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n) {
-    const double here = ThinRingFrequency(params, n), above = ThinRingFrequency(params, n + 1);
-    const double below = n > 2 ? ThinRingFrequency(params, n - 1) : here * here / above;
+std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n, TModeFamily family) {
+    const double here = ThinRingFrequency(params, n, family), above = ThinRingFrequency(params, n + 1, family);
+    const double below = n > 2 ? ThinRingFrequency(params, n - 1, family) : here * here / above;
     return {std::sqrt(below * here), std::sqrt(here * above)};
 }
 

@@ -5,13 +5,12 @@
 namespace {
 
 // Dynamic stiffness of the node's own mass and dampers: the force per unit harmonic displacement
-// amplitude, -m*w^2 + i*w*c per component. The rotary inertia RotInertia[1] serves all three
-// rotations.
+// amplitude, -m*w^2 + i*w*c per component, with the rotary inertia of each rotation in place of m.
 void NodeStiffness(const TNodeRec& node, double w, TComplex z[6]) {
     const double w2 = w * w;
     for (int r = 0; r < 3; ++r) {
         z[r] = CAdd(CScale(MakeComplex(-node.Mass, 0), w2), CScale(MakeComplex(0, node.Damp[r]), w));
-        z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[1], 0), w2), CScale(MakeComplex(0, node.RotDamp[r]), w));
+        z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[r], 0), w2), CScale(MakeComplex(0, node.RotDamp[r]), w));
     }
 }
 

@@ -18,13 +18,13 @@ struct TNodeRec {
     bool HasSegment;        // a piece ends here (nodes 1..N): the frame turn acts only then
     double SegAngles[3];    // frame turns at mid-piece (rad): [0] about b, [1] about n, [2] about k
     double Mass;            // lumped mass (kg)
-    double RotInertia[3];   // Mass * SecJ[k]; the solver reads [1] for all three rotations
+    double RotInertia[3];   // rotary inertia terms of the rotations about k, n, b
     double Damp[3];         // viscous damping of the translations along k, n, b
     double RotDamp[3];      // viscous damping of the rotations about k, n, b
     double TauE;            // Kelvin-Voigt retardation time of E (s)
     double TauG;            // Kelvin-Voigt retardation time of G (s)
     double LossFactor;      // structural loss factor eta of E and G; 0: none (Kelvin-Voigt alone)
-    double SecJ[3];         // 2*Jn (twist about k), Jn (bending about b), Jn (bending about n), m^4
+    double SecJ[3];         // torsion constant Jk (twist about k), Jb (bending about b), Jn (about n), m^4
     double Area;            // section area (m^2); 0 at node 0
     double E;               // Young's modulus (N/m^2); 0 at node 0
     double G;               // shear modulus (N/m^2); 0 at node 0

@@ -10,32 +10,65 @@
 //   that direction by u/R: a pull back of F/R per metre.
 // - Follower (a fluid): the force stays normal to the wall and in proportion to the wall's length. It
 //   turns with the wall's rotation about n, and the force on each half piece grows with its stretch.
-// Only the change in the ring's plane is modelled: every load of the program lies in that plane, so the
-// out-of-plane components stay zero.
+// Out of the ring's plane the same two kinds move as well (the fixed direction again needs nothing: the
+// hoop force's pre-stress of the pieces carries its whole effect):
+// - Central: a move along n by u turns the direction to the centre by u/R: a pull back of F/R per
+//   metre, along n.
+// - Follower: the wall's face turns with the section's twist about k, and b turns towards n with it;
+//   the rotation about b (the slope of the wall along the ring) leaves b where it is.
+// The two families stay apart: the in-plane terms act on k and the rotation about n only, the
+// out-of-plane ones on n and the rotation about k only.
 #include "solver/RingSolver.h"
+
+namespace {
+
+// A load stiffness with one entry K[row][column] in parallel with the carried flexibility, as
+// AbsorbStiffness does for the inertia: with A K = a e_column^T, a = stiffness * column `row` of A, the
+// factor (I + A K)^-1 = I - a e_column^T / (1 + a_column) (Sherman-Morrison) divides row `column` of
+// every WorkMatrix column by 1 + a_column and takes a_r times that quotient off every other row r. A
+// rank-one update costs a fraction of the full elimination. A row whose a_r is zero, and a WorkMatrix
+// column without a component on the loaded motion, keep their bits: in a plane ring the other family's
+// entries are exact zeros, and they stay so.
+void AbsorbLoadStiffness(TWorkMatrix& W, int row, int column, double stiffness) {
+    TComplex a[6];
+    for (int r = 0; r < 6; ++r) a[r] = CScale(W(r, row), stiffness);
+    const TComplex pivot = CAdd(MakeComplex(1, 0), a[column]);
+    const double pivotNorm = DivisorNorm(pivot);
+    for (int j = 0; j <= TRingSolver::LastColumn; ++j) {
+        const TComplex carried = W(column, j);
+        if (carried.re == 0 && carried.im == 0) continue;
+        const TComplex quotient = CDivNorm(carried, pivot, pivotNorm);
+        for (int r = 0; r < 6; ++r) {
+            if (r == column)
+                W.Set(r, j, quotient);
+            else if (a[r].re != 0 || a[r].im != 0)
+                W.Set(r, j, CSubMul(W(r, j), a[r], quotient));
+        }
+    }
+}
+
+} // namespace
 
 void TRingSolver::AddPressureStiffness(int s) {
     const TNodeRec& node = Nodes[s];
     if (node.PressureLoad == TPressureLoad::Fixed || node.PressureForce == 0) return;
-    // The load stiffness has one entry, in row k and column c.
-    // Central: c = k, F/R. Follower: c = the rotation about n, F. In this frame n x k = b (a lever d
-    // along k moves along b by d*theta when it turns by theta about n, as in SegmentStep), so the turn
-    // moves b by -theta along k and F gains -F*theta along k. With the other sign the oval mode would
-    // buckle at n^2 (n^2 - 1) / (n^2 - 2) = 6 instead of n^2 - 1 = 3 times E Jn / R^3.
-    const bool central = node.PressureLoad == TPressureLoad::Central;
-    const int c = central ? 0 : 4;
-    const double stiffness = central ? node.PressureForce / node.PressureRadius : node.PressureForce;
-    // In parallel with the carried flexibility, as AbsorbStiffness does for the inertia: with
-    // A K = a e_c^T, a = stiffness * column k of A, the factor (I + A K)^-1 = I - a e_c^T / (1 + a_c)
-    // (Sherman-Morrison) divides row c of every column by 1 + a_c and takes a_r times that quotient off
-    // every other row r. A rank-one update costs a fraction of the full elimination.
-    TComplex a[6];
-    for (int r = 0; r < 6; ++r) a[r] = CScale(WorkMatrix(r, 0), stiffness);
-    const TComplex pivot = CAdd(MakeComplex(1, 0), a[c]);
-    const double pivotNorm = DivisorNorm(pivot);
-    for (int j = 0; j <= LastColumn; ++j) {
-        const TComplex quotient = CDivNorm(WorkMatrix(c, j), pivot, pivotNorm);
-        for (int r = 0; r < 6; ++r) WorkMatrix.Set(r, j, r == c ? quotient : CSubMul(WorkMatrix(r, j), a[r], quotient));
+    const double F = node.PressureForce;
+    // The sign of a turn: in this frame k x b = n and n x k = b (a lever d along k moves along b by
+    // d*theta when it turns by theta about n, and along n by -d*theta when it turns about b, as in
+    // SegmentStep), so n x b = -k. A load dL = -K u is a stiffness K.
+    if (node.PressureLoad == TPressureLoad::Central) {
+        // In the plane: K[k][k] = F/R. Out of it: K[n][n] = F/R.
+        AbsorbLoadStiffness(WorkMatrix, 0, 0, F / node.PressureRadius);
+        AbsorbLoadStiffness(WorkMatrix, 1, 1, F / node.PressureRadius);
+    } else {
+        // In the plane: a turn theta about n moves b by theta (n x b) = -theta k, and F gains -F theta
+        // along k: K[k][rotation about n] = F. With the other sign the oval mode would buckle at
+        // n^2 (n^2 - 1) / (n^2 - 2) = 6 instead of n^2 - 1 = 3 times E Jn / R^3.
+        AbsorbLoadStiffness(WorkMatrix, 0, 4, F);
+        // Out of it: a twist beta about k moves b by beta (k x b) = beta n, and F gains F beta along n:
+        // K[n][rotation about k] = -F. With the other sign the oval mode out of the plane would buckle
+        // at (n^2 - 1)^2 / (n^2 + 1 + 2 k) instead of n^2 - 1 times E Jb / R^3 (k = E Jb / (G Jk)).
+        AbsorbLoadStiffness(WorkMatrix, 1, 3, -F);
     }
 }
 

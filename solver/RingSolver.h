@@ -66,8 +66,9 @@ public:
     // Absorbs the mass, rotary inertia and damping of inner node s.
     void AddNodeInertia(int s, double w);
     // The change of the pressure's force at node s with the node's motion, in parallel like the
-    // inertia: a central load pulls back along k, a follower load turns with the wall. Nothing for a
-    // pressure of fixed direction or a zero force.
+    // inertia: a central load pulls back along k and along n, a follower load turns with the wall's
+    // rotation about n and with the section's twist about k. Nothing for a pressure of fixed direction
+    // or a zero force.
     void AddPressureStiffness(int s);
     // The change of a follower load with the stretch of the half of piece s at the current node: a
     // load along b in proportion to the piece's axial force, which the relation carries as direction

@@ -8,13 +8,14 @@
 void TRingSolver::HalfSegment(int s, int dir, double w) {
     const TNodeRec& node = Nodes[s];
 
-    // Kelvin-Voigt stiffnesses X*(1 + i*w*tau) of stretching, the two shears, twist (with E and the
-    // polar moment SecJ[0]) and the two bendings.
+    // Kelvin-Voigt stiffnesses X*(1 + i*w*tau) of stretching, the two shears, twist (G times the
+    // torsion constant SecJ[0]: a twist shears the section) and the two bendings. The twist belongs to
+    // the motion out of the ring's plane alone: a load in the plane never twists a plane ring.
     const TComplex kelvinE = MaterialFactor(w, node.TauE, node.LossFactor);
     const TComplex kelvinG = MaterialFactor(w, node.TauG, node.LossFactor);
     const TComplex c[6] = {
         CScale(kelvinE, node.Area * node.E),    CScale(kelvinG, node.Area * node.G),
-        CScale(kelvinG, node.Area * node.G),    CScale(kelvinE, node.SecJ[0] * node.E),
+        CScale(kelvinG, node.Area * node.G),    CScale(kelvinG, node.SecJ[0] * node.G),
         CScale(kelvinE, node.SecJ[2] * node.E), CScale(kelvinE, node.SecJ[1] * node.E),
     };
 

@@ -332,9 +332,10 @@ TEST_F(SolverRoutineTest, StartEndNodeHoldsTheReciprocalNodeStiffness) {
     solver.StartEndNode(160, 354);
     const TNodeRec& node = solver.Nodes[160];
     const std::complex<double> z0(-node.Mass * 354.0 * 354.0, 354 * 0.05);
-    const std::complex<double> z3(-node.RotInertia[1] * 354.0 * 354.0, 354 * 0.05);
     EXPECT_NEAR(z0.imag(), 17.7, 1e-12);
     for (int r = 0; r < 6; ++r) {
+        // Each rotation with its own rotary inertia.
+        const std::complex<double> z3(-node.RotInertia[r % 3] * 354.0 * 354.0, 354 * 0.05);
         const std::complex<double> expected = 1.0 / (r < 3 ? z0 : z3);
         EXPECT_NEAR(solver.WorkMatrix(r, r).re, expected.real(), 1e-15 * std::abs(expected)) << r;
         EXPECT_NEAR(solver.WorkMatrix(r, r).im, expected.imag(), 1e-15 * std::abs(expected)) << r;
@@ -352,7 +353,7 @@ TEST_F(SolverRoutineTest, AddNodeInertiaIsANoOpAtRestAndForAMasslessNode) {
 
     TNodeRec& node = solver.Nodes[5];
     node.Mass = 0;
-    node.RotInertia[1] = 0;
+    for (double& inertia : node.RotInertia) inertia = 0;
     for (int k = 0; k < 3; ++k) node.Damp[k] = node.RotDamp[k] = 0;
     solver.AddNodeInertia(5, 354);
     for (int r = 0; r < 6; ++r) {
@@ -380,7 +381,7 @@ TEST_F(SolverRoutineTest, AddNodeInertiaPutsTheNodeStiffnessInParallel) {
     Cx z[6];
     for (int r = 0; r < 3; ++r) {
         z[r] = Cx(-node.Mass * w * w, w * node.Damp[r]);
-        z[3 + r] = Cx(-node.RotInertia[1] * w * w, w * node.RotDamp[r]);
+        z[3 + r] = Cx(-node.RotInertia[r] * w * w, w * node.RotDamp[r]);
     }
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
@@ -560,7 +561,7 @@ TEST_F(SolverRoutineTest, HalfSegmentComplianceIsTheSameInBothDirections) {
     const double w = 354;
     const std::complex<double> kE(1, w * node.TauE), kG(1, w * node.TauG);
     const std::complex<double> c[6] = {node.Area * node.E * kE,    node.Area * node.G * kG,
-                                       node.Area * node.G * kG,    node.SecJ[0] * node.E * kE,
+                                       node.Area * node.G * kG,    node.SecJ[0] * node.G * kG,
                                        node.SecJ[2] * node.E * kE, node.SecJ[1] * node.E * kE};
     solver.WorkMatrix = {};
     solver.HalfSegment(9, +1, w);
@@ -625,19 +626,26 @@ TEST_F(SolverRoutineTest, PressureRoutinesActOnlyWhereTheLoadMoves) {
 
 // The turn of a follower load and the pull of a central one are node stiffnesses K in parallel with
 // the carried flexibility, like the inertia: every column, flexibility and right-hand sides alike,
-// becomes (I + A K)^-1 times itself.
+// becomes (I + A K)^-1 times itself. K has one entry in the ring's plane (row k) and one out of it
+// (row n).
 TEST_F(SolverRoutineTest, PressureStiffnessActsInParallel) {
     Build(1);
+    struct TEntry {
+        int row, column;
+        double stiffness;
+    };
     struct Case {
         const char* name;
         TPressureLoad kind;
-        int column; // of the one entry of K, in row k
-        double stiffness;
+        TEntry inPlane, outOfPlane;
     };
     const double F = 0.7, R = 1.3;
     const Case cases[] = {
-        {"central: a pull back along k", TPressureLoad::Central, 0, F / R},
-        {"follower: a turn with the rotation about n", TPressureLoad::Follower, 4, F},
+        {"central: a pull back along k and along n", TPressureLoad::Central, {0, 0, F / R}, {1, 1, F / R}},
+        {"follower: a turn with the rotation about n and with the twist about k",
+         TPressureLoad::Follower,
+         {0, 4, F},
+         {1, 3, -F}},
     };
     std::mt19937_64 rng(14);
     TWorkMatrix before;
@@ -650,12 +658,15 @@ TEST_F(SolverRoutineTest, PressureStiffnessActsInParallel) {
         node.PressureRadius = R;
         solver.WorkMatrix = before;
         solver.AddPressureStiffness(7);
-        // (I + A K) * new = before, with A K = stiffness * (column k of A) e_column^T.
+        // (I + A K) * new = before, with A K = sum over the entries of stiffness * (column `row` of A)
+        // e_column^T.
         for (int j = 0; j <= 12; ++j) {
-            const Cx carried(solver.WorkMatrix(c.column, j).re, solver.WorkMatrix(c.column, j).im);
             for (int r = 0; r < 6; ++r) {
-                const Cx got = Cx(solver.WorkMatrix(r, j).re, solver.WorkMatrix(r, j).im) +
-                               Cx(before(r, 0).re, before(r, 0).im) * Cx(c.stiffness) * carried;
+                Cx got(solver.WorkMatrix(r, j).re, solver.WorkMatrix(r, j).im);
+                for (const TEntry& e : {c.inPlane, c.outOfPlane}) {
+                    const Cx carried(solver.WorkMatrix(e.column, j).re, solver.WorkMatrix(e.column, j).im);
+                    got += Cx(before(r, e.row).re, before(r, e.row).im) * Cx(e.stiffness) * carried;
+                }
                 EXPECT_NEAR(double(got.real()), before(r, j).re, 1e-12) << c.name << " " << r << "," << j;
                 EXPECT_NEAR(double(got.imag()), before(r, j).im, 1e-12) << c.name << " " << r << "," << j;
             }
