@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "model/ThinRing.h"
-
 namespace {
 
 constexpr int kLastMode = 1000;
@@ -17,7 +15,7 @@ TBucklingCheck CheckBuckling(const TRingParams& params) {
     c.pressure = params.P;
     c.required = params.RequiredSafety;
     if (params.P > 0) {
-        c.factor = c.critical.pressure / params.P;
+        c.factor = c.critical.P / params.P;
         c.verdict = VerdictOf(c.factor >= c.required);
     } else {
         c.factor = std::numeric_limits<double>::infinity();
@@ -42,13 +40,13 @@ TStressCheck CheckStress(const TRingParams& params, const std::vector<TNodeRec>&
 }
 
 // The mode of the family nearest to w on a log scale.
-TResonanceCheck Nearest(const TRingParams& params, TModeFamily family) {
+TResonanceCheck Nearest(const TRingParams& params, TResonanceFamily family) {
     TResonanceCheck c;
     c.family = family;
     c.required = params.RequiredSeparation;
     double best = std::numeric_limits<double>::infinity();
-    const int first = family == TModeFamily::Breathing ? 0 : 2;
-    const int last = family == TModeFamily::Breathing ? 0 : kLastMode;
+    const int first = family == TResonanceFamily::Breathing ? 0 : 2;
+    const int last = family == TResonanceFamily::Breathing ? 0 : kLastMode;
     for (int n = first; n <= last; ++n) {
         const double wn = FamilyFrequency(params, family, n, params.P);
         if (!(wn > 0) || !std::isfinite(wn)) continue;
@@ -71,24 +69,16 @@ TResonanceCheck Nearest(const TRingParams& params, TModeFamily family) {
 
 } // namespace
 
-TGoverningCritical GoverningCriticalPressure(const TRingParams& params) {
-    // The in-plane oval mode under the ring's kind of pressure.
-    return {CriticalPressure(params), 2, true};
-}
-
-double FamilyFrequency(const TRingParams& params, TModeFamily family, int n, double P) {
-    const double R2 = params.R * params.R;
+double FamilyFrequency(const TRingParams& params, TResonanceFamily family, int n, double P) {
     switch (family) {
-    case TModeFamily::InPlaneBending:
-        return ThinRingFrequency(params, n) * PressureFrequencyRatio(params, n, P);
-    case TModeFamily::Breathing:
+    case TResonanceFamily::InPlaneBending:
+        return ThinRingFrequency(params, n, TModeFamily::InPlane) *
+               PressureFrequencyRatio(params, n, P, TModeFamily::InPlane);
+    case TResonanceFamily::Breathing:
         return std::sqrt(params.E / params.d) / params.R;
-    case TModeFamily::OutOfPlaneBending: {
-        const double Jb = params.Jb.value_or(params.Jn), Jk = params.Jk.value_or(2 * params.Jn);
-        const double n2 = n * n;
-        return std::sqrt(params.E * Jb * n2 * (n2 - 1) * (n2 - 1) /
-                         (params.d * params.So * R2 * R2 * (n2 + params.E * Jb / (params.G * Jk))));
-    }
+    case TResonanceFamily::OutOfPlaneBending:
+        return ThinRingFrequency(params, n, TModeFamily::OutOfPlane) *
+               PressureFrequencyRatio(params, n, P, TModeFamily::OutOfPlane);
     }
     return NAN;
 }
@@ -97,9 +87,10 @@ TDesignCheck CheckDesign(const TRingParams& params, const std::vector<TNodeRec>&
     TDesignCheck check;
     check.buckling = CheckBuckling(params);
     check.stress = CheckStress(params, Nodes);
-    check.resonances.push_back(Nearest(params, TModeFamily::InPlaneBending));
-    check.resonances.push_back(Nearest(params, TModeFamily::Breathing));
+    check.resonances.push_back(Nearest(params, TResonanceFamily::InPlaneBending));
+    check.resonances.push_back(Nearest(params, TResonanceFamily::Breathing));
     // A ring held in its plane has no out-of-plane modes to keep away from.
-    if (params.Support == TSupport::Free) check.resonances.push_back(Nearest(params, TModeFamily::OutOfPlaneBending));
+    if (FamilyCounts(params, TModeFamily::OutOfPlane))
+        check.resonances.push_back(Nearest(params, TResonanceFamily::OutOfPlaneBending));
     return check;
 }

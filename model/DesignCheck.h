@@ -8,24 +8,18 @@
 
 #include "model/RingModel.h"
 #include "model/Stress.h"
+#include "model/ThinRing.h"
 #include "solver/NodeRec.h"
 
 enum class TVerdict { Pass, Fail, None };
 
-// The lowest critical pressure of the ring under its kind of pressure, with its mode; the one place
-// the check takes it from.
-struct TGoverningCritical {
-    double pressure = 0; // N/m
-    int mode = 2;
-    bool inPlane = true;
-};
-TGoverningCritical GoverningCriticalPressure(const TRingParams& params);
-
-// (a) The pressure against buckling: the safety factor critical / P against the required one. A
+// (a) The pressure against buckling: the safety factor critical / P against the required one, the
+// critical pressure the lowest of its kind of both families that count for the support
+// (GoverningCriticalPressure of the thin ring). A
 // pressure of 0 or below does not buckle the ring (factor infinite, passed), except a central suction,
 // which holds the ring nowhere (failed).
 struct TBucklingCheck {
-    TGoverningCritical critical;
+    TCriticalPressure critical;
     double pressure = 0;
     double factor = 0;
     double required = 0;
@@ -47,9 +41,9 @@ struct TStressCheck {
 
 // (c) The working frequency w against the nearest resonance of one family of the thin ring: the ratio
 // w / w_n and the separation |w / w_n - 1| against the required one.
-enum class TModeFamily { InPlaneBending, Breathing, OutOfPlaneBending };
+enum class TResonanceFamily { InPlaneBending, Breathing, OutOfPlaneBending };
 struct TResonanceCheck {
-    TModeFamily family = TModeFamily::InPlaneBending;
+    TResonanceFamily family = TResonanceFamily::InPlaneBending;
     int mode = 0;          // n
     double resonance = 0;  // w_n at the pressure, rad/s
     double ratio = 0;      // w / w_n
@@ -65,11 +59,9 @@ struct TDesignCheck {
 };
 
 // The families' frequencies of the thin ring at the pressure P, rad/s (NaN where the mode has none):
-// in-plane bending n >= 2 as ThinRingFrequency times the pressure's factor; the breathing mode
-// sqrt(E / d) / R (n = 0); out-of-plane bending n >= 2,
-// w_n^2 = E Jb n^2 (n^2 - 1)^2 / (d So R^4 (n^2 + E Jb / (G Jk))), which couples the bending about b
-// with the twist (Jb, Jk: as the model takes them, Jn and 2 Jn when empty).
-double FamilyFrequency(const TRingParams& params, TModeFamily family, int n, double P);
+// bending in the plane and out of it, n >= 2, as ThinRingFrequency of the family times the pressure's
+// factor of its mode; the breathing mode sqrt(E / d) / R (n = 0).
+double FamilyFrequency(const TRingParams& params, TResonanceFamily family, int n, double P);
 
 // The check of a run: its parameter set and the node results it solved.
 TDesignCheck CheckDesign(const TRingParams& params, const std::vector<TNodeRec>& Nodes);

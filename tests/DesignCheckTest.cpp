@@ -9,7 +9,8 @@ namespace {
 
 TEST(DesignCheckTest, BucklingFactorAgainstTheOvalModesCriticalPressure) {
     TRingParams params;
-    // 4 E Jn / R^3 for a pressure of fixed direction, 3 for a follower one.
+    // Held in its plane: 4 E Jn / R^3 for a pressure of fixed direction, 3 for a follower one.
+    params.Support = TSupport::InPlane;
     const double fixed = 4 * 2.1e11 * 4.5e-8, follower = 3 * 2.1e11 * 4.5e-8;
     struct {
         const char* name;
@@ -41,6 +42,15 @@ TEST(DesignCheckTest, BucklingFactorAgainstTheOvalModesCriticalPressure) {
     params.P = fixed / 2;
     params.RequiredSafety = 1.5;
     EXPECT_EQ(CheckDesign(params, {}).buckling.verdict, TVerdict::Pass);
+
+    // A free ring buckles out of its plane first: (n^2 - 1)^2 / (n^2 + k) E Jb / R^3 at n = 2, with
+    // k = E Jb / (G Jk) = 2.1e11 / (1.6e11 * 2) for the empty Jb = Jn and Jk = 2 Jn.
+    params.Support = TSupport::Free;
+    params.P = 2.1e11 * 4.5e-8;
+    const TBucklingCheck free = CheckDesign(params, {}).buckling;
+    EXPECT_NEAR(free.factor, 9 / (4 + 2.1e11 / 3.2e11), 1e-12);
+    EXPECT_EQ(free.critical.family, TModeFamily::OutOfPlane);
+    EXPECT_EQ(free.critical.n, 2);
 }
 
 TEST(DesignCheckTest, NearestResonanceOfEachFamily) {
@@ -59,7 +69,7 @@ TEST(DesignCheckTest, NearestResonanceOfEachFamily) {
         const TDesignCheck check = CheckDesign(params, {});
         ASSERT_EQ(check.resonances.size(), 3u);
         const TResonanceCheck& r = check.resonances[0];
-        EXPECT_EQ(r.family, TModeFamily::InPlaneBending);
+        EXPECT_EQ(r.family, TResonanceFamily::InPlaneBending);
         EXPECT_EQ(r.mode, 3) << c.w;
         EXPECT_NEAR(r.resonance, w3, 1e-9 * w3);
         EXPECT_NEAR(r.ratio, c.ratio, 1e-12) << c.w;
@@ -70,13 +80,13 @@ TEST(DesignCheckTest, NearestResonanceOfEachFamily) {
     // w2^2 = E Jn 4 * 9 / (d So R^4 (4 + E / (2 G))).
     params.w = 300;
     const TDesignCheck check = CheckDesign(params, {});
-    EXPECT_EQ(check.resonances[1].family, TModeFamily::Breathing);
+    EXPECT_EQ(check.resonances[1].family, TResonanceFamily::Breathing);
     EXPECT_NEAR(check.resonances[1].resonance, std::sqrt(2.1e11 / 7800), 1e-9);
-    EXPECT_EQ(check.resonances[2].family, TModeFamily::OutOfPlaneBending);
-    EXPECT_NEAR(FamilyFrequency(params, TModeFamily::OutOfPlaneBending, 2, 0),
+    EXPECT_EQ(check.resonances[2].family, TResonanceFamily::OutOfPlaneBending);
+    EXPECT_NEAR(FamilyFrequency(params, TResonanceFamily::OutOfPlaneBending, 2, 0),
                 base * std::sqrt(36 / (4 + 2.1e11 / (2 * 1.6e11))), 1e-9);
     // The pressure lowers the bending frequencies by sqrt(1 - P / P_n).
-    EXPECT_NEAR(FamilyFrequency(params, TModeFamily::InPlaneBending, 3, 9 * 2.1e11 * 4.5e-8 * 0.36), 0.8 * w3,
+    EXPECT_NEAR(FamilyFrequency(params, TResonanceFamily::InPlaneBending, 3, 9 * 2.1e11 * 4.5e-8 * 0.36), 0.8 * w3,
                 1e-9 * w3);
     // A ring held in its plane has no out-of-plane family to keep away from.
     params.Support = TSupport::InPlane;

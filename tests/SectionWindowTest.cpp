@@ -48,7 +48,7 @@ TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
     EXPECT_EQ(Calc().params.Jk, p.Jk);
     // The panel shows the check of this run, the stress with its fibres.
     const QString panel = ww->ModelWindow()->checkPanel->text();
-    EXPECT_TRUE(panel.contains("378")) << panel.toStdString();
+    EXPECT_TRUE(panel.contains(Loc("82.92"))) << panel.toStdString();
     EXPECT_EQ(panel.count('\n'), 4) << panel.toStdString();
 
     // Jn typed over afterwards: refused at its box, the section named; the boxes keep their texts.

@@ -94,9 +94,11 @@ TEST(StressOutputTest, CheckPrintsThreeKindsOfLinesWithTheirVerdicts) {
         EXPECT_EQ(f[0], names[i - 1]);
         EXPECT_TRUE(f[3] == "pass" || f[3] == "fail" || f[3] == "none") << lines[i];
     }
-    // 4 E Jn / R^3 = 37800 N/m over 100 N/m; no allowable stress: no verdict; the exit status stays 0
-    // whatever the verdicts.
-    EXPECT_EQ(Fields(lines[1], '\t')[1], "378");
+    // The free flat bar buckles out of its plane: (n^2 - 1)^2 / (n^2 + k) E Jb / R^3 at n = 2 with
+    // Jb = 2e-8 and k = E Jb / (G Jk) = 0.5587, 8292 N/m over 100 N/m; no allowable stress: no verdict;
+    // the exit status stays 0 whatever the verdicts.
+    EXPECT_EQ(Fields(lines[1], '\t')[1], "82.92");
+    EXPECT_NE(lines[1].find("out-of-plane, n = 2"), std::string::npos) << lines[1];
     EXPECT_EQ(Fields(lines[1], '\t')[3], "pass");
     EXPECT_EQ(Fields(lines[2], '\t')[3], "none");
     const TCliResult failing = Cli({"--section", "flat:0.02:0.03", "--check", "--P", "20000", "--allowable-stress",

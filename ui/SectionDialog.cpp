@@ -171,13 +171,13 @@ QString Verdict(TVerdict verdict) {
     return Tr("ringvib", "без оценки");
 }
 
-QString FamilyText(TModeFamily family) {
+QString FamilyText(TResonanceFamily family) {
     switch (family) {
-    case TModeFamily::InPlaneBending:
+    case TResonanceFamily::InPlaneBending:
         return Tr("ringvib", "изгиб в плоскости");
-    case TModeFamily::Breathing:
+    case TResonanceFamily::Breathing:
         return Tr("ringvib", "радиальные колебания");
-    case TModeFamily::OutOfPlaneBending:
+    case TResonanceFamily::OutOfPlaneBending:
         break;
     }
     return Tr("ringvib", "изгиб из плоскости");
@@ -190,9 +190,11 @@ QString CheckPanelText(const TDesignCheck& check, const std::string& separator) 
     QStringList lines;
     const TBucklingCheck& b = check.buckling;
     if (b.pressure > 0)
-        lines << Tr("ringvib", "Устойчивость: Pкр = %1 Н/м (n = %2), запас Pкр/P = %3, требуется %4 — %5")
-                     .arg(n(b.critical.pressure), QString::number(b.critical.mode), n(b.factor), n(b.required),
-                          Verdict(b.verdict));
+        lines << Tr("ringvib", "Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5")
+                     .arg(n(b.critical.P), QString::number(b.critical.n), n(b.factor), n(b.required),
+                          Verdict(b.verdict),
+                          FamilyText(b.critical.family == TModeFamily::InPlane ? TResonanceFamily::InPlaneBending
+                                                                               : TResonanceFamily::OutOfPlaneBending));
     else
         lines << Tr("ringvib", "Устойчивость: давление не сжимает кольцо — %1").arg(Verdict(b.verdict));
     const TStressCheck& s = check.stress;

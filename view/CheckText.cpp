@@ -52,13 +52,13 @@ const char* VerdictWord(TVerdict verdict) {
     return "none";
 }
 
-const char* FamilyName(TModeFamily family) {
+const char* FamilyName(TResonanceFamily family) {
     switch (family) {
-    case TModeFamily::InPlaneBending:
+    case TResonanceFamily::InPlaneBending:
         return "in-plane bending";
-    case TModeFamily::Breathing:
+    case TResonanceFamily::Breathing:
         return "breathing";
-    case TModeFamily::OutOfPlaneBending:
+    case TResonanceFamily::OutOfPlaneBending:
         break;
     }
     return "out-of-plane bending";
@@ -68,10 +68,10 @@ std::vector<std::string> CheckLines(const TRingParams& params, const TDesignChec
     std::vector<std::string> lines{"check\tvalue\trequired\tverdict\tnote"};
 
     const TBucklingCheck& b = check.buckling;
-    std::string note = std::string("P = ") + Number(b.pressure) + " N/m, lowest critical pressure " +
-                       Number(b.critical.pressure) + " N/m (" + (b.critical.inPlane ? "in-plane" : "out-of-plane") +
-                       ", n = " + std::to_string(b.critical.mode) + ", " + PressureLoadName(params.PressureLoad).noun +
-                       ")";
+    std::string note =
+        std::string("P = ") + Number(b.pressure) + " N/m, lowest critical pressure " + Number(b.critical.P) + " N/m (" +
+        (b.critical.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane") +
+        ", n = " + std::to_string(b.critical.n) + ", " + PressureLoadName(params.PressureLoad).noun + ")";
     if (b.pressure <= 0)
         note += b.verdict == TVerdict::Fail ? ": a central suction holds the ring nowhere" : ": no compression";
     else

@@ -15,7 +15,7 @@ std::string CheckNumber(double value, std::string_view separator = ".");
 // "pass", "fail", "none": the machine-readable verdict.
 const char* VerdictWord(TVerdict verdict);
 // "in-plane bending": a family's English name.
-const char* FamilyName(TModeFamily family);
+const char* FamilyName(TResonanceFamily family);
 
 // The header "check<TAB>value<TAB>required<TAB>verdict<TAB>note" and a line per check: buckling,
 // stress, and one per family ("resonance in-plane bending").

@@ -1789,10 +1789,6 @@ the web of a T or an I no wider than its flange).</translation>
         <translation>out-of-plane bending</translation>
     </message>
     <message>
-        <source>Устойчивость: Pкр = %1 Н/м (n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
-        <translation>Buckling: Pcr = %1 N/m (n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
-    </message>
-    <message>
         <source>Устойчивость: давление не сжимает кольцо — %1</source>
         <translation>Buckling: the pressure does not compress the ring — %1</translation>
     </message>
@@ -1839,6 +1835,10 @@ the web of a T or an I no wider than its flange).</translation>
     <message>
         <source>σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); действует со следующего расчёта</source>
         <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
+    </message>
+    <message>
+        <source>Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
+        <translation>Buckling: Pcr = %1 N/m (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
     </message>
 </context>
 </TS>
