@@ -79,6 +79,26 @@ TEST_F(StressTest, AnInwardForceStretchesTheInnerFibreUnderIt) {
     EXPECT_LT(sigma[static_cast<int>(TFibre::OuterMinus)].re - membrane, 0);
 }
 
+TEST_F(StressTest, ANormalForceBendsAboutBAcrossTheWidth) {
+    params.Force = TForceDirection::Normal;
+    params.w = 50;
+    BuildRingModel(solver.Nodes, params, params.w);
+    solver.SolveRing(params.N, params.w);
+    int largest = 0;
+    for (int i = 0; i <= params.N; ++i) {
+        if (CAbs(solver.Nodes[i].Force[5]) > CAbs(solver.Nodes[largest].Force[5])) largest = i;
+    }
+    const TNodeRec& node = solver.Nodes[largest];
+    ASSERT_GT(CAbs(node.Force[5]), 1.0);
+    const std::array<TComplex, FibreCount> sigma = FibreStresses(node, *StressSectionOf(params));
+    // Out of the plane alone: no axial force, no moment about n; the edges across the plane differ by
+    // twice Mb c / Jb, half width 10 mm, Jb = 0.03 * 0.02^3 / 12 = 2e-8.
+    const double across = node.Force[5].re * 0.01 / 2e-8;
+    EXPECT_NEAR(sigma[1].re - sigma[0].re, 2 * across, 1e-9 * std::abs(across));
+    EXPECT_NEAR(sigma[3].re - sigma[2].re, 2 * across, 1e-9 * std::abs(across));
+    EXPECT_NEAR(sigma[1].re, across, 1e-9 * std::abs(across));
+}
+
 TEST(FibreStressTest, EachForceAtItsFibres) {
     // One node by hand, the flat bar 20 x 30 mm: the axial force alike at every fibre; the moment about
     // n (in the plane) over Jn = 4.5e-8 at c = 15 mm, the outer fibre stretched by a positive one; the
