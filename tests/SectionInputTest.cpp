@@ -8,6 +8,8 @@
 #include "cli/Options.h"
 #include "tests/InputCases.h"
 #include "view/CaseFile.h"
+#include "view/HeadlessHost.h"
+#include "view/RecordingCanvas.h"
 #include "view/SectionInput.h"
 
 namespace {
@@ -165,6 +167,37 @@ TEST(SectionInputTest, EveryEntranceRefusesTheSameConflict) {
     }
     // A typed section is not written: the file of today's inputs stays as it was.
     EXPECT_EQ(WriteCase(CaseOf(TRingParams{})).find("section"), std::string::npos);
+}
+
+TEST(SectionInputTest, TheWindowsRunRefusesTheSameConflict) {
+    // The window's run without the window: the host's section, its boxes.
+    THeadlessHost host;
+    TCalcRun calc(".");
+    calc.WriteDefaults(host);
+    host.section = ParseSection("flat:0.02:0.03");
+    TRecordingCanvas canvas;
+    // The default So of 6.00e-03 is not the section's 6.00e-04: refused at e1 before anything is drawn.
+    try {
+        calc.Run(host, canvas, PictureWidth, PictureHeight);
+        ADD_FAILURE() << "the run went on";
+    } catch (const TSectionConflict& e) {
+        EXPECT_EQ(e.Box(), TBox::e1);
+        EXPECT_STREQ(e.what(), "6.00e-03 is not the section's 6.00e-04 (flat:0.02:0.03 owns So, Jn, Jb and Jk)");
+    }
+    EXPECT_TRUE(canvas.lines.empty());
+    EXPECT_THROW(calc.BoxesCase(host), TSectionConflict);
+    // The boxes as the dialog fills them: the run takes the section's exact values, and so does a
+    // case saved from them.
+    const TSectionProps p = SectionProps(host.section);
+    for (TBox box : SectionOwnedBoxes)
+        host.SetBoxText(box, FormatNumber(SectionOwnedValue(p, box), InputOf(box).format, "."));
+    calc.Run(host, canvas, PictureWidth, PictureHeight);
+    EXPECT_EQ(calc.params.So, p.So);
+    EXPECT_EQ(calc.params.Jk, p.Jk);
+    EXPECT_EQ(calc.params.Section, host.section);
+    const TCase c = calc.BoxesCase(host);
+    EXPECT_EQ(c.params.Section, host.section);
+    EXPECT_EQ(c.params.Jn, p.Jn);
 }
 
 } // namespace

@@ -185,6 +185,12 @@ QString FamilyText(TResonanceFamily family) {
 
 } // namespace
 
+QString SectionConflictMessage(TBox box, const TSection& section) {
+    return Tr("ringvib", "Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт "
+                         "So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».")
+        .arg(Tr("ringvib", InputOf(box).name), QString::fromStdString(SectionText(section)));
+}
+
 QString CheckPanelText(const TDesignCheck& check, const std::string& separator) {
     auto n = [&](double value) { return QString::fromStdString(CheckNumber(value, separator)); };
     QStringList lines;

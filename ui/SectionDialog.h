@@ -14,6 +14,7 @@
 
 #include "model/DesignCheck.h"
 #include "model/Section.h"
+#include "view/Inputs.h"
 
 class TSectionDialog : public QDialog {
     Q_OBJECT
@@ -39,6 +40,9 @@ private:
     QLabel* flangeLabel_;
     std::string separator_;
 };
+
+// The window's words for a box of So, Jn, Jb or Jk that is not the chosen section's (TSectionConflict).
+QString SectionConflictMessage(TBox box, const TSection& section);
 
 // The lines of the panel "Проверка" and of the report's design check, in the window's words.
 QString CheckPanelText(const TDesignCheck& check, const std::string& separator);

@@ -357,10 +357,7 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
             message = NegativeConstantMessage(e.Box(), box->text());
         } catch (const TSectionConflict& e) {
             box = BoxWidget(e.Box());
-            message =
-                Tr("ringvib", "Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт "
-                              "So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».")
-                    .arg(Tr("ringvib", InputOf(e.Box()).name), QString::fromStdString(SectionText(MW->Section())));
+            message = SectionConflictMessage(e.Box(), MW->Section());
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 
 #include "ui/FileSaving.h"
 #include "ui/PictureMenu.h"
+#include "ui/SectionDialog.h"
 #include "ui/Tr.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
@@ -254,6 +255,9 @@ std::optional<TCase> Tww::CaseFromBoxes() {
     } catch (const TPhaseConvertError& e) {
         bad = eF->lineEdit();
         message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
+    } catch (const TSectionConflict& e) {
+        bad = BoxWidget(e.Box());
+        message = SectionConflictMessage(e.Box(), MW->Section());
     }
     reporter_(windowTitle(), Tr("ringvib", "Расчёт не сохранён. ") + message);
     // The user goes on where the fault is, as after a run.
