@@ -19,11 +19,11 @@
 #include <string_view>
 
 #include "model/ThinRing.h"
+#include "ui/CheckPanel.h"
 #include "ui/FileSaving.h"
 #include "ui/PictureExport.h"
 #include "ui/PressureChart.h"
 #include "ui/ResonanceWindow.h"
-#include "ui/SectionDialog.h"
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "model/DesignCheck.h"
 #include "model/Section.h"
 #include "view/Inputs.h"
 
@@ -43,6 +42,3 @@ private:
 
 // The window's words for a box of So, Jn, Jb or Jk that is not the chosen section's (TSectionConflict).
 QString SectionConflictMessage(TBox box, const TSection& section);
-
-// The lines of the panel "Проверка" and of the report's design check, in the window's words.
-QString CheckPanelText(const TDesignCheck& check, const std::string& separator);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/CheckPanel.h"
 #include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
 #include "ui/SectionDialog.h"
