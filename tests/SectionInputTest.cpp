@@ -3,6 +3,8 @@
 // its own test).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/Options.h"
@@ -165,6 +167,18 @@ TEST(SectionInputTest, EveryEntranceRefusesTheSameConflict) {
         EXPECT_EQ(e.Field(), "section");
         EXPECT_EQ(e.Detail(), "a section: 'flat:0.02' is not flat:B:H");
     }
+    // The command line's --case carries the section to its run: the check has its fibres.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ringvib-section-case.json";
+    {
+        std::ofstream out(file);
+        out << written;
+    }
+    const TCliResult fromCase = Cli({"--case", file.string(), "--check"});
+    std::filesystem::remove(file);
+    ASSERT_EQ(fromCase.status, 0) << fromCase.err;
+    EXPECT_NE(fromCase.out.find("inner fibre"), std::string::npos) << fromCase.out;
+    EXPECT_EQ(Cli({"--case", "/nonexistent", "--check"}).status, 2);
+
     // A typed section is not written: the file of today's inputs stays as it was.
     EXPECT_EQ(WriteCase(CaseOf(TRingParams{})).find("section"), std::string::npos);
 }
