@@ -67,6 +67,10 @@ TEST(StressOutputTest, NodeStressesAtThePhaseAndOverThePeriod) {
     EXPECT_NEAR(NodeStresses({node}, params, TPhaseAngle::Degrees(270))[0].shown, 3e6, 1e-6);
     params.Section = {};
     EXPECT_TRUE(NodeStresses({node}, params, zero).empty());
+    // The window's CSV file: the columns after its own, the static stress in each line.
+    EXPECT_EQ(AppendStressCsv("n,x (m)\r\n0,0\r\n", {{1.5, 2, 3}}, -4),
+              "n,x (m),sigma (N/m^2),sigma_amp (N/m^2),sigma_static (N/m^2),sigma_max (N/m^2)\r\n0,0,1.5,2,-4,3\r\n");
+    EXPECT_EQ(AppendStressCsv("n\r\n0\r\n", {}, -4), "n\r\n0\r\n");
     // No stresses leave a list as it is (the window's list of a typed section).
     std::vector<std::string> lines{"header", "", "line"};
     AppendStressColumns(lines, {}, ".");

@@ -50,11 +50,13 @@ void TSSS::FormCreate() {
 }
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
-                    const QString& phaseCaption, const std::vector<TNodeStress>& stresses) {
+                    const QString& phaseCaption, const std::vector<TNodeStress>& stresses, double staticStress) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
+    stresses_ = stresses;
+    staticStress_ = staticStress;
     setWindowTitle(phaseCaption.isEmpty() ? ResultListTitle() : ResultListTitle() + ";  " + phaseCaption);
     std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase);
     AppendStressColumns(lines, stresses, separator);
@@ -66,6 +68,7 @@ void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string
 void TSSS::FillNoResults() {
     LB->clear();
     nodes_.clear();
+    stresses_.clear();
     n_ = -1;
     setWindowTitle(ResultListTitle());
     resize(kFilledWidth, height());
@@ -100,7 +103,11 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_)), reason)) return true;
+    if (WriteWholeFile(
+            fileName,
+            QByteArray::fromStdString(AppendStressCsv(ResultCsv(nodes_, n_, phase_), stresses_, staticStress_)),
+            reason))
+        return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)
         reporter_(windowTitle(), message);

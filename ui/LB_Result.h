@@ -24,7 +24,7 @@ public:
     // follow the list's columns.
     void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
                   const TPhaseAngle& phase = {}, const QString& phaseCaption = {},
-                  const std::vector<TNodeStress>& stresses = {});
+                  const std::vector<TNodeStress>& stresses = {}, double staticStress = 0);
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();
@@ -53,6 +53,9 @@ private:
     std::vector<TNodeRec> nodes_;
     int n_ = -1;
     TPhaseAngle phase_;
+    // The stresses of a section of dimensions, for the saved CSV; empty for a typed one.
+    std::vector<TNodeStress> stresses_;
+    double staticStress_ = 0;
     TReporter reporter_;
     TFileAsker fileAsker_;
 };

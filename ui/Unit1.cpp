@@ -413,7 +413,7 @@ void Tww::ShowResultList() {
                                     ? QString()
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
-                      NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle));
+                      NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle), StaticStress(calc_.params));
     }
     // Never over the boxes or "Start": the list would take the clicks meant for them.
     PlaceClearOfWindowOf(SSS, Im, RW);

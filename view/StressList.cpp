@@ -59,6 +59,24 @@ void AppendStressColumns(std::vector<std::string>& lines, const std::vector<TNod
         lines[i + 2] += StressListFields(stresses[i], separator);
 }
 
+std::string AppendStressCsv(const std::string& csv, const std::vector<TNodeStress>& stresses, double staticStress) {
+    if (stresses.empty()) return csv;
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t line = 0; start < csv.size(); ++line) {
+        std::size_t end = csv.find("\r\n", start);
+        if (end == std::string::npos) end = csv.size();
+        out.append(csv, start, end - start);
+        if (line == 0)
+            out += ",sigma (N/m^2),sigma_amp (N/m^2),sigma_static (N/m^2),sigma_max (N/m^2)";
+        else if (line - 1 < stresses.size())
+            out += StressCsvFields(stresses[line - 1], staticStress);
+        out += "\r\n";
+        start = end + 2;
+    }
+    return out;
+}
+
 std::string StressCsvHeader() { return ",sigma,sigma_amp,sigma_static,sigma_max"; }
 
 std::string StressCsvFields(const TNodeStress& stress, double staticStress) {

@@ -31,6 +31,10 @@ std::string StressListFields(const TNodeStress& stress, std::string_view separat
 void AppendStressColumns(std::vector<std::string>& lines, const std::vector<TNodeStress>& stresses,
                          std::string_view separator);
 
+// The result list's CSV file (view/Csv.h, lines ended by CR LF) with the stress columns after its own,
+// their units in the header as its own; no stresses leave it as it is.
+std::string AppendStressCsv(const std::string& csv, const std::vector<TNodeStress>& stresses, double staticStress);
+
 // The CSV's stress columns after its own, each field preceded by a comma, full precision.
 std::string StressCsvHeader();
 std::string StressCsvFields(const TNodeStress& stress, double staticStress);
