@@ -8,6 +8,7 @@
 #include "ui/LB_Result.h"
 #include "ui/ModelWindow.h"
 #include "ui/Picture.h"
+#include "ui/PictureExport.h"
 #include "ui/SectionDialog.h"
 #include "view/SectionInput.h"
 
@@ -46,6 +47,9 @@ TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
     EXPECT_EQ(Calc().params.Section, ParseSection("flat:0.02:0.03"));
     EXPECT_EQ(Calc().params.So, p.So);
     EXPECT_EQ(Calc().params.Jk, p.Jk);
+    // The picture's text names the section beside the other inputs of the model window.
+    EXPECT_TRUE(PictureParameterText(Calc().params, Calc().separator).contains("flat:0.02:0.03"));
+    EXPECT_FALSE(PictureParameterText(TRingParams{}, Calc().separator).contains(QString::fromUtf8("сечение")));
     // The panel shows the check of this run, the stress with its fibres.
     const QString panel = ww->ModelWindow()->checkPanel->text();
     EXPECT_TRUE(panel.contains(Loc("82.92"))) << panel.toStdString();

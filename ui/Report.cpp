@@ -268,6 +268,8 @@ void InputsSection(TReportPages& pages, const TReportRun& run) {
     for (const TChoice& choice : Choices)
         if (choice.id == TChoiceId::PressureLoad || choice.get(run.params) != choice.get(TRingParams{}))
             rows.append({U("—"), U(choice.quantity), U(choice.text(choice.get(run.params)).windowText), ""});
+    if (run.params.Section.shape != TSectionShape::Typed)
+        rows.append({U("—"), U(SectionRow.quantity), QString::fromStdString(SectionText(run.params.Section)), U("м")});
     pages.Table(
         {Tr("ringvib", "величина"), Tr("ringvib", "смысл"), Tr("ringvib", "значение"), Tr("ringvib", "единица")}, rows,
         {0.11, 0.45, 0.32, 0.12});
