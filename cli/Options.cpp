@@ -13,12 +13,27 @@
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
+#include "view/SectionInput.h"
 
 namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
-enum class TAction { Parameter, Choice, Case, Phase, Output, PressureSweep, Measured, Verify, Threads, Help, Version };
+enum class TAction {
+    Parameter,
+    Choice,
+    Section,
+    Case,
+    Phase,
+    Output,
+    Stress,
+    PressureSweep,
+    Measured,
+    Verify,
+    Threads,
+    Help,
+    Version
+};
 
 // One option of the command line: how it is parsed and how --help shows it.
 struct TOption {
@@ -49,6 +64,8 @@ std::vector<TOption> MakeOptions() {
     for (const TChoice& choice : Choices)
         options.push_back({std::string("--") + choice.option, choice.valueName, TAction::Choice, nullptr, &choice,
                            TOutput::List, choice.help, nullptr});
+    options.push_back({std::string("--") + SectionRow.option, SectionRow.valueName, TAction::Section, nullptr, nullptr,
+                       TOutput::List, SectionRow.help, nullptr});
     const TOption rest[] = {
         {"--case", "FILE", TAction::Case, nullptr, nullptr, TOutput::List,
          "every input and the phase from a case file saved by the window\n"
@@ -62,6 +79,10 @@ std::vector<TOption> MakeOptions() {
         Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
         Output("--csv", nullptr, TOutput::Csv,
                "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
+        {"--stress", nullptr, TAction::Stress, nullptr, nullptr, TOutput::List,
+         "with --list or --csv and a --section: the normal stress of the extreme\n"
+         "fibres after the columns (at the phase, its amplitude, static + amplitude)",
+         nullptr},
         Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
         Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
                "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
@@ -87,6 +108,10 @@ std::vector<TOption> MakeOptions() {
          "ringvib's value, its deviation and verdict; exit 1 when a case fails (with --csv:\n"
          "for a script, with each case's source, inputs and reasons)",
          nullptr},
+        Output("--check", nullptr, TOutput::Check,
+               "the design check: the pressure against buckling, the largest stress\n"
+               "against the allowable one, w against the nearest resonance of each\n"
+               "family; the verdicts in the text and in a column (exit status 0)"),
         {"--threads", "N", TAction::Threads, nullptr, nullptr, TOutput::List,
          "threads of a sweep (default: one per core)", nullptr},
         {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h"},
@@ -313,11 +338,13 @@ std::string Roff(std::string_view text) {
 std::string ManParameterEntries() {
     std::string page;
     for (const TOption& o : Options()) {
-        if (o.action != TAction::Parameter && o.action != TAction::Choice) continue;
+        if (o.action != TAction::Parameter && o.action != TAction::Choice && o.action != TAction::Section) continue;
         page += ".TP\n.BI " + Roff(o.name) + " \" " + o.value + "\"\n";
         std::string help = o.help;
         for (char& c : help) c = c == '\n' ? ' ' : c;
-        if (o.action == TAction::Parameter) {
+        if (o.action == TAction::Section) {
+            page += Roff(help + ".") + " A bad section is refused with exit status 2.\n";
+        } else if (o.action == TAction::Parameter) {
             const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
             page += Roff(help + unit + " (" + DefaultText(*o.input) + ")") + "\n";
         } else {
@@ -349,6 +376,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     bool phaseGiven = false;
     bool verify = false;
     std::string inputOption; // the first option that sets an input, refused beside --verify
+    // The constants a section owns that an option set after the last --case, for the section's rule.
+    std::vector<TBox> typed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -379,8 +408,21 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             const double v = ParseValue(name, text);
             if (!SignAllowed(*option->input, v)) throw TUsageError(name + ": " + NegativeNote(*option->input));
             SetInputValue(command.params, *option->input, v);
+            typed.push_back(option->input->box);
             break;
         }
+        case TAction::Section: {
+            const std::string text = takeValue();
+            try {
+                command.params.Section = ParseSection(text);
+            } catch (const TSectionTextError& e) {
+                throw TUsageError(name + ": " + e.what());
+            }
+            break;
+        }
+        case TAction::Stress:
+            command.stress = true;
+            break;
         case TAction::Choice: {
             const std::string word = takeValue();
             const std::optional<std::size_t> named = ChoiceNamed(*option->choice, word);
@@ -397,6 +439,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
                 const TCase c = OpenCase(file);
                 SetCaseInputs(command.params, c);
                 command.phase = c.phase;
+                typed.clear();
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
             }
@@ -470,6 +513,14 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     if (phaseGiven && command.output != TOutput::List && command.output != TOutput::Legend)
         throw TUsageError("--phase: only for --list and --legend (" +
                           (pressureText ? std::string("--pressure-sweep") : outputOption) + " was given)");
+    if (const std::optional<TBox> box = SectionConflict(command.params, typed))
+        throw TUsageError("--" + std::string(InputOf(*box).option) + ": " + SectionConflictNote(command.params, *box));
+    ApplySection(command.params);
+    if (command.stress && command.output != TOutput::List && command.output != TOutput::Csv)
+        throw TUsageError("--stress: only for --list and --csv (" +
+                          (pressureText ? std::string("--pressure-sweep") : outputOption) + " was given)");
+    if (command.stress && command.params.Section.shape == TSectionShape::Typed)
+        throw TUsageError("--stress: needs a section of dimensions (--section): typed constants have no fibres");
     switch (command.output) {
     case TOutput::Sweep:
         command.frequencies = SweepRange(rangeText);

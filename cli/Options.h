@@ -19,7 +19,7 @@ inline constexpr const char* CliSeparator = ".";
 // The largest COUNT of --sweep, and of the grid behind --resonances.
 inline constexpr int CliMaxSweepCount = 100000;
 
-enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Verify };
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Verify, Check };
 
 struct TCommand {
     enum class Kind { Output, Help, Version };
@@ -39,6 +39,8 @@ struct TCommand {
     int threads = 0;
     // Verify: the table for a script (--verify --csv) rather than for a reader.
     bool verifyCsv = false;
+    // --stress: the section's stress columns after those of --list and --csv.
+    bool stress = false;
 };
 
 // A bad argument; the message names it.

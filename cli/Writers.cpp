@@ -3,14 +3,17 @@
 #include <cmath>
 #include <optional>
 
+#include "model/DesignCheck.h"
 #include "model/FrequencySweep.h"
 #include "model/PressureTrace.h"
 #include "model/ThinRing.h"
 #include "view/Calculation.h"
+#include "view/CheckText.h"
 #include "view/FloatFault.h"
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
+#include "view/StressList.h"
 #include "view/TraceNotes.h"
 #include "view/Verification.h"
 
@@ -43,8 +46,16 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
     const int N = command.params.N;
     const TQuantityTable table = QuantitiesOf(command.params);
 
+    // --stress: the section's columns after the list's or the CSV's own.
+    const std::vector<TNodeStress> stresses =
+        command.stress ? NodeStresses(nodes, command.params, run.phase) : std::vector<TNodeStress>{};
     if (command.output == TOutput::List) {
-        for (const std::string& line : ResultListLines(nodes, N, CliSeparator, run.phase, table)) out << line << '\n';
+        std::vector<std::string> lines = ResultListLines(nodes, N, CliSeparator, run.phase, table);
+        if (command.stress) AppendStressColumns(lines, stresses, CliSeparator);
+        for (const std::string& line : lines) out << line << '\n';
+    } else if (command.output == TOutput::Check) {
+        for (const std::string& line : CheckLines(command.params, CheckDesign(command.params, nodes)))
+            out << line << '\n';
     } else if (command.output == TOutput::Legend) {
         for (int i = 0; i < DiagramCount; ++i) out << LegendCaption(i, run.maxima[i], CliSeparator, table) << '\n';
     } else {
@@ -52,6 +63,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
         for (const char* array : {"Force", "Disp"}) {
             for (int q = 0; q < 6; ++q) out << ',' << array << q << "_re," << array << q << "_im";
         }
+        if (command.stress) out << StressCsvHeader();
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
@@ -59,6 +71,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
             for (const TComplex* array : {node.Force, node.Disp}) {
                 for (int q = 0; q < 6; ++q) out << ',' << Result(array[q].re) << ',' << Result(array[q].im);
             }
+            if (command.stress) out << StressCsvFields(stresses[i], StaticStress(command.params));
             out << '\n';
         }
     }

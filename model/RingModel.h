@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/Section.h"
 #include "solver/Complex.h"
 #include "solver/NodeRec.h"
 
@@ -59,6 +60,15 @@ struct TRingParams {
     // The material's structural loss factor: its moduli X (1 + i eta) whatever the frequency, in place
     // of the Kelvin-Voigt X (1 + i w tau) of TauE and TauG. None: Kelvin-Voigt.
     std::optional<double> Eta;
+    // The design check: the safety factor required against buckling, the allowable stress (none: the
+    // stress without a verdict, N/m^2) and the distance required between w and every resonance, as a
+    // fraction of the resonance.
+    double RequiredSafety = 3;
+    std::optional<double> Allowable;
+    double RequiredSeparation = 0.15;
+    // The section from its dimensions, which then owns So, Jn, Jb and Jk and gives the stresses their
+    // fibres; Typed: the constants as typed, no stresses.
+    TSection Section;
 };
 
 // The axial force Nk of every node (index = node number) in the static pressure-only solution: the

@@ -22,6 +22,7 @@
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/NumberFormat.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -272,6 +273,18 @@ TEST_F(ReportTest, SameRunAndTimeGiveTheSameFile) {
               ReportPdf(again.run, again.results, kTime));
     // Another time changes the date line.
     EXPECT_NE(ReportPdf(again.run, again.results, kTime.addSecs(3600)), ReportPdf(again.run, again.results, kTime));
+}
+
+TEST_F(ReportTest, TheDesignCheckOfASectionOfDimensions) {
+    TRingParams params;
+    params.Section = ParseSection("flat:0.02:0.03");
+    ApplySection(params);
+    params.Allowable = 1e6;
+    const QString text = Squeezed(PdfText(Write(Computed(params))));
+    for (const char* words : {"Проверка", "flat:0.02:0.03", "Устойчивость", "запас", "НЕ ВЫПОЛНЕНО", "Отстройка"})
+        EXPECT_TRUE(text.contains(Squeezed(QString::fromUtf8(words)))) << words;
+    // A typed section with the check's defaults: the report as it was, without the check.
+    EXPECT_FALSE(Squeezed(PdfText(Write(DefaultReport()))).contains(Squeezed(QString::fromUtf8("Устойчивость"))));
 }
 
 // The program itself, as a script runs it.

@@ -149,6 +149,9 @@ QString CaseFieldsTable() {
         } else if (field.choice) {
             name = U(field.choice->label);
             quantity = U(field.choice->quantity);
+        } else if (field.section) {
+            name = U(field.section->label);
+            quantity = U(field.section->quantity);
         } else {
             name = Tr("ringvib", "Фаза θ");
             quantity = Tr("ringvib", "фаза картины, градусы, или «peak» — по максимуму");

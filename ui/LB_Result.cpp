@@ -52,16 +52,20 @@ void TSSS::FormCreate() {
 }
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
-                    const QString& phaseCaption, TQuantityTable table) {
+                    const QString& phaseCaption, TQuantityTable table, const std::vector<TNodeStress>& stresses,
+                    double staticStress) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
     phase_ = phase;
     table_ = table;
+    stresses_ = stresses;
+    staticStress_ = staticStress;
     const QString title = ResultListTitle(table);
     filledTitle_ = phaseCaption.isEmpty() ? title : title + ";  " + phaseCaption;
     setWindowTitle(filledTitle_);
-    const std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase, table);
+    std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase, table);
+    AppendStressColumns(lines, stresses, separator);
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
     resize(FilledWidth(), height());
 }
@@ -79,6 +83,7 @@ int TSSS::FilledWidth() const {
 void TSSS::FillNoResults() {
     LB->clear();
     nodes_.clear();
+    stresses_.clear();
     n_ = -1;
     filledTitle_ = ResultListTitle();
     setWindowTitle(filledTitle_);
@@ -121,7 +126,11 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(fileName, QByteArray::fromStdString(ResultCsv(nodes_, n_, phase_, table_)), reason)) return true;
+    if (WriteWholeFile(
+            fileName,
+            QByteArray::fromStdString(AppendStressCsv(ResultCsv(nodes_, n_, phase_, table_), stresses_, staticStress_)),
+            reason))
+        return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)
         reporter_(windowTitle(), message);

@@ -12,6 +12,7 @@
 #include "solver/NodeRec.h"
 #include "ui/FileSaving.h"
 #include "view/Phase.h"
+#include "view/StressList.h"
 
 class TSSS : public QWidget {
     Q_OBJECT
@@ -20,10 +21,12 @@ public:
     explicit TSSS(QWidget* parent = nullptr);
 
     // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n, the columns
-    // those of the family's table; the phase's caption, when given, goes into the title.
+    // those of the family's table; the phase's caption, when given, goes into the title. The stresses of
+    // a section of dimensions, when given, follow the list's columns.
     void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
                   const TPhaseAngle& phase = {}, const QString& phaseCaption = {},
-                  TQuantityTable table = ResultQuantities);
+                  TQuantityTable table = ResultQuantities, const std::vector<TNodeStress>& stresses = {},
+                  double staticStress = 0);
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();
@@ -59,6 +62,9 @@ private:
     int n_ = -1;
     TPhaseAngle phase_;
     TQuantityTable table_ = ResultQuantities;
+    // The stresses of a section of dimensions, for the saved CSV; empty for a typed one.
+    std::vector<TNodeStress> stresses_;
+    double staticStress_ = 0;
     TReporter reporter_;
     TFileAsker fileAsker_;
 };

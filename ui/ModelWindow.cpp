@@ -1,11 +1,14 @@
 #include "ui/ModelWindow.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "ui/SectionDialog.h"
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -23,7 +26,12 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
     : QWidget(parent, Qt::Window), separator_(separator) {
     setObjectName("MW");
     setWindowTitle(Tr("ringvib", "Модель"));
-    auto* layout = new QVBoxLayout(this);
+    // The inputs of the model in one column; the design check, with its lines, in a second beside them.
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    auto* checkColumn = new QVBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(checkColumn);
     for (TInputGroup group : ModelWindowGroups) {
         auto* box = new QGroupBox(Tr("ringvib", InputGroupTitle(group)), this);
         groups_[static_cast<int>(group)] = box;
@@ -74,9 +82,31 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
             grid->addWidget(combo, row, 1, 1, 2);
             ++row;
         }
-        layout->addWidget(box);
+        if (group == TInputGroup::Section) {
+            sectionButton = new QPushButton(Tr("ringvib", SectionRow.label), box);
+            sectionButton->setObjectName("sectionButton");
+            sectionButton->setToolTip(Tr("ringvib", SectionRow.quantity));
+            connect(sectionButton, &QPushButton::clicked, this, [this] {
+                TSectionDialog dialog(section_, separator_, this);
+                if (dialog.exec() != QDialog::Accepted) return;
+                section_ = *dialog.Chosen();
+                SetSection(section_);
+                emit sectionChosen();
+            });
+            grid->addWidget(sectionButton, row++, 0, 1, 3);
+        }
+        if (group == TInputGroup::Check) {
+            checkPanel = new QLabel(box);
+            checkPanel->setObjectName("checkPanel");
+            checkPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            checkPanel->setWordWrap(true);
+            checkPanel->setMinimumWidth(380);
+            grid->addWidget(checkPanel, row++, 0, 1, 3);
+        }
+        (group == TInputGroup::Check ? checkColumn : layout)->addWidget(box);
     }
     layout->addStretch(1);
+    checkColumn->addStretch(1);
 
     QLineEdit* eta = Box(TBox::Eta);
     connect(eta, &QLineEdit::textChanged, this, [this] { FollowLossFactor(); });
@@ -100,6 +130,19 @@ void TModelWindow::FollowLossFactor() {
     // The retardation times keep their values, read and checked by every run as the command line and
     // a case file check them, though the loss factor takes their place in the model: they stay open
     // to typing, so that a refused value can be mended.
+}
+
+void TModelWindow::SetSection(const TSection& section) {
+    section_ = section;
+    const QString name = Tr("ringvib", SectionRow.label);
+    sectionButton->setText(
+        section.shape == TSectionShape::Typed ? name : name + "  " + QString::fromStdString(SectionText(section)));
+}
+
+void TModelWindow::ShowCheck(const QString& lines) {
+    checkPanel->setText(lines);
+    // The lines differ in length from run to run: the window follows them rather than cutting them off.
+    if (isVisible()) adjustSize();
 }
 
 void TModelWindow::Open() {

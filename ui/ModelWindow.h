@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -34,7 +35,17 @@ public:
     // Shows the window, or brings it to the front when it is shown.
     void Open();
 
+    // The section of dimensions chosen with "Сечение…" (typed until one is), and one set from a case.
+    TSection Section() const { return section_; }
+    void SetSection(const TSection& section);
+    // The button that opens the dialog, and the lines of the design check of the last run.
+    QPushButton* sectionButton;
+    QLabel* checkPanel;
+    void ShowCheck(const QString& lines);
+
 signals:
+    // A section chosen in the dialog: its constants are to fill the boxes So, Jn, Jb and Jk.
+    void sectionChosen();
     // Enter in a box or a choice made: the inputs are to be used now.
     void runRequested();
 
@@ -47,6 +58,7 @@ private:
 
     std::array<QLineEdit*, InputCount> boxes_{};
     std::array<QComboBox*, ChoiceCount> choices_{};
-    std::array<QGroupBox*, 6> groups_{};
+    std::array<QGroupBox*, InputGroupCount> groups_{};
     std::string separator_;
+    TSection section_;
 };

@@ -19,6 +19,7 @@
 #include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ QString PictureParameterText(const TRingParams& params, const std::string& separ
         if (choice.id == TChoiceId::PressureLoad || choice.get(params) == choice.get(defaults)) continue;
         lines[2] << Tr("ringvib", choice.quantity) + ": " + Tr("ringvib", choice.text(choice.get(params)).windowText);
     }
+    if (params.Section.shape != TSectionShape::Typed)
+        lines[2] << Tr("ringvib", SectionRow.quantity) + ": " + QString::fromStdString(SectionText(params.Section));
     QString text = lines[0].join("   ") + "\n" + lines[1].join("   ");
     if (!lines[2].isEmpty()) text += "\n" + lines[2].join("   ");
     return text;

@@ -6,6 +6,7 @@
 
 #include "model/ThinRing.h"
 #include "ui/ChartTexts.h"
+#include "ui/CheckPanel.h"
 #include "ui/PictureExport.h"
 #include "ui/ReportPages.h"
 #include "ui/ReportPlot.h"
@@ -13,9 +14,11 @@
 #include "ui/WindowTexts.h"
 #include "view/CaseFile.h"
 #include "view/ChartAxis.h"
+#include "view/CheckText.h"
 #include "view/FloatFault.h"
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ void InputsSection(TReportPages& pages, const TReportRun& run, const TReportResu
     for (const TChoice& choice : Choices)
         if (choice.id == TChoiceId::PressureLoad || choice.get(run.params) != choice.get(TRingParams{}))
             rows.append({U("—"), U(choice.quantity), U(choice.text(choice.get(run.params)).windowText), ""});
+    if (run.params.Section.shape != TSectionShape::Typed)
+        rows.append({U("—"), U(SectionRow.quantity), QString::fromStdString(SectionText(run.params.Section)), U("м")});
     // The phase the picture, the legend and the extremes show.
     if (!results.run.fault)
         rows.append({QString::fromUtf8("θ"), Tr("ringvib", "фаза рисунка, легенды и наибольших значений"),
@@ -216,6 +221,32 @@ void MeasuredPeaksText(TReportPages& pages, const TReportRun& run, const TMeasur
                                : Tr("ringvib", "Пики измерения «%1»: %2.").arg(name, peaks.join("; ")));
 }
 
+// The design check, when it is asked for: a section of dimensions or a requirement of the check that is
+// not its default (a report of today's inputs stays as it was).
+void DesignCheckSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
+    bool asked = run.params.Section.shape != TSectionShape::Typed;
+    for (const TInput& input : Inputs)
+        asked = asked || (input.group == TInputGroup::Check && !IsDefault(run.params, input));
+    if (!asked) return;
+    pages.Heading(Tr("ringvib", "Проверка"));
+    if (run.params.Section.shape != TSectionShape::Typed) {
+        const TSectionProps p = SectionProps(run.params.Section);
+        pages.Text(Tr("ringvib", "Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.")
+                       .arg(QString::fromStdString(SectionText(run.params.Section)),
+                            U(SectionShapeNames[static_cast<std::size_t>(run.params.Section.shape)].windowText),
+                            QString::fromStdString(CheckNumber(p.inner, run.separator)),
+                            QString::fromStdString(CheckNumber(p.outer, run.separator)),
+                            QString::fromStdString(CheckNumber(p.halfWidth, run.separator))));
+    }
+    const TDesignCheck check = CheckDesign(run.params, results.run.nodes);
+    pages.Text(CheckPanelText(check, run.separator));
+    if (check.stress.curved)
+        pages.Text(Tr("ringvib", "Кольцо толстое (R/h < 5): напряжения изгиба по теории кривого бруса (Винклер); "
+                                 "по теории прямого бруса — %1 Н/м².")
+                       .arg(QString::fromStdString(CheckNumber(check.stress.straightTotal, run.separator))),
+                   ReportFont(7.5));
+}
+
 void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportResults& results) {
     pages.Heading(Tr("ringvib", "Резонансы"));
     const TRange& range = run.curveRange;
@@ -331,6 +362,7 @@ int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& re
     } else {
         PictureSection(pages, run, results);
         ExtremesSection(pages, run, results);
+        DesignCheckSection(pages, run, results);
         if (results.curve) ResonanceSection(pages, run, results);
         if (results.trace) PressureSection(pages, run, results);
     }

@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/CheckPanel.h"
+#include "ui/LegendPanel.h"
 #include "ui/QtCanvas.h"
+#include "ui/SectionDialog.h"
 #include "ui/StepKeys.h"
 #include "ui/Tr.h"
 #include "ui/WindowKeys.h"
@@ -19,6 +22,8 @@
 #include "view/FloatFault.h"
 #include "view/NumberFormat.h"
 #include "view/Phase.h"
+#include "view/SectionInput.h"
+#include "view/StressDiagram.h"
 
 namespace {
 
@@ -170,6 +175,13 @@ void Tww::CreateControls() {
     cRn = cR->cRn;
     cRb = cR->cRb;
     DiagramBoxes = cR->Boxes();
+    cSigma = new QCheckBox(QString::fromUtf8(StressDiagramName), Pa);
+    cSigma->setObjectName("cSigma");
+    cSigma->setFont(LegendFont());
+    SetTextColor(cSigma, QColor(StressDiagramColor.r, StressDiagramColor.g, StressDiagramColor.b));
+    cSigma->setToolTip(Tr("ringvib", "σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); "
+                                     "действует со следующего расчёта"));
+    cSigma->hide();
 
     GB = new QGroupBox(this);
     GB->setObjectName("GB");
@@ -198,6 +210,15 @@ void Tww::CreateControls() {
         if (QLineEdit* box = MW->Box(input.box)) boxes_[static_cast<int>(input.box)] = box;
     }
     connect(MW, &TModelWindow::runRequested, this, [this] { bSClick(); });
+    // A section chosen fills the four constants it owns, in their boxes' formats, and runs.
+    connect(MW, &TModelWindow::sectionChosen, this, [this] {
+        const TSectionProps props = SectionProps(MW->Section());
+        if (MW->Section().shape != TSectionShape::Typed) {
+            for (TBox box : SectionOwnedBoxes)
+                SetBoxText(box, FormatNumber(SectionOwnedValue(props, box), InputOf(box).format, calc_.separator));
+        }
+        bSClick();
+    });
 
     const QColor plain = palette().color(QPalette::WindowText);
     L2 = MakeLabel(this, "L2", Tr("ringvib", "Частота   w"), kNavy, true);
@@ -283,6 +304,8 @@ void Tww::PlaceControls(int clientWidth, int clientHeight) {
     Im->setGeometry(Pa->contentsRect());
     // The legend sits at the bottom of the picture.
     cR->move(1, clientHeight - cR->height() - 1);
+    cSigma->move(cR->x() + cR->width() + 4, clientHeight - 22);
+    cSigma->resize(200, 20);
 
     bS->move(clientWidth - bS->width() - 70, clientHeight - bS->height() - 45);
     L1->move(clientWidth - L1->width() - 10, clientHeight - 20);
@@ -350,7 +373,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
         // else that escapes (memory, say) is reported the same way rather than ending the program.
         try {
             action(canvas);
+            DrawStressDiagramOf(canvas);
             KeepShownPicture();
+            MW->ShowCheck(CheckPanelText(CheckDesign(calc_.params, calc_.solver.Nodes), calc_.separator));
         } catch (const TBoxConvertError& e) {
             box = BoxWidget(e.Box());
             message = ConvertErrorMessage(e.Box(), QString::fromStdString(e.Text()), calc_.separator);
@@ -362,6 +387,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
             message = NegativeConstantMessage(e.Box(), box->text());
         } catch (const TRefusedForce&) {
             message = RefusedForceMessage();
+        } catch (const TSectionConflict& e) {
+            box = BoxWidget(e.Box());
+            message = SectionConflictMessage(e.Box(), MW->Section());
         } catch (const TFloatFault& e) {
             message = FloatFaultReport(e.Kind(), calc_.stage);
         } catch (const std::exception& e) {
@@ -436,7 +464,8 @@ void Tww::FillResultList() {
                                     ? QString()
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
-                      QuantitiesOf(calc_.params));
+                      QuantitiesOf(calc_.params), NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle),
+                      StaticStress(calc_.params));
     }
 }
 
@@ -555,6 +584,17 @@ bool Tww::eventFilter(QObject* watched, QEvent* event) {
 std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString(); }
 
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
+
+TSection Tww::Section() { return MW->Section(); }
+
+void Tww::DrawStressDiagramOf(TCanvas& canvas) {
+    const std::vector<TNodeStress> stresses = NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle);
+    cSigma->setVisible(!stresses.empty());
+    if (stresses.empty()) return;
+    cSigma->setText(QString::fromStdString(StressLegendCaption(StressDiagramMaximum(stresses), calc_.separator)));
+    if (cSigma->isChecked())
+        DrawStressDiagram(canvas, Im->image.width(), Im->image.height(), calc_.params, calc_.solver.Nodes, stresses);
+}
 
 std::string Tww::PhaseText() {
     // The control shows the peak's word in the window's language; the phase is read in its own.

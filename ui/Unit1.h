@@ -168,6 +168,7 @@ private:
     // The control of a choice: cP here, the others in the model window.
     QComboBox* ChoiceWidget(TChoiceId id) const;
     std::string PhaseText() override;
+    TSection Section() override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 
@@ -203,6 +204,11 @@ private:
     // The keypad's decimal key in a number box of this window or the resonance window: the locale's
     // separator typed in its place. True when it did.
     bool TypesKeypadSeparator(QObject* watched, const QKeyEvent* key);
+
+    // The fifth diagram's legend box, "σ", beside the legend; shown with a section of dimensions only.
+    QCheckBox* cSigma;
+    // After a run: its caption, and the σ diagram on the picture when ticked.
+    void DrawStressDiagramOf(TCanvas& canvas);
 
     TCalcRun calc_;
     TSSS* SSS;

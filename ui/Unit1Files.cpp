@@ -16,6 +16,7 @@
 
 #include "ui/FileSaving.h"
 #include "ui/PictureMenu.h"
+#include "ui/SectionDialog.h"
 #include "ui/Tr.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
@@ -285,6 +286,9 @@ std::optional<TCase> Tww::CaseFromBoxes() {
         message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
     } catch (const TRefusedForce&) {
         message = RefusedForceMessage();
+    } catch (const TSectionConflict& e) {
+        bad = BoxWidget(e.Box());
+        message = SectionConflictMessage(e.Box(), MW->Section());
     }
     reporter_(windowTitle(), Tr("ringvib", "Расчёт не сохранён. ") + message);
     // The user goes on where the fault is, as after a run.
@@ -329,6 +333,7 @@ bool Tww::OpenCase(const QString& fileName) {
         SetBoxText(input.box, value ? ExactNumber(*value, calc_.separator) : std::string());
     }
     for (const TChoice& choice : Choices) SetChoice(choice.id, choice.get(c.params));
+    MW->SetSection(c.params.Section);
     SetPhase(c.phase);
     bSClick();
     return true;

@@ -36,16 +36,23 @@ std::optional<double> TCalcRun::Parse(TRunHost& host, const TInput& input) const
 void TCalcRun::RefuseNegativeBoxes(TRunHost& host) const {
     // The boxes not read keep values of the parameter set, which no run let a negative value into.
     TRingParams typed = params;
+    bool parsed = true;
     for (const TInput& input : Inputs) {
         try {
             SetInputValue(typed, input, Parse(host, input));
         } catch (const TConvertError&) {
+            parsed = false;
             break;
         }
     }
     RefuseNegativeInputs(typed);
     for (const TChoice& choice : Choices) choice.set(typed, host.Choice(choice.id));
     RefuseForceOfSupport(typed);
+    // A section of dimensions owns its four constants: each box must show the section's value.
+    typed.Section = host.Section();
+    if (!parsed) return;
+    if (const std::optional<TBox> box = SectionConflict(typed, SectionOwnedBoxes))
+        throw TSectionConflict(*box, SectionConflictNote(typed, *box));
 }
 
 void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictureHeight) {
@@ -61,6 +68,8 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
         if (i + 1 == RingInputCount) WriteParameters(host, params);
     }
     for (const TChoice& choice : Choices) choice.set(params, host.Choice(choice.id));
+    params.Section = host.Section();
+    ApplySection(params);
     const std::string phaseText = host.PhaseText();
     try {
         phase = ParsePhase(phaseText, separator);
@@ -76,6 +85,8 @@ TCase TCalcRun::BoxesCase(TRunHost& host) const {
     TCase c;
     for (const TInput& input : Inputs) SetInputValue(c.params, input, Parse(host, input));
     for (const TChoice& choice : Choices) choice.set(c.params, host.Choice(choice.id));
+    c.params.Section = host.Section();
+    ApplySection(c.params);
     const std::string phaseText = host.PhaseText();
     try {
         c.phase = ParsePhase(phaseText, separator);

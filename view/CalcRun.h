@@ -12,6 +12,7 @@
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
+#include "view/SectionInput.h"
 
 // A box text that is not a number, with the box it was read from; its message is that of
 // TConvertError.
@@ -29,6 +30,17 @@ class TPhaseConvertError : public TConvertError {
     using TConvertError::TConvertError;
 };
 
+// A box of So, Jn, Jb or Jk that is not the section's (view/SectionInput.h); its message says so in
+// English, for the window to put in its words.
+class TSectionConflict : public std::invalid_argument {
+public:
+    TSectionConflict(TBox box, const std::string& note) : std::invalid_argument(note), box_(box) {}
+    TBox Box() const { return box_; }
+
+private:
+    TBox box_;
+};
+
 class TRunHost {
 public:
     virtual ~TRunHost() = default;
@@ -40,6 +52,8 @@ public:
     virtual void SetChoice(TChoiceId id, std::size_t value) = 0;
     // The text of the phase control (PhaseText); a host without one shows the results at θ = 0.
     virtual std::string PhaseText() { return "0"; }
+    // The section chosen from its dimensions (the dialog "Сечение…"); a host without one: typed.
+    virtual TSection Section() { return {}; }
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
@@ -85,7 +99,9 @@ public:
 private:
     // Throws TNegativeInput for the first value the boxes hold below zero where its input allows none,
     // looked for up to the first text that does not parse (the run stops there anyway, with what it
-    // parsed before); then TRefusedForce where the chosen support refuses the chosen force.
+    // parsed before); then TRefusedForce where the chosen support refuses the chosen force;
+    // then TSectionConflict for the first box of So, Jn, Jb, Jk that is not the host's
+    // section of dimensions as the box shows it (view/SectionInput.h).
     void RefuseNegativeBoxes(TRunHost& host) const;
     // The rewritten inputs (So .. Q) of the given values into their boxes in their display formats.
     void WriteParameters(TRunHost& host, const TRingParams& values) const;

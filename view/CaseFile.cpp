@@ -15,6 +15,7 @@
 
 #include "view/ChoiceRules.h"
 #include "view/NumberFormat.h"
+#include "view/SectionInput.h"
 
 // No row may come from a version the writer does not write: its own reader would refuse the file.
 constexpr bool RowsWithinTheFormat() {
@@ -386,9 +387,11 @@ std::string SuggestedFileName(const TRingParams& params, std::string_view ending
 
 std::vector<TCaseField> CaseFields() {
     std::vector<TCaseField> fields;
-    for (const TInput& input : Inputs) fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr});
-    for (const TChoice& choice : Choices) fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice});
-    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr});
+    for (const TInput& input : Inputs) fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr, nullptr});
+    for (const TChoice& choice : Choices)
+        fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice, nullptr});
+    fields.push_back({SectionRow.caseKey, SectionRow.sinceVersion, nullptr, nullptr, &SectionRow});
+    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr, nullptr});
     return fields;
 }
 
@@ -414,6 +417,10 @@ std::string WriteCase(const TCase& c) {
         if (!ChoiceWritten(c, choice)) continue;
         fields += ",\n  \"" + std::string(choice.caseKey) + "\": " + JsonWord(choice.text(choice.get(c.params)).name);
         version = std::max(version, choice.sinceVersion);
+    }
+    if (c.params.Section.shape != TSectionShape::Typed) {
+        fields += ",\n  \"" + std::string(SectionRow.caseKey) + "\": " + JsonWord(SectionText(c.params.Section));
+        version = std::max(version, SectionRow.sinceVersion);
     }
     if (const std::optional<std::string> phase = WritePhase(c.phase))
         fields += ",\n  \"" + std::string(PhaseCaseKey) + "\": " + *phase;
@@ -484,6 +491,26 @@ TCase ReadCase(std::string_view text) {
             value->kind == TJsonValue::Kind::String ? ChoiceNamed(choice, value->text) : std::nullopt;
         if (!named) throw TCaseError(TCaseFault::BadValue, choice.caseKey, ChoiceNames(choice, ", ", " or ", "\""));
         choice.set(c.params, *named);
+    }
+    if (const TJsonValue* value = find(SectionRow.caseKey)) {
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, SectionRow.caseKey, "");
+        if (value->kind != TJsonValue::Kind::String)
+            throw TCaseError(TCaseFault::BadValue, SectionRow.caseKey, "a text such as \"flat:0.02:0.03\"");
+        try {
+            c.params.Section = ParseSection(value->text);
+        } catch (const TSectionTextError& e) {
+            throw TCaseError(TCaseFault::BadValue, SectionRow.caseKey, std::string("a section: ") + e.what());
+        }
+        // The section owns its four constants: the file's, all present ones, must be the section's as
+        // the boxes show them.
+        std::vector<TBox> given;
+        for (TBox box : SectionOwnedBoxes) {
+            if (find(InputOf(box).caseKey)) given.push_back(box);
+        }
+        if (const std::optional<TBox> box = SectionConflict(c.params, given))
+            throw TCaseError(TCaseFault::BadValue, InputOf(*box).caseKey, SectionConflictNote(c.params, *box));
+        ApplySection(c.params);
     }
     if (const TJsonValue* value = find(PhaseCaseKey)) {
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)

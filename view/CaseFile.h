@@ -18,7 +18,8 @@
 //
 // Versions: 1 holds the nine inputs of the main window; 2 brought the kind of pressure and the phase of
 // the picture; 3 the inputs of the model window (the section's other constants, the force's direction,
-// the support, the damping). Every field after version 1 may be left out and then reads as its
+// the support, the damping; the section from its dimensions, "section": "flat:0.02:0.03", and the
+// requirements of the design check). Every field after version 1 may be left out and then reads as its
 // default, which is what every run computed before it existed. The writer leaves out each later field
 // at its default (the kind of pressure excepted, written since version 2) and the phase at 0, and says
 // the lowest version that holds what it wrote: a case of today's inputs alone still reads in a program
@@ -60,8 +61,9 @@ void SetCaseInputs(TRingParams& params, const TCase& c);
 struct TCaseField {
     const char* key;
     int sinceVersion;
-    const TInput* input;   // a number's row, or
-    const TChoice* choice; // a choice's row; neither: the phase
+    const TInput* input;        // a number's row, or
+    const TChoice* choice;      // a choice's row, or
+    const TSectionRow* section; // the section's; none of them: the phase
 };
 std::vector<TCaseField> CaseFields();
 

@@ -29,6 +29,8 @@ public:
     bool panelShown = false;
     // The phase control.
     std::string phaseText = "0";
+    // The section of the dialog "Сечение…".
+    TSection section;
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }
     void SetBoxText(TBox box, const std::string& text) override { texts[static_cast<int>(box)] = text; }
@@ -37,6 +39,7 @@ public:
     // The kind of pressure chosen.
     void SetPressureLoad(TPressureLoad kind) { SetChoice(TChoiceId::PressureLoad, static_cast<std::size_t>(kind)); }
     std::string PhaseText() override { return phaseText; }
+    TSection Section() override { return section; }
     void FocusStart() override {}
     TLegend& Legend() override { return *this; }
     TLegendBox& Box(int i) override { return boxes[i]; }

@@ -13,6 +13,8 @@ const char* InputGroupTitle(TInputGroup group) {
         return VIEW_TRANSLATE_NOOP("ringvib", "Закрепление");
     case TInputGroup::Damping:
         return VIEW_TRANSLATE_NOOP("ringvib", "Демпфирование");
+    case TInputGroup::Check:
+        return VIEW_TRANSLATE_NOOP("ringvib", "Проверка");
     case TInputGroup::Ring:
     case TInputGroup::Operating:
         break;
@@ -104,6 +106,7 @@ bool SameInputsOf(const TRingParams& a, const TRingParams& b, unsigned stages, u
         if (!(choice.stages & stages) || (choice.stages & except)) continue;
         if (choice.get(a) != choice.get(b)) return false;
     }
+    if ((SectionRow.stages & stages) && !(SectionRow.stages & except) && !(a.Section == b.Section)) return false;
     return true;
 }
 
@@ -112,4 +115,5 @@ bool SameInputsOf(const TRingParams& a, const TRingParams& b, unsigned stages) {
 void CopyInputs(const TRingParams& from, TRingParams& to) {
     for (const TInput& input : Inputs) SetInputValue(to, input, InputValue(from, input));
     for (const TChoice& choice : Choices) choice.set(to, choice.get(from));
+    to.Section = from.Section;
 }

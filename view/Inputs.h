@@ -18,7 +18,26 @@
 // The number inputs, in the order of their rows: the seven constants of the ring and its load (the
 // boxes e1..e7 of the main window), the frequency and the pressure (Ew, eT), then the rows of the model
 // window.
-enum class TBox { e1, e2, e3, e4, e5, e6, e7, Ew, eT, Jb, Jk, DampC, TauE, TauG, Eta };
+enum class TBox {
+    e1,
+    e2,
+    e3,
+    e4,
+    e5,
+    e6,
+    e7,
+    Ew,
+    eT,
+    Jb,
+    Jk,
+    DampC,
+    TauE,
+    TauG,
+    Eta,
+    SafetyFactor,
+    Allowable,
+    Separation
+};
 
 // A section, a stiffness, a density, a radius or a damping below zero has no meaning; the force, the
 // frequency and the pressure may have either sign (a negative pressure is a suction).
@@ -26,16 +45,18 @@ enum class TSign { NotNegative, Any };
 
 // What an input changes, as flags: the static pre-stress (its model is built from it), the dynamic
 // model, the operating point that the pressure tab varies and marks rather than traces anew (the
-// frequency and the pressure of the main window).
-enum TInputStage : unsigned { StaticModel = 1, DynamicModel = 2, OperatingPoint = 4 };
+// frequency and the pressure of the main window), and only what is made of the results (the section's
+// stresses and the design check: nothing solved depends on it).
+enum TInputStage : unsigned { StaticModel = 1, DynamicModel = 2, OperatingPoint = 4, ResultsOnly = 8 };
 
 // Where an input is set: the main window's specified places (its group of constants, the frequency and
 // pressure boxes), or a group of the model window.
-enum class TInputGroup { Ring, Operating, Section, Load, Support, Damping };
+enum class TInputGroup { Ring, Operating, Section, Load, Support, Damping, Check };
 
 // The model window's groups in the order it lays them out.
-inline constexpr std::array<TInputGroup, 4> ModelWindowGroups{TInputGroup::Section, TInputGroup::Load,
-                                                              TInputGroup::Support, TInputGroup::Damping};
+inline constexpr std::array<TInputGroup, 5> ModelWindowGroups{
+    TInputGroup::Section, TInputGroup::Load, TInputGroup::Support, TInputGroup::Damping, TInputGroup::Check};
+inline constexpr int InputGroupCount = 7;
 
 // The window's words for a group of the model window ("Сечение"); empty for the main window's.
 const char* InputGroupTitle(TInputGroup group);
@@ -69,7 +90,7 @@ struct TInput {
     int pictureLine;
 };
 
-inline constexpr int InputCount = 15;
+inline constexpr int InputCount = 18;
 // The first seven rows, e1..e7, are the main window's group of constants; the frequency and the
 // pressure follow; the rest are the model window's.
 inline constexpr int RingInputCount = 7;
@@ -381,6 +402,66 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      DynamicModel,
      TInputGroup::Damping,
      3},
+    {TBox::SafetyFactor,
+     RINGVIB_NUMBER(RequiredSafety),
+     "nB",
+     "safety-factor",
+     TNumberFormat::General,
+     false,
+     "required_safety_factor",
+     3,
+     "-",
+     "",
+     "FACTOR",
+     "required safety factor against buckling (--check)",
+     VIEW_TRANSLATE_NOOP("ringvib", "требуемый запас устойчивости по давлению"),
+     "—",
+     nullptr,
+     nullptr,
+     TSign::NotNegative,
+     ResultsOnly,
+     TInputGroup::Check,
+     3},
+    {TBox::Allowable,
+     RINGVIB_OPTIONAL(Allowable),
+     "[σ]",
+     "allowable-stress",
+     TNumberFormat::General,
+     false,
+     "allowable_stress_N_per_m2",
+     3,
+     "N/m^2",
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     "STRESS",
+     "allowable stress (--check)",
+     VIEW_TRANSLATE_NOOP("ringvib", "допускаемое напряжение"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     VIEW_TRANSLATE_NOOP("ringvib", "пусто: без оценки"),
+     "empty: no verdict",
+     TSign::NotNegative,
+     ResultsOnly,
+     TInputGroup::Check,
+     3},
+    {TBox::Separation,
+     RINGVIB_NUMBER(RequiredSeparation),
+     "Δw",
+     "separation",
+     TNumberFormat::General,
+     false,
+     "required_separation",
+     3,
+     "-",
+     "",
+     "FRACTION",
+     "required distance of w from every resonance, as a fraction (--check)",
+     VIEW_TRANSLATE_NOOP("ringvib", "требуемая отстройка частоты от резонансов (доля)"),
+     "—",
+     nullptr,
+     nullptr,
+     TSign::NotNegative,
+     ResultsOnly,
+     TInputGroup::Check,
+     3},
 }};
 
 #undef RINGVIB_NUMBER
@@ -584,6 +665,37 @@ constexpr bool ChoicesInOrder() {
 static_assert(ChoicesInOrder());
 
 constexpr const TChoice& ChoiceOf(TChoiceId id) { return Choices[static_cast<int>(id)]; }
+
+// ---------------------------------------------------------------------------------------------------
+// The section from its dimensions: one row of its own beside the numbers and the choices, for its
+// value is a shape with its dimensions, written as one text ("flat:0.02:0.03", view/SectionInput.h).
+// It owns So, Jn, Jb and Jk (the rule there) and gives the stresses their fibres.
+
+struct TSectionRow {
+    const char* label;     // "Сечение…": the model window's button that opens the section's dialog
+    const char* quantity;  // "сечение по размерам": what it is, in the window's words
+    const char* caseKey;   // "section"
+    int sinceVersion;      // the case version that brought it; a file without it reads "typed"
+    const char* option;    // "section"
+    const char* valueName; // "SHAPE:DIMS"
+    const char* help;      // the option's help
+    unsigned stages;
+    TInputGroup group;
+};
+
+inline constexpr TSectionRow SectionRow{VIEW_TRANSLATE_NOOP("ringvib", "Сечение…"),
+                                        VIEW_TRANSLATE_NOOP("ringvib", "сечение по размерам"),
+                                        "section",
+                                        3,
+                                        "section",
+                                        "SHAPE:DIMS",
+                                        "the section from its dimensions in m, which sets So, Jn, Jb, Jk\n"
+                                        "(refused beside a different one of them) and the fibres of --stress:\n"
+                                        "flat:B:H (B across the plane, H radial), round:D, tube:D:T,\n"
+                                        "i:B:TF:HW:TW (flanges B x TF, web TW wide, HW high between them),\n"
+                                        "t:B:TF:HW:TW:inside|outside (the flange's side), or typed (default)",
+                                        ResultsOnly,
+                                        TInputGroup::Section};
 
 // The value of that name (exactly, case and all); none for any other text.
 std::optional<std::size_t> ChoiceNamed(const TChoice& choice, std::string_view name);

@@ -1579,146 +1579,204 @@ held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-pla
 Default: free</translation>
     </message>
     <message>
-        <source>перемещение поперёк плоскости кольца, вдоль n</source>
-        <translation>displacement across the ring&apos;s plane, along n</translation>
+        <source>Проверка</source>
+        <translation>Check</translation>
     </message>
     <message>
-        <source>поворот сечения относительно b</source>
-        <translation>rotation of the section about b</translation>
+        <source>требуемый запас устойчивости по давлению</source>
+        <translation>required safety factor against buckling</translation>
     </message>
     <message>
-        <source>крутящий момент относительно k</source>
-        <translation>torque about k</translation>
+        <source>допускаемое напряжение</source>
+        <translation>allowable stress</translation>
     </message>
     <message>
-        <source>изгибающий момент относительно b</source>
-        <translation>bending moment about b</translation>
+        <source>пусто: без оценки</source>
+        <translation>empty: no verdict</translation>
     </message>
     <message>
-        <source>поперечная сила вдоль n</source>
-        <translation>shear force along n</translation>
+        <source>требуемая отстройка частоты от резонансов (доля)</source>
+        <translation>required separation of the frequency from the resonances (fraction)</translation>
     </message>
     <message>
-        <source>закручивание сечения относительно k</source>
-        <translation>twist of the section about k</translation>
+        <source>Сечение…</source>
+        <translation>Section…</translation>
     </message>
     <message>
-        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
-        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+        <source>сечение по размерам</source>
+        <translation>section from its dimensions</translation>
     </message>
     <message>
-        <source>поле «%1»: %2.</source>
-        <translation>field “%1”: %2.</translation>
+        <source>задано числами (So, Jn, Jb, Jk)</source>
+        <translation>typed (So, Jn, Jb, Jk)</translation>
     </message>
     <message>
-        <source>%1.
-Расчёт не выполнен.</source>
-        <translation>%1.
-Nothing was calculated.</translation>
+        <source>полоса b × h</source>
+        <translation>flat bar b × h</translation>
     </message>
     <message>
-        <source>ζ (модель)</source>
-        <translation>ζ (model)</translation>
+        <source>круг D</source>
+        <translation>round bar D</translation>
     </message>
     <message>
-        <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
-        <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
+        <source>труба D × t</source>
+        <translation>tube D × t</translation>
     </message>
     <message>
-        <source>файл не читается (%1)</source>
-        <translation>the file cannot be read (%1)</translation>
+        <source>двутавр</source>
+        <translation>I section</translation>
     </message>
     <message>
-        <source>файл больше 16 МиБ</source>
-        <translation>the file is larger than 16 MiB</translation>
+        <source>тавр</source>
+        <translation>T section</translation>
     </message>
     <message>
-        <source>нет заголовка: файл пуст</source>
-        <translation>no header: the file is empty</translation>
+        <source>b — поперёк плоскости, м</source>
+        <translation>b — across the plane, m</translation>
     </message>
     <message>
-        <source>в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, запятой или точкой с запятой</source>
-        <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
+        <source>h — радиально, м</source>
+        <translation>h — radial, m</translation>
     </message>
     <message>
-        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
-        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
+        <source>D — диаметр, м</source>
+        <translation>D — diameter, m</translation>
     </message>
     <message>
-        <source>полей: %1, меньше, чем столбцов в заголовке</source>
-        <translation>%1 field(s), fewer than the header&apos;s columns</translation>
+        <source>D — наружный диаметр, м</source>
+        <translation>D — outer diameter, m</translation>
     </message>
     <message>
-        <source>«%1» — не число</source>
-        <translation>“%1” is not a number</translation>
+        <source>t — стенка, м</source>
+        <translation>t — wall, m</translation>
     </message>
     <message>
-        <source>«%1» — не конечное число</source>
-        <translation>“%1” is not a finite number</translation>
+        <source>B — ширина полки, м</source>
+        <translation>B — flange width, m</translation>
     </message>
     <message>
-        <source>частота должна быть больше 0</source>
-        <translation>the frequency must be above 0</translation>
+        <source>TF — толщина полки, м</source>
+        <translation>TF — flange thickness, m</translation>
     </message>
     <message>
-        <source>амплитуда не может быть отрицательной</source>
-        <translation>the amplitude must not be negative</translation>
+        <source>HW — высота стенки, м</source>
+        <translation>HW — web height, m</translation>
     </message>
     <message>
-        <source>частота должна быть больше предыдущей</source>
-        <translation>the frequency must be above the one before it</translation>
+        <source>TW — толщина стенки, м</source>
+        <translation>TW — web thickness, m</translation>
     </message>
     <message>
-        <source>меньше трёх строк с числами</source>
-        <translation>fewer than three lines of numbers</translation>
+        <source>Сечение</source>
+        <translation>Section</translation>
     </message>
     <message>
-        <source>, измерение «%1» (оранжевая)</source>
-        <translation>, measurement “%1” (orange)</translation>
+        <source>Форма</source>
+        <translation>Shape</translation>
     </message>
     <message>
-        <source>%1 рад/с, ζ = %2</source>
-        <translation>%1 rad/s, ζ = %2</translation>
+        <source>снаружи кольца</source>
+        <translation>outside the ring</translation>
     </message>
     <message>
-        <source>Измерение «%1»: в диапазоне кривой пиков нет.</source>
-        <translation>Measurement “%1”: no peak in the curve&apos;s range.</translation>
+        <source>внутри кольца</source>
+        <translation>inside the ring</translation>
     </message>
     <message>
-        <source>Пики измерения «%1»: %2.</source>
-        <translation>Peaks of the measurement “%1”: %2.</translation>
+        <source>Полка тавра</source>
+        <translation>Flange of the T</translation>
     </message>
     <message>
-        <source>Открыть измерение…</source>
-        <translation>Open measurement…</translation>
+        <source>So, Jn, Jb и Jk остаются такими, как введены в полях;
+волокон нет: напряжения не считаются.</source>
+        <translation>So, Jn, Jb and Jk stay as typed in their boxes;
+no fibres: no stresses are computed.</translation>
     </message>
     <message>
-        <source>Измеренная кривая поверх расчётной: таблица CSV или с табуляцией — частота (в заголовке Hz или rad/s), амплитуда, м, и, если есть, фаза. Файл можно и перетащить в окно</source>
-        <translation>A measured curve over the computed one: a CSV or tab-separated table of frequency (Hz or rad/s in the header), amplitude in m and, if there is one, phase. A file can also be dropped on the window</translation>
+        <source>Размеры — положительные числа (стенка трубы не толще D/2,
+стенка тавра и двутавра не шире полки).</source>
+        <translation>The dimensions are positive numbers (a tube&apos;s wall at most D/2,
+the web of a T or an I no wider than its flange).</translation>
     </message>
     <message>
-        <source>Убрать измерение</source>
-        <translation>Remove measurement</translation>
+        <source>волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м</source>
+        <translation>fibres from the centroid: inwards %1 m, outwards %2 m, across ±%3 m</translation>
     </message>
     <message>
-        <source>Открыть измерение</source>
-        <translation>Open measurement</translation>
+        <source>выполнено</source>
+        <translation>passed</translation>
     </message>
     <message>
-        <source>Таблица CSV или с табуляцией (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
-        <translation>CSV or tab-separated table (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+        <source>НЕ ВЫПОЛНЕНО</source>
+        <translation>NOT PASSED</translation>
     </message>
     <message>
-        <source>строка %1: </source>
-        <translation>line %1: </translation>
+        <source>без оценки</source>
+        <translation>no verdict</translation>
     </message>
     <message>
-        <source>Измерение не прочитано: %1: %2.</source>
-        <translation>The measurement was not read: %1: %2.</translation>
+        <source>изгиб в плоскости</source>
+        <translation>in-plane bending</translation>
     </message>
     <message>
-        <source>измерение «%1»</source>
-        <translation>measurement “%1”</translation>
+        <source>радиальные колебания</source>
+        <translation>breathing</translation>
+    </message>
+    <message>
+        <source>изгиб из плоскости</source>
+        <translation>out-of-plane bending</translation>
+    </message>
+    <message>
+        <source>Устойчивость: давление не сжимает кольцо — %1</source>
+        <translation>Buckling: the pressure does not compress the ring — %1</translation>
+    </message>
+    <message>
+        <source>Напряжение: сечение задано числами, волокон нет — выберите «Сечение…»</source>
+        <translation>Stress: the section is typed, it has no fibres — choose “Section…”</translation>
+    </message>
+    <message>
+        <source>Напряжение: |σст| + σa = %1 Н/м² (узел %2)</source>
+        <translation>Stress: |σst| + σa = %1 N/m² (node %2)</translation>
+    </message>
+    <message>
+        <source>, кривой брус (R/h &lt; 5), по прямому брусу %1</source>
+        <translation>, curved beam (R/h &lt; 5), straight beam %1</translation>
+    </message>
+    <message>
+        <source>, допускаемое %1 — %2</source>
+        <translation>, allowable %1 — %2</translation>
+    </message>
+    <message>
+        <source>, допускаемое не задано — %1</source>
+        <translation>, no allowable stress given — %1</translation>
+    </message>
+    <message>
+        <source>Отстройка (%1): n = %2, %3 рад/с, w/wn = %4, %5 % при требуемых %6 % — %7</source>
+        <translation>Separation (%1): n = %2, %3 rad/s, w/wn = %4, %5 % against the required %6 % — %7</translation>
+    </message>
+    <message>
+        <source>Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».</source>
+        <translation>The box %1 does not match the chosen section (%2): a section from its dimensions sets So, Jn, Jb and Jk itself. To type them as numbers, choose “typed” in “Section…”.</translation>
+    </message>
+    <message>
+        <source>↓ к центру кольца</source>
+        <translation>↓ towards the ring&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.</source>
+        <translation>Section %1 (%2): fibres from the centroid inwards %3 m, outwards %4 m, across ±%5 m.</translation>
+    </message>
+    <message>
+        <source>Кольцо толстое (R/h &lt; 5): напряжения изгиба по теории кривого бруса (Винклер); по теории прямого бруса — %1 Н/м².</source>
+        <translation>The ring is thick (R/h &lt; 5): bending stresses by the curved-beam theory (Winkler); by the straight-beam theory %1 N/m².</translation>
+    </message>
+    <message>
+        <source>σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); действует со следующего расчёта</source>
+        <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
+    </message>
+    <message>
+        <source>Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
+        <translation>Buckling: Pcr = %1 N/m (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
     </message>
     <message>
         <source>
@@ -1855,8 +1913,150 @@ naming the file and the fault, and nothing in the window changes. The file&apos;
         <translation>, as in the result list (F4); the angle is counted from node 0 (at the bottom) along the ring; of equal values the first node is named.</translation>
     </message>
     <message>
+        <source>, измерение «%1» (оранжевая)</source>
+        <translation>, measurement “%1” (orange)</translation>
+    </message>
+    <message>
+        <source>%1 рад/с, ζ = %2</source>
+        <translation>%1 rad/s, ζ = %2</translation>
+    </message>
+    <message>
+        <source>Измерение «%1»: в диапазоне кривой пиков нет.</source>
+        <translation>Measurement “%1”: no peak in the curve&apos;s range.</translation>
+    </message>
+    <message>
+        <source>Пики измерения «%1»: %2.</source>
+        <translation>Peaks of the measurement “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Открыть измерение…</source>
+        <translation>Open measurement…</translation>
+    </message>
+    <message>
+        <source>Измеренная кривая поверх расчётной: таблица CSV или с табуляцией — частота (в заголовке Hz или rad/s), амплитуда, м, и, если есть, фаза. Файл можно и перетащить в окно</source>
+        <translation>A measured curve over the computed one: a CSV or tab-separated table of frequency (Hz or rad/s in the header), amplitude in m and, if there is one, phase. A file can also be dropped on the window</translation>
+    </message>
+    <message>
+        <source>Убрать измерение</source>
+        <translation>Remove measurement</translation>
+    </message>
+    <message>
+        <source>Открыть измерение</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <source>Таблица CSV или с табуляцией (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>CSV or tab-separated table (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>Измерение не прочитано: %1: %2.</source>
+        <translation>The measurement was not read: %1: %2.</translation>
+    </message>
+    <message>
+        <source>измерение «%1»</source>
+        <translation>measurement “%1”</translation>
+    </message>
+    <message>
         <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
         <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
+    </message>
+    <message>
+        <source>перемещение поперёк плоскости кольца, вдоль n</source>
+        <translation>displacement across the ring&apos;s plane, along n</translation>
+    </message>
+    <message>
+        <source>поворот сечения относительно b</source>
+        <translation>rotation of the section about b</translation>
+    </message>
+    <message>
+        <source>крутящий момент относительно k</source>
+        <translation>torque about k</translation>
+    </message>
+    <message>
+        <source>изгибающий момент относительно b</source>
+        <translation>bending moment about b</translation>
+    </message>
+    <message>
+        <source>поперечная сила вдоль n</source>
+        <translation>shear force along n</translation>
+    </message>
+    <message>
+        <source>закручивание сечения относительно k</source>
+        <translation>twist of the section about k</translation>
+    </message>
+    <message>
+        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
+        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+    </message>
+    <message>
+        <source>%1.
+Расчёт не выполнен.</source>
+        <translation>%1.
+Nothing was calculated.</translation>
+    </message>
+    <message>
+        <source>поле «%1»: %2.</source>
+        <translation>field “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>файл больше 16 МиБ</source>
+        <translation>the file is larger than 16 MiB</translation>
+    </message>
+    <message>
+        <source>нет заголовка: файл пуст</source>
+        <translation>no header: the file is empty</translation>
+    </message>
+    <message>
+        <source>в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, запятой или точкой с запятой</source>
+        <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
+    </message>
+    <message>
+        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
+        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
+    </message>
+    <message>
+        <source>полей: %1, меньше, чем столбцов в заголовке</source>
+        <translation>%1 field(s), fewer than the header&apos;s columns</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>«%1» — не конечное число</source>
+        <translation>“%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше 0</source>
+        <translation>the frequency must be above 0</translation>
+    </message>
+    <message>
+        <source>амплитуда не может быть отрицательной</source>
+        <translation>the amplitude must not be negative</translation>
+    </message>
+    <message>
+        <source>частота должна быть больше предыдущей</source>
+        <translation>the frequency must be above the one before it</translation>
+    </message>
+    <message>
+        <source>меньше трёх строк с числами</source>
+        <translation>fewer than three lines of numbers</translation>
+    </message>
+    <message>
+        <source>ζ (модель)</source>
+        <translation>ζ (model)</translation>
+    </message>
+    <message>
+        <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
+        <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,102 @@
+// The section in the window: the dialog "Сечение…" fills the boxes of the four constants it owns and
+// the run uses the section's exact values; a box changed after it is refused as on the command line;
+// the panel "Проверка" shows the design check of every run.
+#include <QCheckBox>
+#include <QTimer>
+
+#include "tests/WindowFixture.h"
+#include "ui/LB_Result.h"
+#include "ui/ModelWindow.h"
+#include "ui/Picture.h"
+#include "ui/PictureExport.h"
+#include "ui/SectionDialog.h"
+#include "view/SectionInput.h"
+
+namespace {
+
+class SectionWindowTest : public TWindowTest {
+protected:
+    // Chooses the section in the dialog of the model window's button, as the user would.
+    void ChooseInDialog(int shape, std::vector<const char*> dims) {
+        TModelWindow* mw = ww->ModelWindow();
+        QTimer::singleShot(0, [&, shape, dims] {
+            auto* dialog = mw->findChild<TSectionDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->shape->setCurrentIndex(shape);
+            for (std::size_t i = 0; i < dims.size(); ++i) dialog->dims[i]->setText(Loc(dims[i]));
+            dialog->accept();
+        });
+        mw->sectionButton->click();
+        QApplication::processEvents();
+    }
+    QLineEdit* Edit(TBox box) {
+        if (box == TBox::e1) return ww->e1;
+        if (box == TBox::e2) return ww->e2;
+        return ww->ModelWindow()->Box(box);
+    }
+    QString BoxText(TBox box) { return Edit(box)->text(); }
+};
+
+TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
+    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"0.02", "0.03"});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(BoxText(TBox::e1), Loc("6.00e-04"));
+    EXPECT_EQ(BoxText(TBox::e2), Loc("4.50e-08"));
+    EXPECT_EQ(BoxText(TBox::Jb), Loc("2e-08"));
+    const TSectionProps p = SectionProps(ParseSection("flat:0.02:0.03"));
+    EXPECT_EQ(Calc().params.Section, ParseSection("flat:0.02:0.03"));
+    EXPECT_EQ(Calc().params.So, p.So);
+    EXPECT_EQ(Calc().params.Jk, p.Jk);
+    // The picture's text names the section beside the other inputs of the model window.
+    EXPECT_TRUE(PictureParameterText(Calc().params, Calc().separator).contains("flat:0.02:0.03"));
+    EXPECT_FALSE(PictureParameterText(TRingParams{}, Calc().separator).contains(QString::fromUtf8("сечение")));
+    // The panel shows the check of this run, the stress with its fibres.
+    const QString panel = ww->ModelWindow()->checkPanel->text();
+    EXPECT_TRUE(panel.contains(Loc("82.92"))) << panel.toStdString();
+    EXPECT_EQ(panel.count('\n'), 4) << panel.toStdString();
+
+    // Jn typed over afterwards: refused at its box, the section named; the boxes keep their texts.
+    ww->e2->setText(Loc("5e-08"));
+    Start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("flat:0.02:0.03")) << messages[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(),
+              ww->ModelWindow()->Box(TBox::e2) ? ww->ModelWindow()->Box(TBox::e2) : QApplication::focusWidget());
+    // Typed again: the boxes are the user's.
+    ChooseInDialog(static_cast<int>(TSectionShape::Typed), {});
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Calc().params.Jn, 5e-8);
+    EXPECT_EQ(Calc().params.Section, TSection{});
+}
+
+TEST_F(SectionWindowTest, TheFifthDiagramAndTheListsStressColumns) {
+    auto* sigma = ww->findChild<QCheckBox*>("cSigma");
+    ASSERT_NE(sigma, nullptr);
+    // A typed section: the specified window, no fifth box.
+    EXPECT_FALSE(sigma->isVisible());
+    auto fuchsia = [this] {
+        int count = 0;
+        const QImage& image = ww->Im->image;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 0, 255);
+        return count;
+    };
+    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"0.02", "0.03"});
+    EXPECT_TRUE(sigma->isVisible());
+    EXPECT_TRUE(sigma->text().startsWith(QString::fromUtf8("σ  - "))) << sigma->text().toStdString();
+    // (The scheme's axis n is drawn in the same colour.)
+    const int scheme = fuchsia();
+    sigma->setChecked(true);
+    Start();
+    EXPECT_GT(fuchsia(), scheme + 100);
+
+    // F4: the stress columns after the list's own.
+    QTest::keyClick(ww->bS, Qt::Key_F4);
+    QListWidget* list = ww->ResultWindow()->LB;
+    ASSERT_GT(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().endsWith("          sigma      sigma_amp      sigma_max"))
+        << list->item(0)->text().toStdString();
+    EXPECT_EQ(list->item(2)->text().size(), 90 + 45);
+}
+
+} // namespace

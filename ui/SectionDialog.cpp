@@ -1,0 +1,164 @@
+#include "ui/SectionDialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "ui/QtCanvas.h"
+#include "ui/Tr.h"
+#include "view/CheckText.h"
+#include "view/Inputs.h"
+#include "view/NumberFormat.h"
+#include "view/SectionDrawing.h"
+#include "view/SectionInput.h"
+
+namespace {
+
+constexpr int kPictureSize = 220;
+
+// The dimensions' labels of a shape, in the order of its dimensions.
+std::array<const char*, 4> DimensionLabels(TSectionShape shape) {
+    switch (shape) {
+    case TSectionShape::Typed:
+        break;
+    case TSectionShape::Flat:
+        return {QT_TRANSLATE_NOOP("ringvib", "b — поперёк плоскости, м"),
+                QT_TRANSLATE_NOOP("ringvib", "h — радиально, м"), nullptr, nullptr};
+    case TSectionShape::Round:
+        return {QT_TRANSLATE_NOOP("ringvib", "D — диаметр, м"), nullptr, nullptr, nullptr};
+    case TSectionShape::Tube:
+        return {QT_TRANSLATE_NOOP("ringvib", "D — наружный диаметр, м"), QT_TRANSLATE_NOOP("ringvib", "t — стенка, м"),
+                nullptr, nullptr};
+    case TSectionShape::I:
+    case TSectionShape::T:
+        return {QT_TRANSLATE_NOOP("ringvib", "B — ширина полки, м"),
+                QT_TRANSLATE_NOOP("ringvib", "TF — толщина полки, м"),
+                QT_TRANSLATE_NOOP("ringvib", "HW — высота стенки, м"),
+                QT_TRANSLATE_NOOP("ringvib", "TW — толщина стенки, м")};
+    }
+    return {nullptr, nullptr, nullptr, nullptr};
+}
+
+QString Number(double value, TNumberFormat format, const std::string& separator) {
+    return QString::fromStdString(FormatNumber(value, format, separator));
+}
+
+} // namespace
+
+TSectionDialog::TSectionDialog(const TSection& current, const std::string& separator, QWidget* parent)
+    : QDialog(parent), separator_(separator) {
+    setObjectName("SectionDialog");
+    setWindowTitle(Tr("ringvib", "Сечение"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    shape = new QComboBox(this);
+    shape->setObjectName("shape");
+    for (const TSectionShapeName& n : SectionShapeNames) shape->addItem(Tr("ringvib", n.windowText));
+    shape->setCurrentIndex(static_cast<int>(current.shape));
+    form->addRow(Tr("ringvib", "Форма"), shape);
+    for (int i = 0; i < 4; ++i) {
+        dims[i] = new QLineEdit(this);
+        dims[i]->setObjectName(QString("dim%1").arg(i));
+        if (i < SectionDimensionCount(current.shape))
+            dims[i]->setText(QString::fromStdString(ExactNumber(current.dims[i], separator_)));
+        dimLabels_[i] = new QLabel(this);
+        form->addRow(dimLabels_[i], dims[i]);
+        connect(dims[i], &QLineEdit::textChanged, this, [this] { Follow(); });
+    }
+    flange = new QComboBox(this);
+    flange->setObjectName("flange");
+    flange->addItem(Tr("ringvib", "снаружи кольца"));
+    flange->addItem(Tr("ringvib", "внутри кольца"));
+    flange->setCurrentIndex(current.flangeInside ? 1 : 0);
+    flangeLabel_ = new QLabel(Tr("ringvib", "Полка тавра"), this);
+    form->addRow(flangeLabel_, flange);
+    left->addLayout(form);
+    constants = new QLabel(this);
+    constants->setObjectName("constants");
+    constants->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    left->addWidget(constants);
+    left->addStretch(1);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    left->addWidget(buttons);
+    layout->addLayout(left, 1);
+    picture = new QLabel(this);
+    picture->setObjectName("picture");
+    picture->setFixedSize(kPictureSize, kPictureSize);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    connect(shape, &QComboBox::currentIndexChanged, this, [this] { Follow(); });
+    connect(flange, &QComboBox::currentIndexChanged, this, [this] { Follow(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Follow();
+}
+
+std::optional<TSection> TSectionDialog::Chosen() const {
+    TSection s;
+    s.shape = static_cast<TSectionShape>(shape->currentIndex());
+    for (int i = 0; i < SectionDimensionCount(s.shape); ++i) {
+        try {
+            s.dims[i] = ParseNumber(dims[i]->text().toStdString(), separator_);
+        } catch (const TConvertError&) {
+            return std::nullopt;
+        }
+    }
+    s.flangeInside = s.shape == TSectionShape::T && flange->currentIndex() == 1;
+    if (SectionFault(s)) return std::nullopt;
+    return s;
+}
+
+void TSectionDialog::Follow() {
+    const auto kind = static_cast<TSectionShape>(shape->currentIndex());
+    const std::array<const char*, 4> labels = DimensionLabels(kind);
+    for (int i = 0; i < 4; ++i) {
+        const bool used = labels[i] != nullptr;
+        dimLabels_[i]->setText(used ? Tr("ringvib", labels[i]) : QString());
+        dimLabels_[i]->setVisible(used);
+        dims[i]->setVisible(used);
+    }
+    flange->setVisible(kind == TSectionShape::T);
+    flangeLabel_->setVisible(kind == TSectionShape::T);
+
+    const std::optional<TSection> chosen = Chosen();
+    QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
+    {
+        TQtCanvas canvas(image);
+        DrawSection(canvas, chosen ? *chosen : TSection{}, kPictureSize, kPictureSize);
+    }
+    picture->setPixmap(QPixmap::fromImage(image));
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen.has_value());
+    if (kind == TSectionShape::Typed) {
+        constants->setText(Tr("ringvib", "So, Jn, Jb и Jk остаются такими, как введены в полях;\n"
+                                         "волокон нет: напряжения не считаются."));
+        return;
+    }
+    if (!chosen) {
+        constants->setText(Tr("ringvib", "Размеры — положительные числа (стенка трубы не толще D/2,\n"
+                                         "стенка тавра и двутавра не шире полки)."));
+        return;
+    }
+    const TSectionProps p = SectionProps(*chosen);
+    QString text;
+    for (TBox box : SectionOwnedBoxes) {
+        const TInput& input = InputOf(box);
+        text += QString("%1 = %2 %3\n")
+                    .arg(Tr("ringvib", input.name), Number(SectionOwnedValue(p, box), input.format, separator_),
+                         Tr("ringvib", input.quantityUnit));
+    }
+    text += Tr("ringvib", "волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м")
+                .arg(QString::fromStdString(CheckNumber(p.inner, separator_)),
+                     QString::fromStdString(CheckNumber(p.outer, separator_)),
+                     QString::fromStdString(CheckNumber(p.halfWidth, separator_)));
+    constants->setText(text);
+}
+
+QString SectionConflictMessage(TBox box, const TSection& section) {
+    return Tr("ringvib", "Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт "
+                         "So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».")
+        .arg(Tr("ringvib", InputOf(box).name), QString::fromStdString(SectionText(section)));
+}
