@@ -3,6 +3,7 @@
 // the panel "Проверка" shows the design check of every run.
 #include <QCheckBox>
 #include <QTimer>
+#include <cfenv>
 
 #include "tests/WindowFixture.h"
 #include "ui/LB_Result.h"
@@ -100,3 +101,22 @@ TEST_F(SectionWindowTest, TheFifthDiagramAndTheListsStressColumns) {
 }
 
 } // namespace
+
+// Typing the dimensions redraws the section at every key: a floating-point flag that another
+// computation left raised, or a section too thin to draw, leaves the drawing blank or drawn and the
+// program running; it never ends it.
+TEST(SectionDialogTest, TypingDimensionsNeverEndsTheProgram) {
+    TSectionDialog dialog(TSection{}, ".");
+    dialog.shape->setCurrentIndex(static_cast<int>(TSectionShape::Flat));
+    for (const char* b : {"0", "0.", "0.02", "1e-300", "1e300"}) {
+        for (const char* h : {"", "0", "0.0", "0.03", "1e-300"}) {
+            std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+            dialog.dims[0]->setText(b);
+            dialog.dims[1]->setText(h);
+            EXPECT_FALSE(dialog.picture->pixmap().isNull()) << b << " x " << h;
+        }
+    }
+    dialog.dims[0]->setText("0.02");
+    dialog.dims[1]->setText("0.03");
+    EXPECT_TRUE(dialog.Chosen().has_value());
+}

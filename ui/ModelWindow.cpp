@@ -20,6 +20,13 @@ QLabel* BoldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A choice as wide as its column, not as its longest entry: the window must fit beside the main
+// window on a 1600-pixel screen; the open list shows each entry whole.
+void NarrowCombo(QComboBox* combo) {
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+}
+
 } // namespace
 
 TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
@@ -42,7 +49,7 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
             if (input.group != group) continue;
             auto* edit = new QLineEdit(box);
             edit->setObjectName(QString("box_") + input.option);
-            edit->setMinimumWidth(120);
+            edit->setMinimumWidth(90);
             if (input.optional) edit->setPlaceholderText(Tr("ringvib", input.emptyText));
             edit->setToolTip(BoxToolTip(input.box, separator_));
             edit->installEventFilter(this);
@@ -65,6 +72,7 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
                                   "или по коэффициенту потерь η, модуль X·(1 + i·η) на любой частоте.\n"
                                   "Выбор η вписывает η = 0,01, если поле пусто; выбор τ очищает поле η."));
                 grid->addWidget(BoldLabel(Tr("ringvib", "материал"), box), row, 0);
+                NarrowCombo(materialDamping);
                 grid->addWidget(materialDamping, row, 1, 1, 2);
                 ++row;
             }
@@ -79,6 +87,7 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
             choices_[static_cast<int>(choice.id)] = combo;
             connect(combo, &QComboBox::activated, this, [this] { emit runRequested(); });
             grid->addWidget(BoldLabel(Tr("ringvib", choice.label), box), row, 0);
+            NarrowCombo(combo);
             grid->addWidget(combo, row, 1, 1, 2);
             ++row;
         }
@@ -100,7 +109,7 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
             checkPanel->setObjectName("checkPanel");
             checkPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             checkPanel->setWordWrap(true);
-            checkPanel->setMinimumWidth(380);
+            checkPanel->setMinimumWidth(260);
             grid->addWidget(checkPanel, row++, 0, 1, 3);
         }
         (group == TInputGroup::Check ? checkColumn : layout)->addWidget(box);

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "solver/FloatFlags.h"
 #include "ui/QtCanvas.h"
 #include "ui/Tr.h"
 #include "view/CheckText.h"
+#include "view/FloatFault.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/SectionDrawing.h"
@@ -128,7 +130,16 @@ void TSectionDialog::Follow() {
     QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
     {
         TQtCanvas canvas(image);
-        DrawSection(canvas, chosen ? *chosen : TSection{}, kPictureSize, kPictureSize);
+        // The drawing checks the floating-point flags of its own arithmetic: a flag that another
+        // computation left raised must not stop it, and a section the picture cannot hold (of extreme
+        // proportions) leaves it blank rather than end the program.
+        ClearFloatFlags();
+        try {
+            DrawSection(canvas, chosen ? *chosen : TSection{}, kPictureSize, kPictureSize);
+        } catch (const TFloatFault&) {
+            image.fill(Qt::black);
+        }
+        ClearFloatFlags();
     }
     picture->setPixmap(QPixmap::fromImage(image));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen.has_value());
