@@ -120,3 +120,17 @@ TEST(SectionDialogTest, TypingDimensionsNeverEndsTheProgram) {
     dialog.dims[1]->setText("0.03");
     EXPECT_TRUE(dialog.Chosen().has_value());
 }
+
+// After a run that stopped, the check panel shows no verdicts of an earlier run but says why it has
+// none; the next good run brings the check back.
+TEST_F(SectionWindowTest, AFailedRunLeavesNoCheck) {
+    QLabel* panel = ww->ModelWindow()->checkPanel;
+    const QString good = panel->text();
+    ASSERT_FALSE(good.isEmpty());
+    ww->e6->setText(Loc("0"));
+    Start();
+    EXPECT_TRUE(panel->text().startsWith(QString::fromUtf8("Проверки нет"))) << panel->text().toStdString();
+    ww->e6->setText(Loc("1.00"));
+    Start();
+    EXPECT_EQ(panel->text(), good);
+}

@@ -399,7 +399,12 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
     Im->update();
     ShowPhaseAngle();
     animation_->AfterRun(message.isEmpty());
-    if (!message.isEmpty()) reporter_(windowTitle(), message);
+    if (!message.isEmpty()) {
+        reporter_(windowTitle(), message);
+        // The check follows the last run as the other views do: none after a failed one.
+        MW->ShowCheck(
+            Tr("ringvib", "Проверки нет: расчёт в главном окне остановлен — %1").arg(message.section('\n', 0, 0)));
+    }
     // The user goes on where the fault is: the box, its text ready to be typed over.
     if (box) {
         box->setFocus();

@@ -2058,5 +2058,9 @@ Nothing was calculated.</translation>
         <source>Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала модели для этой формы</source>
         <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
     </message>
+    <message>
+        <source>Проверки нет: расчёт в главном окне остановлен — %1</source>
+        <translation>No check: the main window&apos;s run stopped — %1</translation>
+    </message>
 </context>
 </TS>
