@@ -130,7 +130,7 @@ TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
     std::vector<double> zeta;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].substr(0, before[i].size() + 1), before[i] + '\t') << lines[i];
-        zeta.push_back(std::stod(lines[i].substr(before[i].size() + 1)));
+        zeta.push_back(CliNumber(lines[i].substr(before[i].size() + 1)));
     }
     EXPECT_NEAR(zeta[0], 1.099e-3, 0.01e-3); // n = 2: the nodes' translations and rotations, and tau
 
@@ -140,9 +140,9 @@ TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
     ASSERT_EQ(etaLines.size(), before.size());
     for (std::size_t i = 1; i < etaLines.size(); ++i) {
         const auto tab = etaLines[i].rfind('\t');
-        EXPECT_NEAR(std::stod(etaLines[i].substr(tab + 1)), 0.01, 2e-4) << etaLines[i];
+        EXPECT_NEAR(CliNumber(etaLines[i].substr(tab + 1)), 0.01, 2e-4) << etaLines[i];
     }
-    const double fall = std::stod(lines[1].substr(9)) / std::stod(etaLines[1].substr(etaLines[1].find('\t') + 1));
+    const double fall = CliNumber(lines[1].substr(9)) / CliNumber(etaLines[1].substr(etaLines[1].find('\t') + 1));
     EXPECT_NEAR(fall / (0.01 / zeta[0]), 1, 0.02);
 }
 

@@ -9,12 +9,14 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Cli.h"
@@ -63,6 +65,14 @@ inline TWindowRun WindowRun(std::optional<TBox> box = std::nullopt, const std::s
     TRecordingCanvas canvas;
     calc.Run(host, canvas, PictureWidth, PictureHeight);
     return {calc.params, calc.solver.Nodes};
+}
+
+// A number as ringvib-cli writes it ("." whatever the locale), read whatever the locale: std::stod
+// would stop at the "." under a locale with a decimal comma. NaN for a text that is no number.
+inline double CliNumber(std::string_view text) {
+    double value = NAN;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() ? value : NAN;
 }
 
 struct TCliResult {

@@ -41,7 +41,7 @@ TEST(StressOutputTest, StressColumnsFollowTodaysColumnsUnchanged) {
         } else {
             EXPECT_EQ(b[0].substr(a[0].size()), ",sigma,sigma_amp,sigma_static,sigma_max");
             // The static stress of the pressure: -P R / So = -300 / 6e-4.
-            EXPECT_EQ(std::stod(Fields(b[1], ',').at(Fields(a[1], ',').size() + 2)), -300 / 6e-4);
+            EXPECT_EQ(CliNumber(Fields(b[1], ',').at(Fields(a[1], ',').size() + 2)), -300 / 6e-4);
         }
     }
     EXPECT_EQ(Cli({"--stress"}).status, 2);
