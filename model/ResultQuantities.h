@@ -73,8 +73,24 @@ constexpr TQuantityTable QuantitiesOf(TForceDirection force) {
 }
 inline TQuantityTable QuantitiesOf(const TRingParams& params) { return QuantitiesOf(params.Force); }
 
-// The displacement of the family whose curve the resonance window draws at the load node: W b or W n.
-constexpr const TResultQuantity& LoadDisplacement(TForceDirection force) { return QuantitiesOf(force)[0]; }
+// The displacement along the tangential force, W k: the load point of a mode antisymmetric about it
+// moves along the ring, not across it. Neither family's table lists it.
+inline constexpr TResultQuantity TangentialDisplacement{"Wk", TResultArray::Disp, 0, +1, "", Colors::White, -1, +1,
+                                                        "m"};
+
+// The displacement along the force at its node, whose curve the resonance window draws and whose peaks
+// are the force's resonances: W b of a radial force, W k of a tangential one, W n of one across the plane.
+constexpr const TResultQuantity& LoadDisplacement(TForceDirection force) {
+    switch (force) {
+    case TForceDirection::Tangential:
+        return TangentialDisplacement;
+    case TForceDirection::Normal:
+        return Quantity(TOutOfPlaneQuantity::Wn);
+    case TForceDirection::Radial:
+        break;
+    }
+    return Quantity(TQuantity::Wb);
+}
 
 // The complex amplitude of a quantity at a node (the windows show its real part at a phase).
 TComplex Amplitude(const TResultQuantity& q, const TNodeRec& node);

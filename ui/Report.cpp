@@ -391,13 +391,13 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
     }
     QList<QStringList> rows;
     for (std::size_t i = 0; i < curve.resonances.size(); ++i)
-        rows.append(ResonanceRow(curve.resonances[i], curve.comparisons[i], true, run.separator));
+        rows.append(ResonanceRow(curve.resonances[i], curve.comparisons[i], true, run.separator, run.params.Force));
     QStringList header;
     for (const TColumnText& c : ResonanceColumns) header << U(c.text);
     if (rows.isEmpty())
         pages.Text(Tr("ringvib", "В этом диапазоне частот резонансов нет."));
     else
-        pages.Table(header, rows, {0.07, 0.17, 0.17, 0.17, 0.19, 0.23});
+        pages.Table(header, rows, {0.05, 0.13, 0.13, 0.12, 0.13, 0.16, 0.28});
     pages.Space(6);
     CurveChart(pages, run, curve);
 }

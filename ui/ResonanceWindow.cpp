@@ -37,7 +37,7 @@ const TChartPaneTexts CurvePane{QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
                                 QT_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
                                 QT_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
 
-const std::array<TColumnText, 6> ResonanceColumns{{
+const std::array<TColumnText, 7> ResonanceColumns{{
     {"n", QT_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
     {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
      QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
@@ -51,6 +51,23 @@ const std::array<TColumnText, 6> ResonanceColumns{{
     {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
      QT_TRANSLATE_NOOP("ringvib",
                        "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
+    {QT_TRANSLATE_NOOP("ringvib", "форма"),
+     QT_TRANSLATE_NOOP("ringvib", "Семейство и форма: в плоскости кольца (w_n по формуле выше) или из плоскости "
+                                  "(sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); касательная сила "
+                                  "возбуждает формы, антисимметричные относительно точки нагрузки")},
+}};
+
+const std::array<TColumnText, 4> NaturalColumns{{
+    {QT_TRANSLATE_NOOP("ringvib", "собственная форма"),
+     QT_TRANSLATE_NOOP("ringvib", "Собственные частоты кольца обоих семейств в диапазоне, при любом направлении силы: "
+                                  "в плоскости и из плоскости")},
+    {QT_TRANSLATE_NOOP("ringvib", "w, рад/с"),
+     QT_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
+    {QT_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
+     QT_TRANSLATE_NOOP("ringvib", "Частота формы n тонкого кольца её семейства без давления")},
+    {QT_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
+     QT_TRANSLATE_NOOP("ringvib",
+                       "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
 }};
 
 const char* const ResonancePickTip =
@@ -59,6 +76,12 @@ const char* const ResonancePickTip =
 namespace {
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
+
+// A text of the curve about W b with the displacement along the force in its place: W k of a tangential
+// force, W n of one across the plane.
+QString AlongForce(QString text, TForceDirection force) {
+    return text.replace("Wb", QString::fromLatin1(LoadDisplacement(force).label));
+}
 
 } // namespace
 
@@ -102,6 +125,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
 
     CreateTable();
     layout->addWidget(resonanceTable);
+    layout->addWidget(naturalTable);
 }
 
 void TResonanceWindow::CreateChart() {
@@ -146,6 +170,20 @@ void TResonanceWindow::CreateTable() {
     // the shape of the mode.
     connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
         if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w, true);
+    });
+
+    QStringList natural;
+    for (const TColumnText& c : NaturalColumns) natural << Tr("ringvib", c.text);
+    naturalTable = new TPickTable(natural, Tr("ringvib", ResonancePickTip), 120, this);
+    naturalTable->setObjectName("naturalTable");
+    for (int column = 0; column < naturalTable->columnCount(); ++column)
+        naturalTable->horizontalHeaderItem(column)->setToolTip(Tr("ringvib", NaturalColumns[column].tip));
+    naturalTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    naturalTable->horizontalHeader()->setStretchLastSection(true);
+    naturalTable->installEventFilter(this);
+    connect(naturalTable, &TPickTable::picked, this, [this](int row) {
+        const std::vector<TCurveResonance> all = AllResonances(shown_.curve);
+        if (row < static_cast<int>(all.size())) emit frequencyPicked(all[row].resonance->w, true);
     });
 }
 
@@ -214,6 +252,11 @@ void TResonanceWindow::Show() {
         return;
     }
     pane->ShowChart();
+    const TForceDirection force = shown_.params.Force;
+    loadSeries->setName(AlongForce(Tr("ringvib", "|Wb| в точке нагрузки"), force));
+    maxSeries->setName(AlongForce(Tr("ringvib", "max |Wb| по кольцу"), force));
+    axisY_->setTitleText(AlongForce(Tr("ringvib", "|Wb|, м"), force));
+    resonanceTable->horizontalHeaderItem(2)->setText(AlongForce(Tr("ringvib", ResonanceColumns[2].text), force));
     ShowCurve();
     SetAxes();
     DrawMarkers();
@@ -336,7 +379,20 @@ void TResonanceWindow::LabelMarkers() {
     }
 }
 
-QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator) {
+QString FamilyModeText(const TModeComparison& m, TForceDirection force) {
+    if (m.family == TModeFamily::OutOfPlane) return Tr("ringvib", "из плоскости n = %1").arg(m.n);
+    if (force == TForceDirection::Tangential) return Tr("ringvib", "в плоскости n = %1, антисимметричная").arg(m.n);
+    return Tr("ringvib", "в плоскости n = %1").arg(m.n);
+}
+
+QStringList NaturalRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator,
+                       TForceDirection force) {
+    const QStringList row = ResonanceRow(r, m, compared, separator, force);
+    return QStringList{row[6], row[1], row[4], row[5]};
+}
+
+QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator,
+                         TForceDirection force) {
     auto text = [&](double value, TNumberFormat format) {
         return QString::fromStdString(FormatNumber(value, format, separator));
     };
@@ -348,6 +404,7 @@ QStringList ResonanceRow(const TResonance& r, const TModeComparison& m, bool com
         m.unstressed ? text(100 * (r.w / *m.unstressed), TNumberFormat::Fixed3) : none,
         text(m.thinRing, TNumberFormat::Fixed2),
         m.unstressed ? text(100 * (*m.unstressed / m.thinRing - 1), TNumberFormat::Fixed3) : none,
+        FamilyModeText(m, force),
     };
 }
 
@@ -355,8 +412,18 @@ void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     QList<QStringList> rows;
     for (std::size_t i = 0; i < Resonances().size(); ++i)
-        rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_));
+        rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_,
+                                 shown_.params.Force));
     resonanceTable->SetRows(rows);
+    FillNaturalTable();
+}
+
+void TResonanceWindow::FillNaturalTable() {
+    QList<QStringList> rows;
+    for (const TCurveResonance& r : AllResonances(shown_.curve))
+        rows.append(
+            NaturalRow(*r.resonance, *r.mode, shown_.stage == TCurveStage::Complete, separator_, shown_.params.Force));
+    naturalTable->SetRows(rows);
 }
 
 TRange TResonanceWindow::CurveRangeFor(const TRingParams& params) const {
@@ -394,9 +461,11 @@ void TResonanceWindow::ShowHover(double pointer) {
         load = Amplitude(a) + t * (Amplitude(b) - Amplitude(a));
         max = a.maxDisp + t * (b.maxDisp - a.maxDisp);
     }
-    QStringList parts = {Tr("ringvib", "w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
-                         Tr("ringvib", "|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
-                         Tr("ringvib", "max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
+    QStringList parts = {
+        Tr("ringvib", "w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
+        AlongForce(Tr("ringvib", "|Wb| в точке нагрузки = %1 м"), shown_.params.Force)
+            .arg(Text(load, TNumberFormat::Exponent2)),
+        AlongForce(Tr("ringvib", "max |Wb| = %1 м"), shown_.params.Force).arg(Text(max, TNumberFormat::Exponent2))};
     // No-break spaces inside each quantity: a narrow window breaks the line only between them.
     for (QString& part : parts) part.replace(' ', QChar::Nbsp);
     pane->hoverLabel->setText(parts.join("     "));

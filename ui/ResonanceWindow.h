@@ -32,13 +32,23 @@ struct TColumnText {
     const char* text;
     const char* tip;
 };
-extern const std::array<TColumnText, 6> ResonanceColumns;
+extern const std::array<TColumnText, 7> ResonanceColumns;
+// The columns of the list of natural frequencies of both families.
+extern const std::array<TColumnText, 4> NaturalColumns;
 extern const char* const ResonancePickTip;
 
 // A row of the resonance table as the window shows it; the columns at P = 0 show "…" until the
-// comparison is done (`compared`), and "—" where it found nothing.
+// comparison is done (`compared`), and "—" where it found nothing. The last names the family and the
+// mode ("в плоскости n = 3"), and marks the modes antisymmetric about the load point that a
+// tangential force excites.
 QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
-                         const std::string& separator);
+                         const std::string& separator, TForceDirection force = TForceDirection::Radial);
+// "в плоскости n = 3", "из плоскости n = 2", with the mark of a tangential force's in-plane modes.
+QString FamilyModeText(const TModeComparison& mode, TForceDirection force);
+// A row of the list of natural frequencies: the family and mode, the resonance, the thin ring's w_n of
+// its family and the model's deviation from it at P = 0.
+QStringList NaturalRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
+                       const std::string& separator, TForceDirection force);
 
 class TResonanceWindow : public QWidget {
     Q_OBJECT
@@ -78,6 +88,8 @@ public:
     TChartPane* pane; // the chart, its computation, the pointer line and the status line
     QLineSeries *loadSeries, *maxSeries;
     TPickTable* resonanceTable;
+    // Every resonance of both families in the range, whatever the force's direction (one sweep).
+    TPickTable* naturalTable;
     TPressureChart* pressureChart; // the second tab
 
     const std::vector<TSweepPoint>& Points() const { return shown_.curve.points; }
@@ -125,6 +137,7 @@ private:
     void DrawMarkers();
     void LabelMarkers();
     void FillTable();
+    void FillNaturalTable();
     void ShowHover(double w);
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
 

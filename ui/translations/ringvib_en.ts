@@ -1678,5 +1678,37 @@ Default: free</translation>
         <translation>%1.
 Nothing was calculated.</translation>
     </message>
+    <message>
+        <source>форма</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Семейство и форма: в плоскости кольца (w_n по формуле выше) или из плоскости (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); касательная сила возбуждает формы, антисимметричные относительно точки нагрузки</source>
+        <translation>Family and mode: in the ring&apos;s plane (w_n by the formula above) or out of it (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); a tangential force excites the modes antisymmetric about the load point</translation>
+    </message>
+    <message>
+        <source>собственная форма</source>
+        <translation>natural mode</translation>
+    </message>
+    <message>
+        <source>Собственные частоты кольца обоих семейств в диапазоне, при любом направлении силы: в плоскости и из плоскости</source>
+        <translation>The ring&apos;s natural frequencies of both families in the range, whatever the force&apos;s direction: in the plane and out of it</translation>
+    </message>
+    <message>
+        <source>Частота формы n тонкого кольца её семейства без давления</source>
+        <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
+    </message>
+    <message>
+        <source>из плоскости n = %1</source>
+        <translation>out of plane n = %1</translation>
+    </message>
+    <message>
+        <source>в плоскости n = %1, антисимметричная</source>
+        <translation>in plane n = %1, antisymmetric</translation>
+    </message>
+    <message>
+        <source>в плоскости n = %1</source>
+        <translation>in plane n = %1</translation>
+    </message>
 </context>
 </TS>
