@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -103,8 +104,9 @@ using TDiagramMaxima = std::array<double, DiagramCount>;
 // The largest absolute value of each diagram quantity of the table over nodes 0..N, every amplitude U
 // taken as shown(U): what the legend shows.
 template <class TShown>
-TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown,
-                            TQuantityTable table = ResultQuantities) {
+requires std::invocable<const TShown&, TComplex> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N,
+                                                                             const TShown& shown,
+                                                                             TQuantityTable table = ResultQuantities) {
     TDiagramMaxima M{0, 0, 0, 0};
     const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
     for (int j = 0; j <= last; ++j) {
