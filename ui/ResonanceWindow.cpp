@@ -256,6 +256,7 @@ void TResonanceWindow::Show() {
     loadSeries->setName(AlongForce(Tr("ringvib", "|Wb| в точке нагрузки"), force));
     maxSeries->setName(AlongForce(Tr("ringvib", "max |Wb| по кольцу"), force));
     axisY_->setTitleText(AlongForce(Tr("ringvib", "|Wb|, м"), force));
+    decadeLabels_->setTitleText(axisY_->titleText());
     resonanceTable->horizontalHeaderItem(2)->setText(AlongForce(Tr("ringvib", ResonanceColumns[2].text), force));
     ShowCurve();
     SetAxes();
@@ -327,9 +328,11 @@ void TResonanceWindow::DrawMarkers() {
     pane->chartView->RemoveSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
-    markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
+    // The modes of the family the force excites, whose resonances the curve shows.
+    const TModeFamily family = FamilyOf(shown_.params.Force);
+    markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to, family);
     for (int n : markedModes_) {
-        const double theory = ThinRingFrequency(shown_.params, n);
+        const double theory = ThinRingFrequency(shown_.params, n, family);
         auto* line = new QLineSeries();
         line->setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
         AddExtra(line, {QPointF(theory, yLow_), QPointF(theory, yHigh_)}, markers_);
@@ -349,7 +352,11 @@ void TResonanceWindow::LabelMarkers() {
     QChart* chart = pane->chartView->chart();
     std::vector<double> x;
     for (int n : markedModes_)
-        x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n), yHigh_), loadSeries).x());
+        x.push_back(
+            chart
+                ->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n, FamilyOf(shown_.params.Force)), yHigh_),
+                                loadSeries)
+                .x());
     const QFont font = pane->chartView->font();
     const QFontMetrics metrics(font);
     const double room =
@@ -375,7 +382,7 @@ void TResonanceWindow::LabelMarkers() {
         label->setPointLabelsFont(font);
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n), yHigh_)}, labels_);
+        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n, FamilyOf(shown_.params.Force)), yHigh_)}, labels_);
     }
 }
 
