@@ -60,6 +60,21 @@ std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double 
 TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
                              int threads = 0, TSweepControl* control = nullptr);
 
+// The traces of both families of a free ring from the same static pre-stresses and the same solves
+// (each solve carries a force of either family, see TFrequencyResponse): the in-plane one, each mode up
+// to the in-plane critical pressure of the kind, and the out-of-plane one, up to the lowest
+// out-of-plane critical pressure. A ring held in its plane has no out-of-plane trace. The in-plane
+// trace is that of TracePressure for a force in the plane, to the bit.
+struct TFamilyTraces {
+    TPressureTrace inPlane;
+    std::optional<TPressureTrace> outOfPlane;
+};
+TFamilyTraces TraceBothFamilies(const TRingParams& params, double wFrom, double wTo,
+                                const std::vector<double>& pressures, int threads = 0,
+                                TSweepControl* control = nullptr);
+// The solves TraceBothFamilies is expected to take.
+std::size_t ExpectedFamilyTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
+
 struct TPressureCrossing {
     double P; // N/m
     int n;
