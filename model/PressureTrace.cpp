@@ -159,6 +159,12 @@ TRange DefaultPressureRange(const TRingParams& params) {
     return {from, 0.95 * critical, 51};
 }
 
+TRange GoverningPressureRange(const TRingParams& params) {
+    const double critical = GoverningCriticalPressure(params).P;
+    const double from = params.PressureLoad == TPressureLoad::Central ? 0 : -critical;
+    return {from, 0.95 * critical, 51};
+}
+
 namespace {
 
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures,
@@ -214,12 +220,37 @@ std::vector<TPressureTrace> TraceFamilies(const TRingParams& params, double wFro
         for (int n : CandidateModes(params, wFrom, wTo, pressures[0], family))
             starts.push_back({f, family, which[f], n, familyBelow});
     }
+    // The first resonance of every mode is found on a grid between its neighbours. Every solve answers
+    // in both families, so the modes n of the two families, which lie close together, share one grid
+    // over both their neighbourhoods; all grids are solved in one sweep.
+    std::vector<int> gridModes;
+    std::vector<std::pair<double, double>> windows;
+    std::vector<std::size_t> gridOf(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const auto [low, high] = PressedNeighbourhood(params, starts[i].n, pressures[0], starts[i].family);
+        const auto known = std::find(gridModes.begin(), gridModes.end(), starts[i].n);
+        gridOf[i] = static_cast<std::size_t>(known - gridModes.begin());
+        if (known == gridModes.end()) {
+            gridModes.push_back(starts[i].n);
+            windows.push_back({low, high});
+        } else {
+            windows[gridOf[i]] = {std::min(windows[gridOf[i]].first, low), std::max(windows[gridOf[i]].second, high)};
+        }
+    }
+    std::vector<double> gridFrequencies;
+    for (const auto& [low, high] : windows) {
+        const std::vector<double> grid = EvenFrequencies(low, high, kStartSearchPoints);
+        gridFrequencies.insert(gridFrequencies.end(), grid.begin(), grid.end());
+    }
+    const std::vector<TSweepPoint> grids = responses[0]->Sweep(gridFrequencies, threads, control);
+    if (Cancelled(control)) return traces;
+
     std::vector<std::optional<TModeTrace>> traced(starts.size());
     RunChains(starts.size(), threads, control, [&](TRingSolver& solver, std::size_t i) {
         const TChainStart& s = starts[i];
         if (!traced[i]) {
-            const auto [low, high] = PressedNeighbourhood(params, s.n, pressures[0], s.family);
-            const auto start = responses[0]->ResonanceBetween(solver, low, high, kStartSearchPoints, control, s.of);
+            const std::span<const TSweepPoint> grid(grids.data() + gridOf[i] * kStartSearchPoints, kStartSearchPoints);
+            const auto start = responses[0]->ResonanceOfGrid(solver, grid, control, s.of);
             if (!start || start->w < wFrom || start->w > wTo) return false;
             TModeTrace& chain = traced[i].emplace();
             chain.family = s.family;

@@ -44,6 +44,9 @@ struct TPressureTrace {
 // The default pressure range: from -P2 (from 0 for a central load, which a suction pushes off the
 // centre) to 0.95 P2 in 50 steps.
 TRange DefaultPressureRange(const TRingParams& params);
+// The same at the governing critical pressure: the lowest of the families that count (for a free ring
+// under a pressure of fixed direction or a central one, that out of the plane).
+TRange GoverningPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;
 
