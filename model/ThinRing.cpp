@@ -13,6 +13,10 @@ bool Usable(double frequency) { return frequency > 0 && std::isfinite(frequency)
 
 } // namespace
 
+TModeFamily ForceFamily(TForceDirection direction) {
+    return direction == TForceDirection::Normal ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
+}
+
 double TorsionRatio(const TRingParams& params) { return params.E * SectionJb(params) / (params.G * SectionJk(params)); }
 
 double ThinRingFrequency(const TRingParams& params, int n, TModeFamily family) {
@@ -115,6 +119,16 @@ bool PressureTiltsFreeRing(const TRingParams& params, double P) {
 double TranslationFrequency(const TRingParams& params, double P) {
     if (params.PressureLoad != TPressureLoad::Central) return 0;
     return P >= 0 ? std::sqrt(P / (2 * params.d * params.So * params.R)) : NAN;
+}
+
+double OutOfPlaneTranslationFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Central) return 0;
+    return P >= 0 ? std::sqrt(P / (params.d * params.So * params.R)) : NAN;
+}
+
+double TiltFrequency(const TRingParams& params, double P) {
+    if (params.PressureLoad != TPressureLoad::Fixed) return 0;
+    return P <= 0 ? std::sqrt(-P / (params.d * params.So * params.R)) : NAN;
 }
 
 bool StableUnderPressure(const TRingParams& params, double P, TModeFamily family) {

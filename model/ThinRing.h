@@ -15,6 +15,11 @@
 
 enum class TModeFamily : unsigned char { InPlane, OutOfPlane };
 
+// The family a point force of the given direction drives: a radial or tangential force the in-plane
+// modes, a force across the plane the out-of-plane ones. A force whose family does not count for the
+// ring as it is held (FamilyCounts) has nothing to drive.
+TModeFamily ForceFamily(TForceDirection direction);
+
 // k = E Jb / (G Jk): how much the twist that goes with bending out of the plane softens the ring. A
 // torsion-rigid ring has k = 0.
 double TorsionRatio(const TRingParams& params);
@@ -88,6 +93,16 @@ bool PressureTiltsFreeRing(const TRingParams& params, double P);
 // The other kinds do not hold the ring: 0. A central suction (P < 0) pushes the ring off the centre:
 // NaN, there is no stable position.
 double TranslationFrequency(const TRingParams& params, double P);
+
+// The out-of-plane rigid motions of the free ring under the pressure P of its kind, rad/s (no bending;
+// the mass d So per metre). Moving across its plane as a whole (n = 0): a central load pulls every metre
+// back by P / R per metre of the move, w^2 = P / (d So R); NaN for a central suction, which pushes the
+// ring off; the other kinds do not hold it: 0. Tilting as a whole (n = 1): a pressure of fixed
+// direction turns it further by P per metre of the tilt's amplitude, w^2 = -P / (d So R), so a suction
+// holds the tilt and a pressure has no stable position (NaN, see PressureTiltsFreeRing); the tilt is
+// neutral under a central or follower load: 0.
+double OutOfPlaneTranslationFrequency(const TRingParams& params, double P);
+double TiltFrequency(const TRingParams& params, double P);
 
 // Whether the thin ring's family stands the pressure P of its kind: below the family's critical
 // pressure, and for a central load not a suction (which pushes the ring off the centre, in its plane
