@@ -12,12 +12,8 @@ constexpr std::size_t kModeSearchPoints = 61;
 
 } // namespace
 
-TModeFamily FamilyOf(TForceDirection force) {
-    return force == TForceDirection::Normal ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
-}
-
 TResponseOf ResponseOf(const TRingParams& params, TModeFamily family) {
-    return family == FamilyOf(params.Force) ? TResponseOf::Force : TResponseOf::OtherFamily;
+    return family == ForceFamily(params.Force) ? TResponseOf::Force : TResponseOf::OtherFamily;
 }
 
 std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances,
@@ -34,12 +30,12 @@ std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::
 }
 
 std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances) {
-    return NearestModes(params, resonances, FamilyOf(params.Force));
+    return NearestModes(params, resonances, ForceFamily(params.Force));
 }
 
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
                                                    int threads, TSweepControl* control) {
-    return CompareWithUnstressed(params, resonances, FamilyOf(params.Force), threads, control);
+    return CompareWithUnstressed(params, resonances, ForceFamily(params.Force), threads, control);
 }
 
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,

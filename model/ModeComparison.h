@@ -18,9 +18,6 @@ struct TModeComparison {
     std::optional<double> unstressed;          // the model's resonance of mode n at P = 0, rad/s
 };
 
-// The family a force in that direction excites: out of the plane for a force across it.
-TModeFamily FamilyOf(TForceDirection force);
-
 // Which displacement of a sweep of the parameter set answers in the family's resonances: the force's
 // own for its family, the other family's beside it (see TFrequencyResponse).
 TResponseOf ResponseOf(const TRingParams& params, TModeFamily family);

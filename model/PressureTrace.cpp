@@ -37,7 +37,7 @@ std::pair<double, double> PressedNeighbourhood(const TRingParams& params, int n,
 
 // The family whose resonances `of` are, and the lowest critical pressure of that family.
 TModeFamily FamilyOfResponse(const TRingParams& params, TResponseOf of) {
-    const TModeFamily own = FamilyOf(params.Force);
+    const TModeFamily own = ForceFamily(params.Force);
     if (of == TResponseOf::Force) return own;
     return own == TModeFamily::InPlane ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
 }
@@ -170,7 +170,7 @@ namespace {
 std::size_t ExpectedTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures,
                                 bool bothFamilies) {
     if (pressures == 0) return 1;
-    std::size_t modes = CandidateModes(params, wFrom, wTo, 0, FamilyOf(params.Force)).size();
+    std::size_t modes = CandidateModes(params, wFrom, wTo, 0, ForceFamily(params.Force)).size();
     if (bothFamilies && FamilyCounts(params, TModeFamily::OutOfPlane))
         modes += CandidateModes(params, wFrom, wTo, 0, FamilyOfResponse(params, TResponseOf::OtherFamily)).size();
     return pressures + modes * (kStartSearchPoints + pressures * SolvesPerTraceStep);

@@ -85,7 +85,7 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
     if (faulted(FirstFault(curve.points))) return;
     deliver(TCurveStage::Curve, curve);
 
-    const TModeFamily own = FamilyOf(params.Force);
+    const TModeFamily own = ForceFamily(params.Force);
     const TModeFamily other = own == TModeFamily::InPlane ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
     curve.resonances = response.Resonances(curve.points, threads, control);
     if (Cancelled(control)) return;

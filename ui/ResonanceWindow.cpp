@@ -329,7 +329,7 @@ void TResonanceWindow::DrawMarkers() {
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
     // The modes of the family the force excites, whose resonances the curve shows.
-    const TModeFamily family = FamilyOf(shown_.params.Force);
+    const TModeFamily family = ForceFamily(shown_.params.Force);
     markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to, family);
     for (int n : markedModes_) {
         const double theory = ThinRingFrequency(shown_.params, n, family);
@@ -354,7 +354,7 @@ void TResonanceWindow::LabelMarkers() {
     for (int n : markedModes_)
         x.push_back(
             chart
-                ->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n, FamilyOf(shown_.params.Force)), yHigh_),
+                ->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n, ForceFamily(shown_.params.Force)), yHigh_),
                                 loadSeries)
                 .x());
     const QFont font = pane->chartView->font();
@@ -382,7 +382,8 @@ void TResonanceWindow::LabelMarkers() {
         label->setPointLabelsFont(font);
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n, FamilyOf(shown_.params.Force)), yHigh_)}, labels_);
+        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n, ForceFamily(shown_.params.Force)), yHigh_)},
+                 labels_);
     }
 }
 
