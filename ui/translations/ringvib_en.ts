@@ -1710,5 +1710,9 @@ Nothing was calculated.</translation>
         <source>в плоскости n = %1</source>
         <translation>in plane n = %1</translation>
     </message>
+    <message>
+        <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1 Н/м</source>
+        <translation>The ring has buckled out of its plane: P ≥ %1 N/m</translation>
+    </message>
 </context>
 </TS>
