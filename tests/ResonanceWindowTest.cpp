@@ -12,6 +12,7 @@
 #include "model/ThinRing.h"
 #include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
+#include "ui/ModelWindow.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 #include "view/Calculation.h"
@@ -540,8 +541,11 @@ TEST_F(ResonanceWindowTest, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
 class PressureChartTest : public ResonanceWindowTest {
 protected:
     TPressureChart* PC() { return RW()->pressureChart; }
-    // The resonance curve from 1 to 150 rad/s (modes 2 and 3), then the pressure tab with `steps`.
-    void OpenPressureTab(const char* steps) {
+    // The resonance curve from 1 to 150 rad/s (modes 2 and 3), then the pressure tab with `steps`; the
+    // ring held in its plane (its in-plane family alone) unless it is to be free.
+    void OpenPressureTab(const char* steps, TSupport support = TSupport::InPlane) {
+        ww->ModelWindow()->ChoiceBox(TChoiceId::Support)->setCurrentIndex(static_cast<int>(support));
+        Start();
         OpenWithF5();
         SetRange("1", "150", "300");
         Apply();
@@ -592,6 +596,33 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     EXPECT_EQ(PC()->CrossingsAtW()[0].n, 3);
     EXPECT_EQ(PC()->crossingTable->rowCount(), 1);
     EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), "3");
+}
+
+// A free ring: both families traced, the out-of-plane curves dash-dotted, the default range and the
+// critical line at the governing pressure, out of the plane for a pressure of fixed direction.
+TEST_F(PressureChartTest, AFreeRingTracesBothFamiliesUpToTheGoverningPressure) {
+    OpenPressureTab("10", TSupport::Free);
+    EXPECT_TRUE(rwMessages.empty());
+    const TCriticalPressure governing = GoverningCriticalPressure(ww->Calc().params);
+    ASSERT_EQ(governing.family, TModeFamily::OutOfPlane);
+    EXPECT_NEAR(governing.P, 18266, 1);
+    const TRange range = GoverningPressureRange(ww->Calc().params);
+    EXPECT_EQ(range.from, -governing.P);
+    EXPECT_EQ(range.to, 0.95 * governing.P);
+    EXPECT_NEAR(ParseNumber(PC()->rangeRow->eFrom->text().toStdString(), ww->Calc().separator), -governing.P, 1);
+    ASSERT_EQ(PC()->Trace().modes.size(), 2u);
+    ASSERT_TRUE(PC()->OutOfPlaneTrace());
+    ASSERT_EQ(PC()->OutOfPlaneTrace()->modes.size(), 2u);
+    ASSERT_EQ(PC()->OutOfPlaneSeries().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(PC()->OutOfPlaneTrace()->modes[i].n, static_cast<int>(i) + 2);
+        EXPECT_EQ(PC()->OutOfPlaneSeries()[i]->pen().style(), Qt::DashDotLine);
+        EXPECT_EQ(PC()->OutOfPlaneSeries()[i]->count(), 11);
+    }
+    // The out-of-plane oval mode lies above the in-plane one at P = 0 and falls faster under the pressure.
+    const auto& in = PC()->Trace().modes[0].points;
+    const auto& out = PC()->OutOfPlaneTrace()->modes[0].points;
+    EXPECT_LT(out.back().w / out.front().w, in.back().w / in.front().w);
 }
 
 // The kind chosen in the main window: the tab traces again for it, states its critical pressure with

@@ -1714,5 +1714,9 @@ Nothing was calculated.</translation>
         <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1 Н/м</source>
         <translation>The ring has buckled out of its plane: P ≥ %1 N/m</translation>
     </message>
+    <message>
+        <source>n=%1 из плоскости</source>
+        <translation>n=%1 out of plane</translation>
+    </message>
 </context>
 </TS>
