@@ -610,6 +610,11 @@ TEST_F(PressureChartTest, AFreeRingTracesBothFamiliesUpToTheGoverningPressure) {
     EXPECT_EQ(range.from, -governing.P);
     EXPECT_EQ(range.to, 0.95 * governing.P);
     EXPECT_NEAR(ParseNumber(PC()->rangeRow->eFrom->text().toStdString(), ww->Calc().separator), -governing.P, 1);
+    // The label names the governing pressure first, the in-plane one beside it.
+    const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
+    EXPECT_TRUE(label.startsWith(QString::fromUtf8("Свободное кольцо раньше теряет устойчивость из плоскости")))
+        << label.toStdString();
+    EXPECT_TRUE(label.contains("37800")) << label.toStdString();
     ASSERT_EQ(PC()->Trace().modes.size(), 2u);
     ASSERT_TRUE(PC()->OutOfPlaneTrace());
     ASSERT_EQ(PC()->OutOfPlaneTrace()->modes.size(), 2u);

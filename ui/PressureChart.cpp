@@ -287,6 +287,17 @@ QString CriticalPressureText(const TRingParams& params, const std::string& separ
                             Text(params.P, TNumberFormat::General, separator));
     if (critical > 0 && std::isfinite(critical))
         text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params.P / critical, TNumberFormat::Fixed2, separator));
+    // A free ring buckles out of its plane too: the lower of the two governs and is named first.
+    for (const TCriticalPressure& c : FamilyCriticalPressures(params)) {
+        if (c.family != TModeFamily::OutOfPlane) continue;
+        const bool governs = GoverningCriticalPressure(params).family == TModeFamily::OutOfPlane;
+        const QString outOfPlane =
+            (governs ? Tr("ringvib", "Свободное кольцо раньше теряет устойчивость из плоскости: P₂ = %1 Н/м (n = %2). ")
+                     : Tr("ringvib", ". Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)"))
+                .arg(Text(c.P, TNumberFormat::General, separator))
+                .arg(c.n);
+        text = governs ? outOfPlane + text : text + outOfPlane;
+    }
     text.replace(Tr("ringvib", " Н/м"), QString(QChar::Nbsp) + Tr("ringvib", "Н/м"));
     return text;
 }

@@ -1718,5 +1718,13 @@ Nothing was calculated.</translation>
         <source>n=%1 из плоскости</source>
         <translation>n=%1 out of plane</translation>
     </message>
+    <message>
+        <source>Свободное кольцо раньше теряет устойчивость из плоскости: P₂ = %1 Н/м (n = %2). </source>
+        <translation>The free ring buckles out of its plane first: P₂ = %1 N/m (n = %2). </translation>
+    </message>
+    <message>
+        <source>. Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)</source>
+        <translation>. Out of its plane the ring buckles at P₂ = %1 N/m (n = %2)</translation>
+    </message>
 </context>
 </TS>
