@@ -10,6 +10,7 @@
 #include "tests/InputCases.h"
 #include "view/Calculation.h"
 #include "view/Csv.h"
+#include "view/CurveText.h"
 #include "view/Drawing.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
@@ -99,6 +100,12 @@ TEST(OutOfPlaneQuantitiesTest, CsvNamesAndCarriesTheFamilysColumns) {
     EXPECT_EQ(lines[0], "n,x (m),Nn (N),Mb (N*m),Mk (N*m),Vb (rad),Wn (m),Vk (rad)\r");
     EXPECT_EQ(lines[1], "0,0,2,6,4,-0.006,-0.002,-0.004\r");
     EXPECT_EQ(ResultCsv(nodes, 4, TPhaseAngle(), ResultQuantities), ResultCsv(nodes, 4, TPhaseAngle()));
+
+    // The resonance curve names the displacement along its force.
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Normal), "w\tWn_load_abs\tWn_abs_max\n");
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Tangential), "w\tWk_load_abs\tWk_abs_max\n");
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Radial), CurveText({}, "."));
+    EXPECT_EQ(Lines(CurveCsv({}, TForceDirection::Normal))[0], "w (rad/s),|Wn| at the load (m),largest |Wn| (m)\r");
 }
 
 TEST(OutOfPlaneQuantitiesTest, LegendAndDiagramsFollowTheForce) {

@@ -494,7 +494,8 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(CurveText(Points(), separator_)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(CurveText(Points(), separator_, shown_.params.Force)));
         return true;
     }
     if (event->matches(QKeySequence::Save)) {
