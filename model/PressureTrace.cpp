@@ -160,7 +160,15 @@ TRange DefaultPressureRange(const TRingParams& params) {
 }
 
 TRange GoverningPressureRange(const TRingParams& params) {
-    const double critical = GoverningCriticalPressure(params).P;
+    const TCriticalPressure governing = GoverningCriticalPressure(params);
+    if (governing.family == TModeFamily::InPlane) return DefaultPressureRange(params);
+    // Out of the plane the critical pressure is seldom a round number: the range starts at it rounded
+    // to five significant digits, which the boxes show as typed.
+    double critical = governing.P;
+    if (critical > 0 && std::isfinite(critical)) {
+        const double scale = std::pow(10.0, std::floor(std::log10(critical)) - 4);
+        critical = std::round(critical / scale) * scale;
+    }
     const double from = params.PressureLoad == TPressureLoad::Central ? 0 : -critical;
     return {from, 0.95 * critical, 51};
 }

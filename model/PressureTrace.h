@@ -45,7 +45,8 @@ struct TPressureTrace {
 // centre) to 0.95 P2 in 50 steps.
 TRange DefaultPressureRange(const TRingParams& params);
 // The same at the governing critical pressure: the lowest of the families that count (for a free ring
-// under a pressure of fixed direction or a central one, that out of the plane).
+// under a pressure of fixed direction or a central one, that out of the plane), rounded to five
+// significant digits when it is out of the plane; DefaultPressureRange where the in-plane one governs.
 TRange GoverningPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "model/PressureTrace.h"
 #include "model/ThinRing.h"
 #include "tests/InputCases.h"
 
@@ -79,6 +80,25 @@ TEST(FamilyPressureSweepTest, TheFreeRingTracesBothFamiliesAndNamesTheGoverningP
         EXPECT_EQ(IndexOf(lines, "# a pressure of fixed direction tilts the free ring") < lines.size(),
                   k.kind == TPressureLoad::Fixed)
             << k.name;
+    }
+}
+
+// The default range of the pressure tab lies at the governing pressure: the held ring's is today's.
+TEST(FamilyPressureSweepTest, TheDefaultRangeEndsBelowTheGoverningPressure) {
+    for (TPressureLoad kind : {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central}) {
+        TRingParams params;
+        params.PressureLoad = kind;
+        params.Support = TSupport::InPlane;
+        const TRange held = GoverningPressureRange(params), today = DefaultPressureRange(params);
+        EXPECT_EQ(held.from, today.from);
+        EXPECT_EQ(held.to, today.to);
+        EXPECT_EQ(held.count, today.count);
+        params.Support = TSupport::Free;
+        const TCriticalPressure governing = GoverningCriticalPressure(params);
+        const TRange free = GoverningPressureRange(params);
+        EXPECT_LT(free.to, governing.P);
+        EXPECT_NEAR(free.to / (0.95 * governing.P), 1, 1e-4);
+        EXPECT_EQ(free.from, kind == TPressureLoad::Central ? 0 : -free.to / 0.95);
     }
 }
 

@@ -607,9 +607,9 @@ TEST_F(PressureChartTest, AFreeRingTracesBothFamiliesUpToTheGoverningPressure) {
     ASSERT_EQ(governing.family, TModeFamily::OutOfPlane);
     EXPECT_NEAR(governing.P, 18266, 1);
     const TRange range = GoverningPressureRange(ww->Calc().params);
-    EXPECT_EQ(range.from, -governing.P);
-    EXPECT_EQ(range.to, 0.95 * governing.P);
-    EXPECT_NEAR(ParseNumber(PC()->rangeRow->eFrom->text().toStdString(), ww->Calc().separator), -governing.P, 1);
+    EXPECT_EQ(range.from, -18266);
+    EXPECT_EQ(range.to, 0.95 * 18266);
+    EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-18266");
     // The label names the governing pressure first, the in-plane one beside it.
     const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
     EXPECT_TRUE(label.startsWith(QString::fromUtf8("Свободное кольцо раньше теряет устойчивость из плоскости")))
