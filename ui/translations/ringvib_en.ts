@@ -1726,5 +1726,9 @@ Nothing was calculated.</translation>
         <source>. Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)</source>
         <translation>. Out of its plane the ring buckles at P₂ = %1 N/m (n = %2)</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;С силой поперёк плоскости кольца (окно модели, F8) список, легенда и эпюры показывают величины движения из плоскости: W n, V b, M k, M b, а в списке столбцы&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With a force across the ring&apos;s plane (model window, F8) the list, the legend and the diagrams show the quantities of the motion out of the plane: W n, V b, M k, M b, and the list the columns&lt;/p&gt;</translation>
+    </message>
 </context>
 </TS>
