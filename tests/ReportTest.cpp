@@ -130,6 +130,14 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))
             << row.toStdString();
     }
+    // The natural frequencies of both families, each as the window's list shows it.
+    ASSERT_EQ(curve.otherResonances.size(), 5u);
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Собственные частоты кольца обоих семейств"))) << "the list";
+    for (const TCurveResonance& r : AllResonances(curve)) {
+        const QString row = NaturalRow(*r.resonance, *r.mode, true, sep, TForceDirection::Radial).join(' ');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))
+            << row.toStdString();
+    }
     // The critical pressure, and every crossing with w.
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("P₂ = 4·E·Jn/R³ = 37800 Н/м")));
     ASSERT_TRUE(report.results.trace);

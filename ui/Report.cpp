@@ -398,6 +398,17 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
         pages.Text(Tr("ringvib", "В этом диапазоне частот резонансов нет."));
     else
         pages.Table(header, rows, {0.05, 0.13, 0.13, 0.12, 0.13, 0.16, 0.28});
+    // Every natural frequency of both families in the range, from the same sweep.
+    if (!curve.otherResonances.empty()) {
+        QList<QStringList> natural;
+        for (const TCurveResonance& r : AllResonances(curve))
+            natural.append(NaturalRow(*r.resonance, *r.mode, true, run.separator, run.params.Force));
+        QStringList naturalHeader;
+        for (const TColumnText& c : NaturalColumns) naturalHeader << U(c.text);
+        pages.Space(4);
+        pages.Text(Tr("ringvib", "Собственные частоты кольца обоих семейств в этом диапазоне:"));
+        pages.Table(naturalHeader, natural, {0.34, 0.22, 0.22, 0.22});
+    }
     pages.Space(6);
     CurveChart(pages, run, curve);
 }

@@ -1730,5 +1730,9 @@ Nothing was calculated.</translation>
         <source>&lt;p&gt;С силой поперёк плоскости кольца (окно модели, F8) список, легенда и эпюры показывают величины движения из плоскости: W n, V b, M k, M b, а в списке столбцы&lt;/p&gt;</source>
         <translation>&lt;p&gt;With a force across the ring&apos;s plane (model window, F8) the list, the legend and the diagrams show the quantities of the motion out of the plane: W n, V b, M k, M b, and the list the columns&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Собственные частоты кольца обоих семейств в этом диапазоне:</source>
+        <translation>The ring&apos;s natural frequencies of both families in this range:</translation>
+    </message>
 </context>
 </TS>
