@@ -538,6 +538,26 @@ TEST_F(ResonanceWindowTest, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
 }
 
 // The second tab: the bending resonances of the curve's frequency range followed over the pressure.
+// A force across the plane: the curve of W n at the load node, its resonances those of the
+// out-of-plane family named so in the table, and both families in the list of natural frequencies.
+TEST_F(ResonanceWindowTest, AForceAcrossThePlaneShowsTheOutOfPlaneFamilyAndTheListBoth) {
+    ww->ModelWindow()->ChoiceBox(TChoiceId::Force)->setCurrentIndex(static_cast<int>(TForceDirection::Normal));
+    Start();
+    ASSERT_EQ(ww->Calc().params.Force, TForceDirection::Normal);
+    OpenWithF5();
+    EXPECT_TRUE(rwMessages.empty());
+    EXPECT_TRUE(RW()->loadSeries->name().contains("|Wn|")) << RW()->loadSeries->name().toStdString();
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(RW()->Comparisons()[row].family, TModeFamily::OutOfPlane);
+        EXPECT_EQ(Cell(row, 6), QString::fromUtf8("из плоскости n = %1").arg(row + 2));
+    }
+    // Both families, in increasing frequency: the in-plane oval mode lies just below the out-of-plane one.
+    ASSERT_EQ(RW()->naturalTable->rowCount(), 10);
+    EXPECT_EQ(RW()->naturalTable->item(0, 0)->text(), QString::fromUtf8("в плоскости n = 2"));
+    EXPECT_EQ(RW()->naturalTable->item(1, 0)->text(), QString::fromUtf8("из плоскости n = 2"));
+}
+
 class PressureChartTest : public ResonanceWindowTest {
 protected:
     TPressureChart* PC() { return RW()->pressureChart; }
