@@ -556,6 +556,15 @@ TEST_F(ResonanceWindowTest, AForceAcrossThePlaneShowsTheOutOfPlaneFamilyAndTheLi
     ASSERT_EQ(RW()->naturalTable->rowCount(), 10);
     EXPECT_EQ(RW()->naturalTable->item(0, 0)->text(), QString::fromUtf8("в плоскости n = 2"));
     EXPECT_EQ(RW()->naturalTable->item(1, 0)->text(), QString::fromUtf8("из плоскости n = 2"));
+
+    // A tangential force's in-plane modes are those antisymmetric about the load point.
+    TModeComparison mode;
+    mode.n = 3;
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Tangential),
+              QString::fromUtf8("в плоскости n = 3, антисимметричная"));
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Radial), QString::fromUtf8("в плоскости n = 3"));
+    mode.family = TModeFamily::OutOfPlane;
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Tangential), QString::fromUtf8("из плоскости n = 3"));
 }
 
 class PressureChartTest : public ResonanceWindowTest {
