@@ -83,6 +83,29 @@ void PressureChart(benchmark::State& state, double wTo, int pressures) {
 void BM_PressureChartDefault(benchmark::State& state) { PressureChart(state, 600, 51); }
 BENCHMARK(BM_PressureChartDefault)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// The default chart of the free ring with both families (the resonances between 1 and 600 rad/s of
+// either family, traced from the same solves) over the default range at the governing critical
+// pressure, on both cores; compare with BM_Sweep1000/2.
+void BM_PressureChartBothFamilies(benchmark::State& state) {
+    const TRingParams params;
+    const TRange range = GoverningPressureRange(params);
+    const std::vector<double> steps = RangeValues(range);
+    std::size_t solves = 0, points = 0;
+    for (auto _ : state) {
+        TSweepControl control;
+        const TFamilyTraces traces = TraceBothFamilies(params, 1, 600, steps, 2, &control);
+        benchmark::DoNotOptimize(traces.inPlane.modes.data());
+        solves = control.solved.load();
+        points = 0;
+        for (const TTracedMode& mode : traces.inPlane.modes) points += mode.points.size();
+        if (traces.outOfPlane)
+            for (const TTracedMode& mode : traces.outOfPlane->modes) points += mode.points.size();
+    }
+    state.counters["solves"] = static_cast<double>(solves);
+    state.counters["per point"] = static_cast<double>(solves) / static_cast<double>(std::max<std::size_t>(points, 1));
+}
+BENCHMARK(BM_PressureChartBothFamilies)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // A wide chart: modes 2 to 8 (1 to 1000 rad/s) over 201 pressures.
 void BM_PressureChartWide(benchmark::State& state) { PressureChart(state, 1000, 201); }
 BENCHMARK(BM_PressureChartWide)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

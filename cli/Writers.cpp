@@ -165,16 +165,11 @@ void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, s
     out << ")\n";
 }
 
-// Returns the candidate modes left out of the trace.
-std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
-    const TRange& pressures = command.pressures;
-    const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
-    const TRingParams& params = command.params;
-    const TPressureTrace trace = TracePressure(params, wFrom, wTo, RangeValues(pressures), command.threads, control);
-    ThrowIfFaulted(trace.fault);
-
+// The table of one family's traced modes: a header "P  w2  w3 ..." (the names with the suffix), then a
+// line per pressure.
+void WriteTraceTable(const TPressureTrace& trace, const char* suffix, std::ostream& out) {
     out << "P";
-    for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n;
+    for (const TTracedMode& mode : trace.modes) out << "\tw" << mode.n << suffix;
     out << '\n';
     for (std::size_t k = 0; k < trace.pressures.size(); ++k) {
         out << ExactNumber(trace.pressures[k]);
@@ -182,7 +177,52 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
             out << '\t' << (k < mode.points.size() ? Result(mode.points[k].w) : "-");
         out << '\n';
     }
+}
+
+// The suffix of the out-of-plane modes' names: "w2_out".
+constexpr const char* kOutOfPlaneSuffix = "_out";
+
+// The critical pressure of the free ring out of its plane under the kind traced, with its mode.
+void WriteOutOfPlaneCriticalNote(const TRingParams& params, const TCriticalPressure& c, bool governs,
+                                 std::ostream& out) {
+    out << "# critical pressure out of the plane P" << c.n << " = "
+        << ExactNumber(OutOfPlaneCriticalPressureFactor(params.PressureLoad, c.n, TorsionRatio(params)))
+        << " E Jb / R^3 = " << ExactNumber(c.P) << " N/m (" << PressureLoadName(params.PressureLoad).noun
+        << ", mode n = " << c.n << " out of the plane; "
+        << (governs                           ? "it governs: the free ring buckles out of its plane first"
+            : c.P == CriticalPressure(params) ? "as low as in the plane"
+                                              : "the ring buckles in its plane first")
+        << ")\n";
+}
+
+// Returns the candidate modes left out of the trace.
+std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSweepControl* control) {
+    const TRange& pressures = command.pressures;
+    const double wFrom = command.frequencies.from, wTo = command.frequencies.to;
+    const TRingParams& params = command.params;
+    const TFamilyTraces traces =
+        TraceBothFamilies(params, wFrom, wTo, RangeValues(pressures), command.threads, control);
+    const TPressureTrace& trace = traces.inPlane;
+    ThrowIfFaulted(trace.fault);
+
+    WriteTraceTable(trace, "", out);
+    // A free ring: its out-of-plane modes after the in-plane ones, and both critical pressures, the one
+    // that governs first.
+    std::optional<TCriticalPressure> outOfPlane;
+    if (traces.outOfPlane) {
+        WriteTraceTable(*traces.outOfPlane, kOutOfPlaneSuffix, out);
+        for (const TCriticalPressure& c : FamilyCriticalPressures(params)) {
+            if (c.family == TModeFamily::OutOfPlane) outOfPlane = c;
+        }
+    }
+    const bool outOfPlaneGoverns = outOfPlane && GoverningCriticalPressure(params).family == TModeFamily::OutOfPlane;
+    if (outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, true, out);
     WriteCriticalNote(params, trace, out);
+    if (outOfPlane && !outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, false, out);
+    if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to))
+        out << "# " << PressureLoadName(params.PressureLoad).noun
+            << " tilts the free ring as a whole (out of the plane, n = 1): the supports that hold its rigid motions "
+               "must hold this tilt too, against a moment that grows with P; it is not counted as buckling\n";
     const TTraceNotes notes = DecideTraceNotes(params, trace);
     // A central suction leaves the bending resonances but holds the ring nowhere.
     if (notes.suction)
@@ -191,15 +231,26 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
     if (notes.noResonance)
         out << "# no resonance between " << ExactNumber(wFrom) << " and " << ExactNumber(wTo)
             << " rad/s at P = " << ExactNumber(pressures.from) << '\n';
-    for (const TTraceStopNote& stop : notes.stops) {
-        out << "# w" << stop.n << " stops at P = " << ExactNumber(stop.pressure) << ": " << StopNote(stop.stop);
-        if (stop.fault) out << " (" << FloatFaultMessage(*stop.fault) << ')';
-        out << '\n';
-    }
+    auto stops = [&](const TTraceNotes& decided, const char* suffix) {
+        for (const TTraceStopNote& stop : decided.stops) {
+            out << "# w" << stop.n << suffix << " stops at P = " << ExactNumber(stop.pressure) << ": "
+                << StopNote(stop.stop);
+            if (stop.fault) out << " (" << FloatFaultMessage(*stop.fault) << ')';
+            out << '\n';
+        }
+    };
+    stops(notes, "");
+    if (traces.outOfPlane) stops(DecideTraceNotes(params, *traces.outOfPlane), kOutOfPlaneSuffix);
     for (const TPressureCrossing& c : Crossings(trace, params.w))
         out << "# crosses w = " << ExactNumber(params.w)
             << " rad/s: P = " << SignificantNumber(Finite(c.P), ResonanceDigits) << ", n = " << c.n << '\n';
-    return trace.modesLeftOut;
+    if (traces.outOfPlane) {
+        for (const TPressureCrossing& c : Crossings(*traces.outOfPlane, params.w))
+            out << "# crosses w = " << ExactNumber(params.w)
+                << " rad/s: P = " << SignificantNumber(Finite(c.P), ResonanceDigits) << ", n = " << c.n
+                << " out of the plane\n";
+    }
+    return trace.modesLeftOut + (traces.outOfPlane ? traces.outOfPlane->modesLeftOut : 0);
 }
 
 } // namespace
@@ -239,7 +290,8 @@ std::size_t ExpectedSolves(const TCommand& command) {
     case TOutput::Resonances:
         return count + ThinRingModesIn(command.params, w.from, w.to).size() * SolvesPerRefinement;
     case TOutput::PressureSweep:
-        return ExpectedTraceSolves(command.params, w.from, w.to, static_cast<std::size_t>(command.pressures.count));
+        return ExpectedFamilyTraceSolves(command.params, w.from, w.to,
+                                         static_cast<std::size_t>(command.pressures.count));
     case TOutput::Verify:
         return ExpectedVerificationSolves();
     default:

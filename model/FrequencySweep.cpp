@@ -8,8 +8,16 @@
 namespace {
 
 bool Usable(const TSweepPoint& p) { return p.solved && !p.fault; }
-double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
-TPeakPoint PeakPoint(const TSweepPoint& p) { return {p.w, Amplitude(p)}; }
+double Amplitude(const TSweepPoint& p, TResponseOf of = TResponseOf::Force) {
+    return CAbs(of == TResponseOf::Force ? p.loadDisp : p.otherLoadDisp);
+}
+TPeakPoint PeakPoint(const TSweepPoint& p, TResponseOf of) { return {p.w, Amplitude(p, of)}; }
+
+// The other family's displacement at the load node: W n beside a force in the plane, W b beside one
+// across it.
+const TResultQuantity& OtherDisplacement(TForceDirection force) {
+    return force == TForceDirection::Normal ? Quantity(TQuantity::Wb) : Quantity(TOutOfPlaneQuantity::Wn);
+}
 
 } // namespace
 
@@ -25,7 +33,8 @@ std::vector<double> EvenFrequencies(double from, double to, int count) {
     return w;
 }
 
-TFrequencyResponse::TFrequencyResponse(const TRingParams& params) : params_(params) {
+TFrequencyResponse::TFrequencyResponse(const TRingParams& params)
+    : params_(params), otherFamily_(params.Support == TSupport::Free) {
     TRingSolver solver;
     ClearFloatFlags();
     preStress_ = StaticPreSolve(solver, params_);
@@ -41,13 +50,22 @@ TSweepPoint TFrequencyResponse::Solve(TRingSolver& solver, double w, TSweepContr
         return point;
     }
     ClearFloatFlags();
-    BuildRingModel(solver.Nodes, params_, w, preStress_);
+    const int K = LoadNodeIndex(params_.N);
+    if (otherFamily_ && params_.Force == TForceDirection::Tangential) {
+        BuildRingModel(solver.Nodes, params_, w, preStress_);
+        // The force across the plane beside the tangential one, as the builder puts it beside a radial one.
+        if (w > 0) solver.Nodes[K].LoadForce[ForceComponent(TForceDirection::Normal)] = MakeComplex(params_.Q, 0);
+    } else {
+        BuildRingModel(solver.Nodes, params_, w, preStress_,
+                       otherFamily_ ? TLoadSet::RadialAndNormal : TLoadSet::Chosen);
+    }
     point.solved = w > SolveThreshold;
     if (point.solved) solver.SolveRing(params_.N, w);
     point.maxima = LegendMaxima(solver.Nodes, params_.N, QuantitiesOf(params_));
     const TResultQuantity& W = LoadDisplacement(params_.Force);
-    point.loadDisp = Amplitude(W, solver.Nodes[LoadNodeIndex(params_.N)]);
+    point.loadDisp = Amplitude(W, solver.Nodes[K]);
     for (const TNodeRec& node : solver.Nodes) point.maxDisp = std::max(point.maxDisp, CAbs(Amplitude(W, node)));
+    if (otherFamily_) point.otherLoadDisp = Amplitude(OtherDisplacement(params_.Force), solver.Nodes[K]);
     point.fault = RaisedFloatFault();
     return point;
 }
@@ -66,60 +84,68 @@ std::vector<TSweepPoint> TFrequencyResponse::Sweep(const std::vector<double>& fr
 }
 
 TAmplitudeAt TFrequencyResponse::AmplitudeAt(TRingSolver& solver, TSweepControl* control,
-                                             std::optional<TFloatFaultKind>* fault) const {
-    return [this, &solver, control, fault](double w) -> std::optional<double> {
+                                             std::optional<TFloatFaultKind>* fault, TResponseOf of) const {
+    return [this, &solver, control, fault, of](double w) -> std::optional<double> {
         const TSweepPoint p = Solve(solver, w, control);
         if (p.fault && fault) *fault = p.fault;
         if (!Usable(p)) return std::nullopt;
-        return Amplitude(p);
+        return Amplitude(p, of);
     };
 }
 
 std::optional<TPeakTop> TFrequencyResponse::RefinePeak(TRingSolver& solver, const TSweepPoint& low,
                                                        const TSweepPoint& peak, const TSweepPoint& high,
-                                                       TSweepControl* control) const {
+                                                       TSweepControl* control, TResponseOf of) const {
     if (!Usable(low) || !Usable(peak) || !Usable(high)) return std::nullopt;
-    return RefineResonance(PeakPoint(low), PeakPoint(peak), PeakPoint(high), AmplitudeAt(solver, control), control);
+    return RefineResonance(PeakPoint(low, of), PeakPoint(peak, of), PeakPoint(high, of),
+                           AmplitudeAt(solver, control, nullptr, of), control);
 }
 
 std::optional<TPeakTop> TFrequencyResponse::ResonanceOfGrid(TRingSolver& solver, std::span<const TSweepPoint> grid,
-                                                            TSweepControl* control) const {
+                                                            TSweepControl* control, TResponseOf of) const {
     std::size_t best = 0;
     for (std::size_t i = 1; i < grid.size(); ++i) {
-        if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i]) > Amplitude(grid[best]))) best = i;
+        if (Usable(grid[i]) && (!Usable(grid[best]) || Amplitude(grid[i], of) > Amplitude(grid[best], of))) best = i;
     }
     if (best == 0 || best + 1 >= grid.size()) return std::nullopt;
-    return RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control);
+    return RefinePeak(solver, grid[best - 1], grid[best], grid[best + 1], control, of);
 }
 
 std::optional<TPeakTop> TFrequencyResponse::ResonanceBetween(TRingSolver& solver, double low, double high, int points,
-                                                             TSweepControl* control) const {
+                                                             TSweepControl* control, TResponseOf of) const {
     std::vector<TSweepPoint> grid;
     for (double w : EvenFrequencies(low, high, points)) {
         if (Cancelled(control)) return std::nullopt;
         grid.push_back(Solve(solver, w, control));
     }
-    return ResonanceOfGrid(solver, grid, control);
+    return ResonanceOfGrid(solver, grid, control, of);
 }
 
 std::vector<TResonance> TFrequencyResponse::Resonances(const std::vector<TSweepPoint>& sweep, int threads,
-                                                       TSweepControl* control) const {
+                                                       TSweepControl* control, TResponseOf of) const {
+    if (of == TResponseOf::OtherFamily && !otherFamily_) return {};
     // Local maxima of the load-node amplitude: the sweep's points around each are its bracket.
     std::vector<std::size_t> peaks;
     for (std::size_t i = 1; i + 1 < sweep.size(); ++i) {
         const TSweepPoint &left = sweep[i - 1], &mid = sweep[i], &right = sweep[i + 1];
         if (!Usable(left) || !Usable(mid) || !Usable(right)) continue;
-        if (Amplitude(mid) > Amplitude(left) && Amplitude(mid) >= Amplitude(right)) peaks.push_back(i);
+        if (Amplitude(mid, of) > Amplitude(left, of) && Amplitude(mid, of) >= Amplitude(right, of)) peaks.push_back(i);
     }
 
     std::vector<std::optional<TResonance>> refined(peaks.size());
     ForEachTask(peaks.size(), threads, control, [&](TRingSolver& solver, std::size_t k) {
         const std::size_t i = peaks[k];
-        const std::optional<TPeakTop> top = RefinePeak(solver, sweep[i - 1], sweep[i], sweep[i + 1], control);
+        const std::optional<TPeakTop> top = RefinePeak(solver, sweep[i - 1], sweep[i], sweep[i + 1], control, of);
         if (!top) return;
         refined[k] = *top;
-        refined[k]->modelDamping = PredictedDampingRatio(params_, NearestMode(params_, top->w), top->w);
-        if (const auto band = HalfPowerBand(*top, AmplitudeAt(solver, control), control))
+        // The damping the model predicts for the mode of the family whose displacement this is.
+        TRingParams forMode = params_;
+        if (of == TResponseOf::OtherFamily)
+            forMode.Force =
+                ForceFamily(params_.Force) == TModeFamily::InPlane ? TForceDirection::Normal : TForceDirection::Radial;
+        const TModeFamily family = ForceFamily(forMode.Force);
+        refined[k]->modelDamping = PredictedDampingRatio(forMode, NearestMode(forMode, top->w, family), top->w);
+        if (const auto band = HalfPowerBand(*top, AmplitudeAt(solver, control, nullptr, of), control))
             refined[k]->damping = DampingRatio(top->w, *band);
     });
 

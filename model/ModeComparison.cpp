@@ -12,20 +12,35 @@ constexpr std::size_t kModeSearchPoints = 61;
 
 } // namespace
 
-std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances) {
+TResponseOf ResponseOf(const TRingParams& params, TModeFamily family) {
+    return family == ForceFamily(params.Force) ? TResponseOf::Force : TResponseOf::OtherFamily;
+}
+
+std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances,
+                                          TModeFamily family) {
     std::vector<TModeComparison> comparisons;
     for (const TResonance& r : resonances) {
         TModeComparison c;
-        c.n = NearestMode(params, r.w);
-        c.thinRing = ThinRingFrequency(params, c.n);
+        c.family = family;
+        c.n = NearestMode(params, r.w, family);
+        c.thinRing = ThinRingFrequency(params, c.n, family);
         comparisons.push_back(c);
     }
     return comparisons;
 }
 
+std::vector<TModeComparison> NearestModes(const TRingParams& params, const std::vector<TResonance>& resonances) {
+    return NearestModes(params, resonances, ForceFamily(params.Force));
+}
+
 std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
                                                    int threads, TSweepControl* control) {
-    std::vector<TModeComparison> comparisons = NearestModes(params, resonances);
+    return CompareWithUnstressed(params, resonances, ForceFamily(params.Force), threads, control);
+}
+
+std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, const std::vector<TResonance>& resonances,
+                                                   TModeFamily family, int threads, TSweepControl* control) {
+    std::vector<TModeComparison> comparisons = NearestModes(params, resonances, family);
     std::vector<int> modes; // each mode once, however many resonances lie near it
     for (const TModeComparison& c : comparisons) {
         if (std::find(modes.begin(), modes.end(), c.n) == modes.end()) modes.push_back(c.n);
@@ -38,7 +53,7 @@ std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, co
     // The search grids of all modes in one sweep, so that the threads share the work evenly.
     std::vector<double> frequencies;
     for (int n : modes) {
-        const auto [low, high] = ModeNeighbourhood(params, n);
+        const auto [low, high] = ModeNeighbourhood(params, n, family);
         const std::vector<double> grid = EvenFrequencies(low, high, kModeSearchPoints);
         frequencies.insert(frequencies.end(), grid.begin(), grid.end());
     }
@@ -48,7 +63,7 @@ std::vector<TModeComparison> CompareWithUnstressed(const TRingParams& params, co
     std::vector<std::optional<TResonance>> found(modes.size());
     ForEachTask(modes.size(), threads, control, [&](TRingSolver& solver, std::size_t m) {
         const std::span<const TSweepPoint> grid(grids.data() + m * kModeSearchPoints, kModeSearchPoints);
-        found[m] = unstressed.ResonanceOfGrid(solver, grid, control);
+        found[m] = unstressed.ResonanceOfGrid(solver, grid, control, ResponseOf(params, family));
     });
     for (TModeComparison& c : comparisons) {
         const auto& r = found[static_cast<std::size_t>(std::find(modes.begin(), modes.end(), c.n) - modes.begin())];

@@ -46,6 +46,10 @@ struct TPressureTrace {
 // The default pressure range: from -P2 (from 0 for a central load, which a suction pushes off the
 // centre) to 0.95 P2 in 50 steps.
 TRange DefaultPressureRange(const TRingParams& params);
+// The same at the governing critical pressure: the lowest of the families that count (for a free ring
+// under a pressure of fixed direction or a central one, that out of the plane), rounded to five
+// significant digits when it is out of the plane; DefaultPressureRange where the in-plane one governs.
+TRange GoverningPressureRange(const TRingParams& params);
 // The most pressures of one trace.
 inline constexpr int MaxTracePressures = 1001;
 
@@ -73,6 +77,21 @@ std::size_t TraceSolveLimit(const TRingParams& params, double wFrom, double wTo,
 // per core); the result does not depend on the thread count, to the bit.
 TPressureTrace TracePressure(const TRingParams& params, double wFrom, double wTo, const std::vector<double>& pressures,
                              int threads = 0, TSweepControl* control = nullptr);
+
+// The traces of both families of a free ring from the same static pre-stresses and the same solves
+// (each solve carries a force of either family, see TFrequencyResponse): the in-plane one, each mode up
+// to the in-plane critical pressure of the kind, and the out-of-plane one, up to the lowest
+// out-of-plane critical pressure. A ring held in its plane has no out-of-plane trace. The in-plane
+// trace is that of TracePressure for a force in the plane, to the bit.
+struct TFamilyTraces {
+    TPressureTrace inPlane;
+    std::optional<TPressureTrace> outOfPlane;
+};
+TFamilyTraces TraceBothFamilies(const TRingParams& params, double wFrom, double wTo,
+                                const std::vector<double>& pressures, int threads = 0,
+                                TSweepControl* control = nullptr);
+// The solves TraceBothFamilies is expected to take.
+std::size_t ExpectedFamilyTraceSolves(const TRingParams& params, double wFrom, double wTo, std::size_t pressures);
 
 struct TPressureCrossing {
     double P; // N/m

@@ -41,7 +41,7 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
     // A fault ends the computation with nothing but the fault.
     auto faulted = [&](std::optional<TFloatFaultKind> fault) {
         if (!fault) return false;
-        deliver(TCurveStage::Complete, TResponseCurve{{}, {}, {}, fault});
+        deliver(TCurveStage::Complete, TResponseCurve{{}, {}, {}, fault, {}, {}});
         return true;
     };
     if (faulted(response.StaticFault())) return;
@@ -85,18 +85,39 @@ void ComputeResponseCurve(const TRingParams& params, const std::vector<double>& 
     if (faulted(FirstFault(curve.points))) return;
     deliver(TCurveStage::Curve, curve);
 
+    const TModeFamily own = ForceFamily(params.Force);
+    const TModeFamily other = own == TModeFamily::InPlane ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
     curve.resonances = response.Resonances(curve.points, threads, control);
     if (Cancelled(control)) return;
-    curve.comparisons = NearestModes(params, curve.resonances);
+    curve.otherResonances = response.Resonances(curve.points, threads, control, TResponseOf::OtherFamily);
+    if (Cancelled(control)) return;
+    curve.comparisons = NearestModes(params, curve.resonances, own);
+    curve.otherComparisons = NearestModes(params, curve.otherResonances, other);
     deliver(TCurveStage::Resonances, curve);
 
-    curve.comparisons = CompareWithUnstressed(params, curve.resonances, threads, control);
+    curve.comparisons = CompareWithUnstressed(params, curve.resonances, own, threads, control);
+    if (Cancelled(control)) return;
+    curve.otherComparisons = CompareWithUnstressed(params, curve.otherResonances, other, threads, control);
     if (Cancelled(control)) return;
     deliver(TCurveStage::Complete, curve);
 }
 
+std::vector<TCurveResonance> AllResonances(const TResponseCurve& curve) {
+    std::vector<TCurveResonance> all;
+    for (std::size_t i = 0; i < curve.resonances.size() && i < curve.comparisons.size(); ++i)
+        all.push_back({&curve.resonances[i], &curve.comparisons[i]});
+    for (std::size_t i = 0; i < curve.otherResonances.size() && i < curve.otherComparisons.size(); ++i)
+        all.push_back({&curve.otherResonances[i], &curve.otherComparisons[i]});
+    std::stable_sort(all.begin(), all.end(), [](const TCurveResonance& a, const TCurveResonance& b) {
+        return a.resonance->w < b.resonance->w;
+    });
+    return all;
+}
+
 std::size_t ExpectedCurveSolves(const TRingParams& params, const std::vector<double>& frequencies) {
     if (frequencies.empty()) return 1;
-    return frequencies.size() +
-           ThinRingModesIn(params, frequencies.front(), frequencies.back()).size() * kSolvesPerMode;
+    std::size_t modes = ThinRingModesIn(params, frequencies.front(), frequencies.back()).size();
+    if (FamilyCounts(params, TModeFamily::OutOfPlane))
+        modes += ThinRingModesIn(params, frequencies.front(), frequencies.back(), TModeFamily::OutOfPlane).size();
+    return frequencies.size() + modes * kSolvesPerMode;
 }

@@ -20,10 +20,22 @@ enum class TCurveStage {
 
 struct TResponseCurve {
     std::vector<TSweepPoint> points;
+    // The resonances of the force's own displacement (the curve's peaks), of its family.
     std::vector<TResonance> resonances;
     std::vector<TModeComparison> comparisons; // without the resonances at P = 0 before Complete
     std::optional<TFloatFaultKind> fault;     // then nothing else
+    // The resonances of the other family in the same sweep (TSweepPoint::otherLoadDisp), with their
+    // comparisons: none for a ring held in its plane.
+    std::vector<TResonance> otherResonances;
+    std::vector<TModeComparison> otherComparisons;
 };
+
+// A resonance of either family of a curve, in increasing frequency.
+struct TCurveResonance {
+    const TResonance* resonance;
+    const TModeComparison* mode;
+};
+std::vector<TCurveResonance> AllResonances(const TResponseCurve& curve);
 
 // The frequency range a curve starts with: 1 rad/s to 600 rad/s, or to 1.5 w when the ring is driven
 // above 400 rad/s, in 1000 points.

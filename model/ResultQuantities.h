@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -73,8 +74,24 @@ constexpr TQuantityTable QuantitiesOf(TForceDirection force) {
 }
 inline TQuantityTable QuantitiesOf(const TRingParams& params) { return QuantitiesOf(params.Force); }
 
-// The displacement of the family whose curve the resonance window draws at the load node: W b or W n.
-constexpr const TResultQuantity& LoadDisplacement(TForceDirection force) { return QuantitiesOf(force)[0]; }
+// The displacement along the tangential force, W k: the load point of a mode antisymmetric about it
+// moves along the ring, not across it. Neither family's table lists it.
+inline constexpr TResultQuantity TangentialDisplacement{"Wk", TResultArray::Disp, 0, +1, "", Colors::White, -1, +1,
+                                                        "m"};
+
+// The displacement along the force at its node, whose curve the resonance window draws and whose peaks
+// are the force's resonances: W b of a radial force, W k of a tangential one, W n of one across the plane.
+constexpr const TResultQuantity& LoadDisplacement(TForceDirection force) {
+    switch (force) {
+    case TForceDirection::Tangential:
+        return TangentialDisplacement;
+    case TForceDirection::Normal:
+        return Quantity(TOutOfPlaneQuantity::Wn);
+    case TForceDirection::Radial:
+        break;
+    }
+    return Quantity(TQuantity::Wb);
+}
 
 // The complex amplitude of a quantity at a node (the windows show its real part at a phase).
 TComplex Amplitude(const TResultQuantity& q, const TNodeRec& node);
@@ -87,8 +104,9 @@ using TDiagramMaxima = std::array<double, DiagramCount>;
 // The largest absolute value of each diagram quantity of the table over nodes 0..N, every amplitude U
 // taken as shown(U): what the legend shows.
 template <class TShown>
-TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N, const TShown& shown,
-                            TQuantityTable table = ResultQuantities) {
+requires std::invocable<const TShown&, TComplex> TDiagramMaxima LegendMaxima(const std::vector<TNodeRec>& Nodes, int N,
+                                                                             const TShown& shown,
+                                                                             TQuantityTable table = ResultQuantities) {
     TDiagramMaxima M{0, 0, 0, 0};
     const int last = std::min<int>(N, static_cast<int>(Nodes.size()) - 1);
     for (int j = 0; j <= last; ++j) {

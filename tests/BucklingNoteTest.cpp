@@ -37,7 +37,9 @@ TEST(BucklingNoteTest, ThePictureSaysWhenTheRingHasBuckledUnderItsKindOfPressure
         {TPressureLoad::Follower, -40000, ""},
     };
     for (const auto& c : cases) {
+        // Held in its plane, the ring buckles where its in-plane family does.
         TRingParams params;
+        params.Support = TSupport::InPlane;
         params.PressureLoad = c.kind;
         params.P = c.P;
         const std::string texts = PictureTexts(params);
@@ -59,6 +61,7 @@ TEST(BucklingNoteTest, TheSecondLineIsDrawnDirectlyUnderTheFirst) {
     for (const auto& [kind, P] :
          {std::pair{TPressureLoad::Fixed, 37800.0}, std::pair{TPressureLoad::Central, -100.0}}) {
         TRingParams params;
+        params.Support = TSupport::InPlane; // the in-plane note, as before the other family counted
         params.PressureLoad = kind;
         params.P = P;
         TRecordingCanvas canvas;
@@ -74,6 +77,37 @@ TEST(BucklingNoteTest, TheSecondLineIsDrawnDirectlyUnderTheFirst) {
         EXPECT_EQ(second->topLeft.x, first->topLeft.x);
         EXPECT_EQ(second->topLeft.y, first->topLeft.y + 16);
         EXPECT_EQ(second->points, 10);
+    }
+}
+
+// A free ring buckles out of its plane first under a pressure of fixed direction or a central one:
+// the note comes at the lower, governing pressure and names the family and the mode; a follower
+// pressure buckles it at the same 28350 N/m in either family, and the in-plane note stays.
+TEST(BucklingNoteTest, AFreeRingSaysItWhereTheGoverningFamilyBuckles) {
+    const struct {
+        TPressureLoad kind;
+        double P;
+        const char* said;
+    } cases[] = {
+        {TPressureLoad::Fixed, 18265, ""},
+        {TPressureLoad::Fixed, 18266, "из плоскости: P ≥ 18266 Н/м, n = 2 (постоянного направления)"},
+        {TPressureLoad::Fixed, 37800, "P₂ = 37800 Н/м (постоянного направления)"},
+        {TPressureLoad::Central, 24354, ""},
+        {TPressureLoad::Central, 30000, "из плоскости: P ≥ 24354 Н/м, n = 2 (к центру)"},
+        {TPressureLoad::Follower, 28349, ""},
+        {TPressureLoad::Follower, 30000, "P₂ = 28350 Н/м (следящее (жидкость))"},
+    };
+    for (const auto& c : cases) {
+        TRingParams params;
+        params.PressureLoad = c.kind;
+        params.P = c.P;
+        const std::string texts = PictureTexts(params);
+        const std::string name = std::to_string(static_cast<int>(c.kind)) + " at " + std::to_string(c.P);
+        if (*c.said == '\0') {
+            EXPECT_EQ(texts.find("устойчив"), std::string::npos) << name << ":\n" << texts;
+            continue;
+        }
+        EXPECT_NE(texts.find(c.said), std::string::npos) << name << ":\n" << texts;
     }
 }
 

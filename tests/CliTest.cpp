@@ -188,7 +188,9 @@ TEST(CliTest, MeasuredPeaksBesideTheResonances) {
 // The pressure sweep prints the traced frequencies of the model's own trace, stops the curves at the
 // critical pressure with a note, and names the crossings with w.
 TEST(CliTest, PressureSweep) {
-    const TCliResult r = Cli({"--pressure-sweep", "20000:45000:6", "--resonances", "1:100", "--w", "90"});
+    // The ring held in its plane: the in-plane family alone, as the output has always been.
+    const TCliResult r =
+        Cli({"--support", "in-plane", "--pressure-sweep", "20000:45000:6", "--resonances", "1:100", "--w", "90"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
     TRingParams params;
@@ -424,7 +426,7 @@ TEST(CliTest, CaseFilesCarryThePhase) {
 // The pressures of a pressure sweep are the decimal steps of its range, printed in their shortest
 // form, and a crossing has the seven significant digits of the resonances.
 TEST(CliTest, PressureSweepPrintsCleanNumbers) {
-    const TCliResult r = Cli({"--pressure-sweep", "-37800:35910:51", "--resonances", "1:600"});
+    const TCliResult r = Cli({"--support", "in-plane", "--pressure-sweep", "-37800:35910:51", "--resonances", "1:600"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
     const std::vector<double> pressures = RangeValues(TRange{-37800, 35910, 51});
@@ -532,8 +534,8 @@ TEST(CliTest, PressureSweepOfEachKind) {
     };
     const double unit = 2.1e11 * 4.5e-8; // E Jn / R^3 of the default ring, N/m
     for (const auto& k : kinds) {
-        const TCliResult r =
-            Cli({"--pressure-load", k.kind, "--pressure-sweep", "0:25515:10", "--resonances", "1:150"});
+        const TCliResult r = Cli({"--support", "in-plane", "--pressure-load", k.kind, "--pressure-sweep", "0:25515:10",
+                                  "--resonances", "1:150"});
         ASSERT_EQ(r.status, CliOk) << k.kind << ": " << r.err;
         const auto lines = Lines(r.out);
         ASSERT_GE(lines.size(), 12u) << r.out;
@@ -554,24 +556,28 @@ TEST(CliTest, PressureSweepOfEachKind) {
         }
     }
     // Beyond the follower's critical pressure its curves stop, where those of fixed direction go on.
-    const auto follower =
-        Lines(Cli({"--pressure-load", "follower", "--pressure-sweep", "27000:30000:3", "--resonances", "1:150"}).out);
+    const auto follower = Lines(Cli({"--support", "in-plane", "--pressure-load", "follower", "--pressure-sweep",
+                                     "27000:30000:3", "--resonances", "1:150"})
+                                    .out);
     ASSERT_GE(follower.size(), 5u);
     EXPECT_EQ(follower[2], "28500\t-\t-");
-    EXPECT_NE(Lines(Cli({"--pressure-sweep", "27000:30000:3", "--resonances", "1:150"}).out)[2], "28500\t-\t-");
+    EXPECT_NE(
+        Lines(Cli({"--support", "in-plane", "--pressure-sweep", "27000:30000:3", "--resonances", "1:150"}).out)[2],
+        "28500\t-\t-");
     // A central load does not hold the ring under a suction: the note says so, for that kind only.
     const char* const unstable =
         "# below P = 0 a central pressure pushes the ring off its centre: no position of the ring is stable there";
     for (const auto& k : PressureLoadCases) {
-        const auto lines =
-            Lines(Cli({"--pressure-load", k.name, "--pressure-sweep", "-1000:1000:3", "--resonances", "1:150"}).out);
+        const auto lines = Lines(Cli({"--support", "in-plane", "--pressure-load", k.name, "--pressure-sweep",
+                                      "-1000:1000:3", "--resonances", "1:150"})
+                                     .out);
         ASSERT_EQ(lines.size(), 5u + (k.kind == TPressureLoad::Central)) << k.name;
         EXPECT_EQ(lines[0], "P\tw2\tw3") << k.name;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), unstable), k.kind == TPressureLoad::Central) << k.name;
     }
     // A central sweep that starts at P = 0 has no suction in it, and gets no note.
-    const TCliResult fromZero =
-        Cli({"--pressure-load", "central", "--pressure-sweep", "0:1000:3", "--resonances", "1:150"});
+    const TCliResult fromZero = Cli({"--support", "in-plane", "--pressure-load", "central", "--pressure-sweep",
+                                     "0:1000:3", "--resonances", "1:150"});
     ASSERT_EQ(fromZero.status, CliOk) << fromZero.err;
     const auto zeroLines = Lines(fromZero.out);
     ASSERT_EQ(zeroLines.size(), 5u) << fromZero.out;

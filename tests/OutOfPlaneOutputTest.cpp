@@ -8,7 +8,9 @@
 
 #include "cli/Cli.h"
 #include "tests/InputCases.h"
+#include "view/Calculation.h"
 #include "view/Csv.h"
+#include "view/CurveText.h"
 #include "view/Drawing.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
@@ -98,6 +100,12 @@ TEST(OutOfPlaneQuantitiesTest, CsvNamesAndCarriesTheFamilysColumns) {
     EXPECT_EQ(lines[0], "n,x (m),Nn (N),Mb (N*m),Mk (N*m),Vb (rad),Wn (m),Vk (rad)\r");
     EXPECT_EQ(lines[1], "0,0,2,6,4,-0.006,-0.002,-0.004\r");
     EXPECT_EQ(ResultCsv(nodes, 4, TPhaseAngle(), ResultQuantities), ResultCsv(nodes, 4, TPhaseAngle()));
+
+    // The resonance curve names the displacement along its force.
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Normal), "w\tWn_load_abs\tWn_abs_max\n");
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Tangential), "w\tWk_load_abs\tWk_abs_max\n");
+    EXPECT_EQ(CurveText({}, ".", TForceDirection::Radial), CurveText({}, "."));
+    EXPECT_EQ(Lines(CurveCsv({}, TForceDirection::Normal))[0], "w (rad/s),|Wn| at the load (m),largest |Wn| (m)\r");
 }
 
 TEST(OutOfPlaneQuantitiesTest, LegendAndDiagramsFollowTheForce) {
@@ -159,6 +167,86 @@ TEST(OutOfPlaneQuantitiesTest, CommandLineShowsTheFamilyOfItsForce) {
     EXPECT_EQ(Cli({"--list", "--force", "radial"}).out, Cli({"--list"}).out);
     EXPECT_EQ(Lines(Cli({"--list", "--force", "tangential"}).out)[0], ResultListHeader());
     EXPECT_EQ(Cli({"--sweep", "100:110:2", "--force", "radial"}).out, Cli({"--sweep", "100:110:2"}).out);
+}
+
+} // namespace
+
+namespace {
+
+// The lines of the point force: drawn in its colour, 3 pixels wide.
+std::vector<TRecordingCanvas::Line> ForceLines(const TRingParams& params) {
+    std::vector<TNodeRec> nodes;
+    BuildRingModel(nodes, params, params.w);
+    TRecordingCanvas canvas;
+    DrawScheme(canvas, PictureWidth, PictureHeight, params, nodes);
+    std::vector<TRecordingCanvas::Line> force;
+    for (const auto& line : canvas.lines) {
+        if (line.color == ScreenPalette.force && line.width == 3) force.push_back(line);
+    }
+    return force;
+}
+
+TEST(SchemeForceTest, TheForceIsDrawnSoThatItsDirectionReads) {
+    TRingParams params;
+    std::vector<TNodeRec> nodes;
+    BuildRingModel(nodes, params, params.w);
+    const TPixel load =
+        NodePoint(ScreenGeometry(PictureWidth, PictureHeight, params.R), nodes[LoadNodeIndex(params.N)]);
+
+    // Radial: the shaft straight down from the load node towards the centre, then its two barbs.
+    const auto radial = ForceLines(params);
+    ASSERT_EQ(radial.size(), 3u);
+    EXPECT_EQ(radial[0].from.x, load.x);
+    EXPECT_EQ(radial[0].to.x, load.x);
+    EXPECT_EQ(radial[0].to.y - radial[0].from.y, 40);
+
+    // Tangential: a shaft along the ring (horizontal at the top), its tip to the left along +k.
+    params.Force = TForceDirection::Tangential;
+    const auto tangential = ForceLines(params);
+    ASSERT_EQ(tangential.size(), 3u);
+    EXPECT_EQ(tangential[0].from.y, tangential[0].to.y);
+    EXPECT_LT(tangential[0].from.y, load.y) << "outside the ring";
+    EXPECT_EQ(tangential[0].from.x - tangential[0].to.x, 70);
+    EXPECT_EQ(tangential[1].from.x, tangential[0].to.x) << "the barbs at the left end";
+    params.Q = -params.Q;
+    EXPECT_EQ(ForceLines(params)[1].from.x, tangential[0].from.x) << "a negative force points right";
+    params.Q = -params.Q;
+
+    // Across the plane: a circle around the load node with a cross in it (into the picture), no shaft.
+    params.Force = TForceDirection::Normal;
+    const auto across = ForceLines(params);
+    ASSERT_EQ(across.size(), 16u + 2u);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const double r =
+            std::hypot(static_cast<double>(across[i].to.x - load.x), static_cast<double>(across[i].to.y - load.y));
+        EXPECT_NEAR(r, 10, 1) << i;
+    }
+    EXPECT_EQ(across[16].from, (TPixel{load.x - 7, load.y - 7}));
+    EXPECT_EQ(across[16].to, (TPixel{load.x + 7, load.y + 7}));
+    params.Q = -params.Q;
+    EXPECT_EQ(ForceLines(params).size(), 16u + 16u) << "out of the picture: a circle with a dot";
+}
+
+} // namespace
+
+namespace {
+
+// The real ring: a force across the plane moves only its own family, which the outputs show.
+TEST(OutOfPlaneQuantitiesTest, AForceAcrossThePlaneMovesOnlyTheQuantitiesShown) {
+    TRingParams params;
+    params.Force = TForceDirection::Normal;
+    const TCalculation run = Calculate(params);
+    ASSERT_FALSE(run.fault);
+    const TDiagramMaxima inPlane = LegendMaxima(run.nodes, params.N, ResultQuantities);
+    for (int i = 0; i < DiagramCount; ++i) {
+        EXPECT_EQ(inPlane[i], 0) << ResultQuantities[i].label;
+        EXPECT_GT(run.maxima[i], 0) << OutOfPlaneQuantities[i].label;
+        EXPECT_EQ(run.maxima[i], LegendMaxima(run.nodes, params.N, OutOfPlaneQuantities)[i]);
+    }
+    params.Force = TForceDirection::Radial;
+    const TCalculation radial = Calculate(params);
+    const TDiagramMaxima outOfPlane = LegendMaxima(radial.nodes, params.N, OutOfPlaneQuantities);
+    for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(outOfPlane[i], 0) << OutOfPlaneQuantities[i].label;
 }
 
 } // namespace

@@ -120,7 +120,11 @@ TEST(ProgressTest, EachLongOutputCountsItsSolvesNearItsEstimate) {
     const Case cases[] = {
         {"a sweep: every point", {"--sweep", "1:600:300"}, 300, 300},
         {"resonances: the grid and the refinements", {"--resonances", "1:600"}, 1200, 1400},
-        {"a pressure sweep", {"--pressure-sweep", "0:20000:11", "--resonances", "1:150"}, 100, 400},
+        {"a pressure sweep",
+         {"--support", "in-plane", "--pressure-sweep", "0:20000:11", "--resonances", "1:150"},
+         100,
+         400},
+        {"a pressure sweep of both families", {"--pressure-sweep", "0:20000:11", "--resonances", "1:150"}, 200, 800},
     };
     for (const Case& c : cases) {
         const TCommand command = ParseArgs(c.args);

@@ -132,6 +132,14 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))
             << row.toStdString();
     }
+    // The natural frequencies of both families, each as the window's list shows it.
+    ASSERT_EQ(curve.otherResonances.size(), 5u);
+    EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Собственные частоты кольца обоих семейств"))) << "the list";
+    for (const TCurveResonance& r : AllResonances(curve)) {
+        const QString row = NaturalRow(*r.resonance, *r.mode, true, sep, TForceDirection::Radial).join(' ');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))
+            << row.toStdString();
+    }
     // The critical pressure, and every crossing with w.
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("P₂ = 4·E·Jn/R³ = 37800 Н/м")));
     ASSERT_TRUE(report.results.trace);
@@ -580,9 +588,14 @@ TEST_F(ReportCommandTest, StatesThePhasePagesAndTitleBlock) {
     EXPECT_TRUE(lines.filter(QString::fromUtf8("Проект: Насос 12")).size() == 1) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Выполнил: Иванов")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Проверил: Петров")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("стр. 1 из 3")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("стр. 3 из 3")));
-    EXPECT_FALSE(text.contains(QString::fromUtf8("стр. 4")));
+    // Every page names the total, and the last page is that total: "стр. 1 из N" ... "стр. N из N".
+    const QRegularExpression total(QString::fromUtf8("стр\\. 1 из (\\d+)"));
+    const QRegularExpressionMatch first = total.match(text);
+    ASSERT_TRUE(first.hasMatch()) << text.toStdString();
+    const int pages = first.captured(1).toInt();
+    EXPECT_GE(pages, 3);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("стр. %1 из %1").arg(pages)));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("стр. %1").arg(pages + 1)));
     const bool phaseRow = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
         return line.startsWith(QString::fromUtf8("θ фаза рисунка")) &&
                line.contains(QString::fromUtf8("по максимуму ("));

@@ -13,6 +13,7 @@
 #include "model/ThinRing.h"
 #include "tests/DoubleClick.h"
 #include "tests/WindowFixture.h"
+#include "ui/ModelWindow.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 #include "view/Calculation.h"
@@ -538,11 +539,43 @@ TEST_F(ResonanceWindowTest, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
 }
 
 // The second tab: the bending resonances of the curve's frequency range followed over the pressure.
+// A force across the plane: the curve of W n at the load node, its resonances those of the
+// out-of-plane family named so in the table, and both families in the list of natural frequencies.
+TEST_F(ResonanceWindowTest, AForceAcrossThePlaneShowsTheOutOfPlaneFamilyAndTheListBoth) {
+    ww->ModelWindow()->ChoiceBox(TChoiceId::Force)->setCurrentIndex(static_cast<int>(TForceDirection::Normal));
+    Start();
+    ASSERT_EQ(ww->Calc().params.Force, TForceDirection::Normal);
+    OpenWithF5();
+    EXPECT_TRUE(rwMessages.empty());
+    EXPECT_TRUE(RW()->loadSeries->name().contains("|Wn|")) << RW()->loadSeries->name().toStdString();
+    ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(RW()->Comparisons()[row].family, TModeFamily::OutOfPlane);
+        EXPECT_EQ(Cell(row, 6), QString::fromUtf8("из плоскости n = %1").arg(row + 2));
+    }
+    // Both families, in increasing frequency: the in-plane oval mode lies just below the out-of-plane one.
+    ASSERT_EQ(RW()->naturalTable->rowCount(), 10);
+    EXPECT_EQ(RW()->naturalTable->item(0, 0)->text(), QString::fromUtf8("в плоскости n = 2"));
+    EXPECT_EQ(RW()->naturalTable->item(1, 0)->text(), QString::fromUtf8("из плоскости n = 2"));
+
+    // A tangential force's in-plane modes are those antisymmetric about the load point.
+    TModeComparison mode;
+    mode.n = 3;
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Tangential),
+              QString::fromUtf8("в плоскости n = 3, антисимметричная"));
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Radial), QString::fromUtf8("в плоскости n = 3"));
+    mode.family = TModeFamily::OutOfPlane;
+    EXPECT_EQ(FamilyModeText(mode, TForceDirection::Tangential), QString::fromUtf8("из плоскости n = 3"));
+}
+
 class PressureChartTest : public ResonanceWindowTest {
 protected:
     TPressureChart* PC() { return RW()->pressureChart; }
-    // The resonance curve from 1 to 150 rad/s (modes 2 and 3), then the pressure tab with `steps`.
-    void OpenPressureTab(const char* steps) {
+    // The resonance curve from 1 to 150 rad/s (modes 2 and 3), then the pressure tab with `steps`; the
+    // ring held in its plane (its in-plane family alone) unless it is to be free.
+    void OpenPressureTab(const char* steps, TSupport support = TSupport::InPlane) {
+        ww->ModelWindow()->ChoiceBox(TChoiceId::Support)->setCurrentIndex(static_cast<int>(support));
+        Start();
         OpenWithF5();
         SetRange("1", "150", "300");
         Apply();
@@ -593,6 +626,38 @@ TEST_F(PressureChartTest, TheTabTracesTheCurvesModesFromMinusP2ToNearlyP2) {
     EXPECT_EQ(PC()->CrossingsAtW()[0].n, 3);
     EXPECT_EQ(PC()->crossingTable->rowCount(), 1);
     EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), "3");
+}
+
+// A free ring: both families traced, the out-of-plane curves dash-dotted, the default range and the
+// critical line at the governing pressure, out of the plane for a pressure of fixed direction.
+TEST_F(PressureChartTest, AFreeRingTracesBothFamiliesUpToTheGoverningPressure) {
+    OpenPressureTab("10", TSupport::Free);
+    EXPECT_TRUE(rwMessages.empty());
+    const TCriticalPressure governing = GoverningCriticalPressure(ww->Calc().params);
+    ASSERT_EQ(governing.family, TModeFamily::OutOfPlane);
+    EXPECT_NEAR(governing.P, 18266, 1);
+    const TRange range = GoverningPressureRange(ww->Calc().params);
+    EXPECT_EQ(range.from, -18266);
+    EXPECT_EQ(range.to, 0.95 * 18266);
+    EXPECT_EQ(PC()->rangeRow->eFrom->text(), "-18266");
+    // The label names the governing pressure first, the in-plane one beside it.
+    const QString label = PC()->criticalLabel->text().replace(QChar::Nbsp, ' ');
+    EXPECT_TRUE(label.startsWith(QString::fromUtf8("Свободное кольцо раньше теряет устойчивость из плоскости")))
+        << label.toStdString();
+    EXPECT_TRUE(label.contains("37800")) << label.toStdString();
+    ASSERT_EQ(PC()->Trace().modes.size(), 2u);
+    ASSERT_TRUE(PC()->OutOfPlaneTrace());
+    ASSERT_EQ(PC()->OutOfPlaneTrace()->modes.size(), 2u);
+    ASSERT_EQ(PC()->OutOfPlaneSeries().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(PC()->OutOfPlaneTrace()->modes[i].n, static_cast<int>(i) + 2);
+        EXPECT_EQ(PC()->OutOfPlaneSeries()[i]->pen().style(), Qt::DashDotLine);
+        EXPECT_EQ(PC()->OutOfPlaneSeries()[i]->count(), 11);
+    }
+    // The out-of-plane oval mode lies above the in-plane one at P = 0 and falls faster under the pressure.
+    const auto& in = PC()->Trace().modes[0].points;
+    const auto& out = PC()->OutOfPlaneTrace()->modes[0].points;
+    EXPECT_LT(out.back().w / out.front().w, in.back().w / in.front().w);
 }
 
 // The kind chosen in the main window: the tab traces again for it, states its critical pressure with

@@ -92,7 +92,9 @@ TCliWork CliWork(const std::vector<std::string>& args) {
 }
 
 // Accepted but extreme rings end after a bounded number of solves (the two of them within 5 s on two
-// cores), print what they found, and say on the error output that the search stopped; exit 0.
+// cores): one whose window run faults stops every output at once, and its search alone stays within
+// its limit; the other prints what it found and says on the error output that the search stopped;
+// exit 0.
 TEST(SearchWorkTest, ExtremeRingsEndWithANote) {
     const std::vector<std::string> noise{"--E",
                                          "0",
@@ -114,11 +116,22 @@ TEST(SearchWorkTest, ExtremeRingsEndWithANote) {
                                          "2"};
     std::vector<std::string> resonances = noise;
     resonances.insert(resonances.end(), {"--resonances", "1:100"});
-    const TCliWork a = CliWork(resonances);
-    EXPECT_LE(a.limit, 2000u); // the grid of 199 points and eight modes' worth of refinements
-    EXPECT_LE(a.solves, a.limit + 2);
-    EXPECT_EQ(a.out.rfind("w\tWb_load_abs\tzeta\n", 0), 0u);
-    EXPECT_NE(a.stopped.find("the search stopped at its limit of"), std::string::npos) << a.stopped;
+    // The window's run of this ring stops at a floating-point fault, so every output of the command
+    // line stops at once with the same message (exit 3), before any search.
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(resonances, out, err), CliFloatFault);
+        EXPECT_EQ(out.str(), "");
+    }
+    // Its search, run without the window's run, ends at its limit of solves.
+    const TCommand command = ParseArgs(resonances);
+    TSweepControl control;
+    control.limit = SolveLimit(command);
+    EXPECT_LE(control.limit, 2000u); // the grid of 199 points and eight modes' worth of refinements
+    const TFrequencyResponse response(command.params);
+    const std::vector<TSweepPoint> points = response.Sweep(EvenFrequencies(1, 100, 199), 2, &control);
+    response.Resonances(points, 2, &control);
+    EXPECT_LE(control.solved.load(), control.limit + 2);
 
     const std::vector<std::string> follower{"--pressure-load", "follower",     "--R",   "296592",    "--pressure-sweep",
                                             "-37800:0:5",      "--resonances", "1:100", "--threads", "2"};
@@ -127,7 +140,7 @@ TEST(SearchWorkTest, ExtremeRingsEndWithANote) {
     EXPECT_NE(b.out.find("# no resonance between 1 and 100 rad/s at P = -37800\n"), std::string::npos) << b.out;
     EXPECT_NE(b.stopped.find("the search stopped after 100 candidate modes"), std::string::npos) << b.stopped;
 
-    for (const auto& args : {resonances, follower}) {
+    for (const auto& args : {follower}) {
         std::ostringstream out, err;
         EXPECT_EQ(RunCli(args, out, err), CliOk);
         const std::string note = err.str();

@@ -24,8 +24,23 @@ QStringList Cells(const std::vector<std::string>& cells) {
 }
 
 QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
-                         const std::string& separator) {
-    return Cells(ResonanceCells(resonance, mode, compared, separator));
+                         const std::string& separator, TForceDirection force) {
+    // The family and the mode before the damping ratio, which stays the last column as on the command line.
+    QStringList row = Cells(ResonanceCells(resonance, mode, compared, separator));
+    row.insert(6, FamilyModeText(mode, force));
+    return row;
+}
+
+QString FamilyModeText(const TModeComparison& m, TForceDirection force) {
+    if (m.family == TModeFamily::OutOfPlane) return Tr("ringvib", "из плоскости n = %1").arg(m.n);
+    if (force == TForceDirection::Tangential) return Tr("ringvib", "в плоскости n = %1, антисимметричная").arg(m.n);
+    return Tr("ringvib", "в плоскости n = %1").arg(m.n);
+}
+
+QStringList NaturalRow(const TResonance& r, const TModeComparison& m, bool compared, const std::string& separator,
+                       TForceDirection force) {
+    const QStringList row = ResonanceRow(r, m, compared, separator, force);
+    return QStringList{row[6], row[1], row[4], row[5]};
 }
 
 QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator) {
@@ -58,6 +73,17 @@ QString CriticalPressureText(const TRingParams& params, const std::string& separ
                             Text(params.P, TNumberFormat::General, separator));
     if (critical > 0 && std::isfinite(critical))
         text += Tr("ringvib", ", %1 % от P₂").arg(Text(100 * params.P / critical, TNumberFormat::Fixed2, separator));
+    // A free ring buckles out of its plane too: the lower of the two governs and is named first.
+    for (const TCriticalPressure& c : FamilyCriticalPressures(params)) {
+        if (c.family != TModeFamily::OutOfPlane) continue;
+        const bool governs = GoverningCriticalPressure(params).family == TModeFamily::OutOfPlane;
+        const QString outOfPlane =
+            (governs ? Tr("ringvib", "Свободное кольцо раньше теряет устойчивость из плоскости: P₂ = %1 Н/м (n = %2). ")
+                     : Tr("ringvib", ". Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)"))
+                .arg(Text(c.P, TNumberFormat::General, separator))
+                .arg(c.n);
+        text = governs ? outOfPlane + text : text + outOfPlane;
+    }
     text.replace(Tr("ringvib", " Н/м"), QString(QChar::Nbsp) + Tr("ringvib", "Н/м"));
     return text;
 }

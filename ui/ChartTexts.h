@@ -17,9 +17,17 @@
 // Cells as a row of a Qt table.
 QStringList Cells(const std::vector<std::string>& cells);
 
-// A row of the resonance table as the window shows it (ResonanceCells).
+// A row of the resonance table as the window shows it (ResonanceCells); the last names the family and
+// the mode ("в плоскости n = 3"), and marks the modes antisymmetric about the load point that a
+// tangential force excites.
 QStringList ResonanceRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
-                         const std::string& separator);
+                         const std::string& separator, TForceDirection force = TForceDirection::Radial);
+// "в плоскости n = 3", "из плоскости n = 2", with the mark of a tangential force's in-plane modes.
+QString FamilyModeText(const TModeComparison& mode, TForceDirection force);
+// A row of the list of natural frequencies: the family and mode, the resonance, the thin ring's w_n of
+// its family and the model's deviation from it at P = 0.
+QStringList NaturalRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
+                       const std::string& separator, TForceDirection force);
 // A row of the crossings' table: the pressure and the mode.
 QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
 

@@ -71,9 +71,9 @@ QString ModelWindowTables(const std::string& separator) {
     return html;
 }
 
-QString ResultColumnsTable() {
+QString ResultColumnsTable(TQuantityTable table = ResultQuantities) {
     QString rows;
-    for (const TQuantityText& c : ResultColumnTexts())
+    for (const TQuantityText& c : ResultColumnTexts(table))
         rows += Row({"<b>" + U(c.name) + "</b>", U(c.quantity), U(c.unit)});
     return Table({Tr("ringvib", "столбец"), Tr("ringvib", "величина"), Tr("ringvib", "единица")}, rows);
 }
@@ -363,6 +363,9 @@ QString HelpHtml(const std::string& separator) {
     html += Tr("ringvib", "<h2>Список результатов (F4)</h2><p>Одна строка на узел 0 … 160 (узлы 0 и 160 — две стороны "
                           "разреза в одной точке кольца): номер узла n и столбцы</p>");
     html += ResultColumnsTable();
+    html += Tr("ringvib", "<p>С силой поперёк плоскости кольца (окно модели, F8) список, легенда и эпюры показывают "
+                          "величины движения из плоскости: W n, V b, M k, M b, а в списке столбцы</p>");
+    html += ResultColumnsTable(OutOfPlaneQuantities);
     html += Tr("ringvib",
                "<p>Список — снимок: расчёт его не меняет, F4 заполняет заново. Список не закрывает поля и кнопку "
                "Start главного окна. Esc скрывает его, Ctrl + C копирует все строки, Ctrl + S сохраняет узлы в "

@@ -128,7 +128,7 @@ void TPressureChart::ShowRefused(const QString& line, const QString& whole) {
 // whose default range is no range of numbers (an infinite critical pressure) leaves them as they are.
 void TPressureChart::WriteDefaultRange() {
     if (BoxTexts() != defaultTexts_ && !defaultTexts_.isEmpty()) return;
-    const TRange range = DefaultPressureRange(params_);
+    const TRange range = GoverningPressureRange(params_);
     if (!std::isfinite(range.from) || !std::isfinite(range.to)) return;
     rangeRow->Write(range);
     defaultTexts_ = BoxTexts();
@@ -159,18 +159,20 @@ void TPressureChart::Recompute(bool byUser) {
 
 void TPressureChart::Start(const TRange& range) {
     stale_ = false;
-    pane->job->Start(ExpectedTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
+    pane->job->Start(ExpectedFamilyTraceSolves(params_, wFrom_, wTo_, static_cast<std::size_t>(range.count)),
                      [this, params = params_, wFrom = wFrom_, wTo = wTo_,
                       pressures = RangeValues(range)](TSweepControl& control, const TBackgroundJob::TDeliver& deliver) {
-                         deliver([this, trace = TracePressure(params, wFrom, wTo, pressures, 0, &control)]() mutable {
-                             Deliver(std::move(trace));
-                         });
+                         deliver(
+                             [this, traces = TraceBothFamilies(params, wFrom, wTo, pressures, 0, &control)]() mutable {
+                                 Deliver(std::move(traces));
+                             });
                      });
 }
 
-void TPressureChart::Deliver(TPressureTrace trace) {
+void TPressureChart::Deliver(TFamilyTraces traces) {
     pane->ResetPointer();
-    trace_ = std::move(trace);
+    trace_ = std::move(traces.inPlane);
+    outOfPlane_ = std::move(traces.outOfPlane);
     if (trace_.fault)
         pane->ShowMessage(Tr("ringvib", "Кривые не построены: ") + FloatFaultMessage(*trace_.fault));
     else
@@ -226,6 +228,35 @@ void TPressureChart::ShowCurves() {
         pane->chartView->AddSeries(label, axisY_, false);
         endLabels_.push_back(label);
     }
+    // The out-of-plane modes of a free ring in their own style: dash-dotted and narrower, in the colour
+    // of their n, with the thin ring of their family beside each.
+    pane->chartView->RemoveSeries(outTraced_);
+    pane->chartView->RemoveSeries(outTheory_);
+    if (!outOfPlane_) return;
+    const double outEnd = std::min(range_.to, outOfPlane_->criticalPressure);
+    for (const TTracedMode& mode : outOfPlane_->modes) {
+        auto* computed = new QLineSeries();
+        computed->setName(Tr("ringvib", "n=%1 из плоскости").arg(mode.n));
+        computed->setPen(QPen(ModeColour(mode.n), 2.5, Qt::DashDotLine));
+        QList<QPointF> points;
+        for (const TTracePoint& p : mode.points) points.append(QPointF(p.P, p.w));
+        computed->replace(points);
+        auto* theory = new QLineSeries();
+        theory->setPen(QPen(ModeColour(mode.n).darker(170), 1, Qt::DotLine));
+        QList<QPointF> curve;
+        for (int i = 0; i < kTheoryPoints && outEnd > range_.from; ++i) {
+            const double P = range_.from + (outEnd - range_.from) * i / (kTheoryPoints - 1);
+            const double w = ThinRingFrequency(params_, mode.n, TModeFamily::OutOfPlane) *
+                             PressureFrequencyRatio(params_, mode.n, P, TModeFamily::OutOfPlane);
+            if (std::isfinite(w) && StableUnderPressure(params_, P, TModeFamily::OutOfPlane))
+                curve.append(QPointF(P, w));
+        }
+        theory->replace(curve);
+        pane->chartView->AddSeries(computed, axisY_, true);
+        pane->chartView->AddSeries(theory, axisY_, false);
+        outTraced_.push_back(computed);
+        outTheory_.push_back(theory);
+    }
 }
 
 // The line at the main window's w, the line at its P, and the critical pressure when it lies inside.
@@ -242,7 +273,9 @@ void TPressureChart::DrawLines() {
     const double bottom = axisY_->min(), top = axisY_->max();
     if (params_.w >= bottom && params_.w <= top) add({low, params_.w}, {high, params_.w}, QPen(QColor(200, 0, 0), 2));
     if (params_.P >= low && params_.P <= high) add({params_.P, bottom}, {params_.P, top}, QPen(QColor(60, 60, 60), 2));
-    const double critical = trace_.criticalPressure;
+    // The critical pressure that governs: the lowest of the families that count.
+    const double critical =
+        outOfPlane_ ? std::min(trace_.criticalPressure, outOfPlane_->criticalPressure) : trace_.criticalPressure;
     if (critical >= low && critical <= high) add({critical, bottom}, {critical, top}, QPen(Qt::black, 1, Qt::DotLine));
 }
 
@@ -278,7 +311,7 @@ void TPressureChart::ShowNotes() {
 
 TRange TPressureChart::PressureRangeFor(const TRingParams& params) const {
     QString problem;
-    if (defaultTexts_.isEmpty() || BoxTexts() == defaultTexts_) return DefaultPressureRange(params);
+    if (defaultTexts_.isEmpty() || BoxTexts() == defaultTexts_) return GoverningPressureRange(params);
     return rangeRow->Read(problem).value_or(range_);
 }
 

@@ -47,6 +47,10 @@ public:
     bool Busy() const { return pane->job->Busy(); }
 
     const TPressureTrace& Trace() const { return trace_; }
+    // The out-of-plane modes of a free ring, traced with the in-plane ones; none for a ring held in its plane.
+    const std::optional<TPressureTrace>& OutOfPlaneTrace() const { return outOfPlane_; }
+    // Their curves, dash-dotted, and the thin ring beside each, in the order of OutOfPlaneTrace()->modes.
+    const std::vector<QLineSeries*>& OutOfPlaneSeries() const { return outTraced_; }
     const std::vector<TPressureCrossing>& CrossingsAtW() const { return crossings_; }
     // The theory curve drawn beside each traced mode, in the order of Trace().modes.
     const std::vector<QLineSeries*>& TheorySeries() const { return theory_; }
@@ -76,7 +80,7 @@ private:
     void WriteDefaultRange();
     void Recompute(bool byUser);
     void Start(const TRange& range);
-    void Deliver(TPressureTrace trace);
+    void Deliver(TFamilyTraces traces);
     void ShowCurves();
     void DrawLines();
     void ShowCritical();
@@ -95,9 +99,11 @@ private:
     TRange range_{0, 1, 51}; // the range of the curves, shown or on their way
     QString defaultTexts_;   // the range boxes as last filled with the defaults
     TPressureTrace trace_;
+    std::optional<TPressureTrace> outOfPlane_;
     std::vector<TPressureCrossing> crossings_;
     std::vector<QLineSeries*> traced_, theory_;
     std::vector<QAbstractSeries*> endLabels_; // "n=…" at the end of each traced curve
-    std::vector<QLineSeries*> lines_;         // the lines at w, at P and at the critical pressure
+    std::vector<QLineSeries*> outTraced_, outTheory_;
+    std::vector<QLineSeries*> lines_; // the lines at w, at P and at the critical pressure
     QValueAxis* axisY_;
 };

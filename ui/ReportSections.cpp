@@ -263,13 +263,24 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
     }
     QList<QStringList> rows;
     for (std::size_t i = 0; i < curve.resonances.size(); ++i)
-        rows.append(ResonanceRow(curve.resonances[i], curve.comparisons[i], true, run.separator));
+        rows.append(ResonanceRow(curve.resonances[i], curve.comparisons[i], true, run.separator, run.params.Force));
     QStringList header;
     for (const TColumnText& c : ResonanceColumns) header << U(c.text);
     if (rows.isEmpty())
         pages.Text(Tr("ringvib", "В этом диапазоне частот резонансов нет."));
     else
-        pages.Table(header, rows, {0.05, 0.13, 0.12, 0.12, 0.13, 0.20, 0.25});
+        pages.Table(header, rows, {0.04, 0.11, 0.11, 0.10, 0.11, 0.13, 0.20, 0.20});
+    // Every natural frequency of both families in the range, from the same sweep.
+    if (!curve.otherResonances.empty()) {
+        QList<QStringList> natural;
+        for (const TCurveResonance& r : AllResonances(curve))
+            natural.append(NaturalRow(*r.resonance, *r.mode, true, run.separator, run.params.Force));
+        QStringList naturalHeader;
+        for (const TColumnText& c : NaturalColumns) naturalHeader << U(c.text);
+        pages.Space(4);
+        pages.Text(Tr("ringvib", "Собственные частоты кольца обоих семейств в этом диапазоне:"));
+        pages.Table(naturalHeader, natural, {0.34, 0.22, 0.22, 0.22});
+    }
     if (results.measured) MeasuredPeaksText(pages, run, *results.measured);
     pages.Space(6);
     CurveChart(pages, run, curve, results.measured);

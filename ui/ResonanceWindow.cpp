@@ -26,6 +26,12 @@ namespace {
 
 double Amplitude(const TSweepPoint& p) { return CAbs(p.loadDisp); }
 
+// A text of the curve about W b with the displacement along the force in its place: W k of a tangential
+// force, W n of one across the plane.
+QString AlongForce(QString text, TForceDirection force) {
+    return text.replace("Wb", QString::fromLatin1(LoadDisplacement(force).label));
+}
+
 } // namespace
 
 TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture)
@@ -68,6 +74,7 @@ TResonanceWindow::TResonanceWindow(std::string separator, const QWidget* picture
 
     CreateTable();
     layout->addWidget(resonanceTable);
+    layout->addWidget(naturalTable);
     CreateMeasured(layout);
 }
 
@@ -113,6 +120,20 @@ void TResonanceWindow::CreateTable() {
     // the shape of the mode.
     connect(resonanceTable, &TPickTable::picked, this, [this](int row) {
         if (row < static_cast<int>(Resonances().size())) emit frequencyPicked(Resonances()[row].w, true);
+    });
+
+    QStringList natural;
+    for (const TColumnText& c : NaturalColumns) natural << Tr("ringvib", c.text);
+    naturalTable = new TPickTable(natural, Tr("ringvib", ResonancePickTip), 120, this);
+    naturalTable->setObjectName("naturalTable");
+    for (int column = 0; column < naturalTable->columnCount(); ++column)
+        naturalTable->horizontalHeaderItem(column)->setToolTip(Tr("ringvib", NaturalColumns[column].tip));
+    naturalTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    naturalTable->horizontalHeader()->setStretchLastSection(true);
+    naturalTable->installEventFilter(this);
+    connect(naturalTable, &TPickTable::picked, this, [this](int row) {
+        const std::vector<TCurveResonance> all = AllResonances(shown_.curve);
+        if (row < static_cast<int>(all.size())) emit frequencyPicked(all[row].resonance->w, true);
     });
 }
 
@@ -212,6 +233,12 @@ void TResonanceWindow::Show() {
         return;
     }
     pane->ShowChart();
+    const TForceDirection force = shown_.params.Force;
+    loadSeries->setName(AlongForce(Tr("ringvib", "|Wb| в точке нагрузки"), force));
+    maxSeries->setName(AlongForce(Tr("ringvib", "max |Wb| по кольцу"), force));
+    axisY_->setTitleText(AlongForce(Tr("ringvib", "|Wb|, м"), force));
+    decadeLabels_->setTitleText(axisY_->titleText());
+    resonanceTable->horizontalHeaderItem(2)->setText(AlongForce(Tr("ringvib", ResonanceColumns[2].text), force));
     ShowCurve();
     SetAxes();
     DrawMarkers();
@@ -288,9 +315,11 @@ void TResonanceWindow::DrawMarkers() {
     pane->chartView->RemoveSeries(labels_);
     labelledModes_.clear();
     // The bending frequencies of the unstressed thin ring, n = 2, 3, ...
-    markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to);
+    // The modes of the family the force excites, whose resonances the curve shows.
+    const TModeFamily family = ForceFamily(shown_.params.Force);
+    markedModes_ = ThinRingModesIn(shown_.params, shown_.range.from, shown_.range.to, family);
     for (int n : markedModes_) {
-        const double theory = ThinRingFrequency(shown_.params, n);
+        const double theory = ThinRingFrequency(shown_.params, n, family);
         auto* line = new QLineSeries();
         line->setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
         AddExtra(line, {QPointF(theory, yLow_), QPointF(theory, yHigh_)}, markers_);
@@ -310,7 +339,11 @@ void TResonanceWindow::LabelMarkers() {
     QChart* chart = pane->chartView->chart();
     std::vector<double> x;
     for (int n : markedModes_)
-        x.push_back(chart->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n), yHigh_), loadSeries).x());
+        x.push_back(
+            chart
+                ->mapToPosition(QPointF(ThinRingFrequency(shown_.params, n, ForceFamily(shown_.params.Force)), yHigh_),
+                                loadSeries)
+                .x());
     const QFont font = pane->chartView->font();
     const QFontMetrics metrics(font);
     const double room =
@@ -336,7 +369,8 @@ void TResonanceWindow::LabelMarkers() {
         label->setPointLabelsFont(font);
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n), yHigh_)}, labels_);
+        AddExtra(label, {QPointF(ThinRingFrequency(shown_.params, n, ForceFamily(shown_.params.Force)), yHigh_)},
+                 labels_);
     }
 }
 
@@ -344,8 +378,18 @@ void TResonanceWindow::FillTable() {
     // The columns of the ring at P = 0 wait for the last stage.
     QList<QStringList> rows;
     for (std::size_t i = 0; i < Resonances().size(); ++i)
-        rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_));
+        rows.append(ResonanceRow(Resonances()[i], Comparisons()[i], shown_.stage == TCurveStage::Complete, separator_,
+                                 shown_.params.Force));
     resonanceTable->SetRows(rows);
+    FillNaturalTable();
+}
+
+void TResonanceWindow::FillNaturalTable() {
+    QList<QStringList> rows;
+    for (const TCurveResonance& r : AllResonances(shown_.curve))
+        rows.append(
+            NaturalRow(*r.resonance, *r.mode, shown_.stage == TCurveStage::Complete, separator_, shown_.params.Force));
+    naturalTable->SetRows(rows);
 }
 
 TRange TResonanceWindow::CurveRangeFor(const TRingParams& params) const {
@@ -383,9 +427,11 @@ void TResonanceWindow::ShowHover(double pointer) {
         load = Amplitude(a) + t * (Amplitude(b) - Amplitude(a));
         max = a.maxDisp + t * (b.maxDisp - a.maxDisp);
     }
-    QStringList parts = {Tr("ringvib", "w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
-                         Tr("ringvib", "|Wb| в точке нагрузки = %1 м").arg(Text(load, TNumberFormat::Exponent2)),
-                         Tr("ringvib", "max |Wb| = %1 м").arg(Text(max, TNumberFormat::Exponent2))};
+    QStringList parts = {
+        Tr("ringvib", "w = %1 рад/с").arg(Text(w, TNumberFormat::Fixed2)),
+        AlongForce(Tr("ringvib", "|Wb| в точке нагрузки = %1 м"), shown_.params.Force)
+            .arg(Text(load, TNumberFormat::Exponent2)),
+        AlongForce(Tr("ringvib", "max |Wb| = %1 м"), shown_.params.Force).arg(Text(max, TNumberFormat::Exponent2))};
     // No-break spaces inside each quantity: a narrow window breaks the line only between them.
     for (QString& part : parts) part.replace(' ', QChar::Nbsp);
     pane->hoverLabel->setText(parts.join("     "));
@@ -406,7 +452,7 @@ bool TResonanceWindow::HandleKey(QKeyEvent* event) {
     }
     // A box copies its own selection; otherwise Ctrl+C copies the curve wherever the focus is.
     if (event->matches(QKeySequence::Copy) && !(box && box->hasSelectedText())) {
-        std::string text = CurveText(Points(), separator_);
+        std::string text = CurveText(Points(), separator_, shown_.params.Force);
         if (measured_) {
             text.push_back('\n');
             text.append(MeasuredText(*measured_, separator_));

@@ -75,6 +75,8 @@ public:
     TChartPane* pane; // the chart, its computation, the pointer line and the status line
     QLineSeries *loadSeries, *maxSeries;
     TPickTable* resonanceTable;
+    // Every resonance of both families in the range, whatever the force's direction (one sweep).
+    TPickTable* naturalTable;
     TPressureChart* pressureChart; // the second tab
     QLineSeries* measuredSeries;
     QPushButton *openMeasuredButton, *dropMeasuredButton;
@@ -130,6 +132,7 @@ private:
     void DrawMarkers();
     void LabelMarkers();
     void FillTable();
+    void FillNaturalTable();
     void ShowHover(double w);
     void AddExtra(QXYSeries* series, const QList<QPointF>& points, std::vector<QAbstractSeries*>& into);
     void CreateMeasured(QVBoxLayout* layout);

@@ -13,7 +13,7 @@ bool TResonanceWindow::SaveCurve(const QString& fileName) {
     if (Points().empty() || !pane->chartView->isVisible()) {
         reason = Tr("ringvib", "кривой нет: она ещё не рассчитана или расчёт не удался");
     } else if (QFileInfo(fileName).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
-        saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points())), reason);
+        saved = WriteWholeFile(fileName, QByteArray::fromStdString(CurveCsv(Points(), shown_.params.Force)), reason);
     } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName); !format) {
         reporter_(this, windowTitle(), UnknownEndingMessage(fileName, "CSV (.csv), " + PictureFormatList()));
         return false;

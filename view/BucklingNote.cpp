@@ -15,9 +15,21 @@ constexpr TColor kNoteColor{255, 64, 64};
 } // namespace
 
 std::string BucklingNote(const TRingParams& params, std::string_view separator, const TCanvas& canvas) {
-    if (StableUnderPressure(params, params.P)) return {};
+    // The lowest critical pressure of the families that count governs: a free ring under a pressure of
+    // fixed direction or a central one buckles out of its plane first.
+    const TCriticalPressure governing = GoverningCriticalPressure(params);
+    const bool outOfPlane =
+        governing.family == TModeFamily::OutOfPlane && params.P >= governing.P && params.P < CriticalPressure(params);
+    if (StableUnderPressure(params, params.P) && !outOfPlane) return {};
     std::string note;
-    if (params.P < CriticalPressure(params)) {
+    if (outOfPlane) {
+        note = WithArg(canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость из "
+                                                                                  "плоскости: P ≥ %1 Н/м")),
+                       FormatNumber(ParseNumber(SignificantNumber(governing.P, 5), "."), TNumberFormat::General,
+                                    separator)) +
+               ", n = " + std::to_string(governing.n) + " (" +
+               canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
+    } else if (params.P < CriticalPressure(params)) {
         // Only a central suction is unstable below the critical pressure: it pulls the ring off the centre.
         note =
             canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру уводит "

@@ -36,8 +36,9 @@ std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAng
     return text;
 }
 
-std::string CurveCsv(const std::vector<TSweepPoint>& points) {
-    std::string text = CsvRecord({"w (rad/s)", "|Wb| at the load (m)", "largest |Wb| (m)"});
+std::string CurveCsv(const std::vector<TSweepPoint>& points, TForceDirection force) {
+    const std::string W = LoadDisplacement(force).label;
+    std::string text = CsvRecord({"w (rad/s)", "|" + W + "| at the load (m)", "largest |" + W + "| (m)"});
     for (const TSweepPoint& p : points)
         text += CsvRecord({ExactNumber(p.w), ExactNumber(CAbs(p.loadDisp)), ExactNumber(p.maxDisp)});
     return text;

@@ -21,5 +21,6 @@ std::string CsvRecord(const std::vector<std::string>& fields);
 std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase,
                       TQuantityTable table = ResultQuantities);
 
-// The resonance curve: frequency, |Wb| at the loaded node and the largest |Wb| on the ring, per point.
-std::string CurveCsv(const std::vector<TSweepPoint>& points);
+// The resonance curve: frequency, |Wb| at the loaded node and the largest |Wb| on the ring, per point;
+// the displacement that along the force (W b, W k or W n, LoadDisplacement).
+std::string CurveCsv(const std::vector<TSweepPoint>& points, TForceDirection force = TForceDirection::Radial);

@@ -8,4 +8,6 @@
 
 #include "model/FrequencySweep.h"
 
-std::string CurveText(const std::vector<TSweepPoint>& points, std::string_view separator);
+// The displacement is that along the force (W b, W k or W n, LoadDisplacement).
+std::string CurveText(const std::vector<TSweepPoint>& points, std::string_view separator,
+                      TForceDirection force = TForceDirection::Radial);

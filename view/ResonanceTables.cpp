@@ -21,7 +21,7 @@ const TChartPaneTexts CurvePane{VIEW_TRANSLATE_NOOP("ringvib", "w, рад/с"),
                                 VIEW_TRANSLATE_NOOP("ringvib", "Щелчок по кривой задаёт частоту w и запускает расчёт"),
                                 VIEW_TRANSLATE_NOOP("ringvib", "показана прежняя кривая")};
 
-const std::array<TColumnText, 7> ResonanceColumns{{
+const std::array<TColumnText, 8> ResonanceColumns{{
     {"n", VIEW_TRANSLATE_NOOP("ringvib", "Форма изгибных колебаний тонкого кольца, ближайшая к резонансу")},
     {VIEW_TRANSLATE_NOOP("ringvib", "w, рад/с"),
      VIEW_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
@@ -36,10 +36,27 @@ const std::array<TColumnText, 7> ResonanceColumns{{
     {VIEW_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
      VIEW_TRANSLATE_NOOP("ringvib",
                          "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
+    {VIEW_TRANSLATE_NOOP("ringvib", "форма"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Семейство и форма: в плоскости кольца (w_n по формуле выше) или из плоскости "
+                                    "(sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); касательная сила "
+                                    "возбуждает формы, антисимметричные относительно точки нагрузки")},
     {VIEW_TRANSLATE_NOOP("ringvib", "ζ (модель)"),
      VIEW_TRANSLATE_NOOP("ringvib", "Коэффициент демпфирования по ширине пика на уровне 1/√2 его амплитуды: "
                                     "ζ = (w₂ − w₁)/(2·w); в скобках — что дают демпфирование узлов и материала "
                                     "модели для этой формы")},
+}};
+
+const std::array<TColumnText, 4> NaturalColumns{{
+    {VIEW_TRANSLATE_NOOP("ringvib", "собственная форма"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Собственные частоты кольца обоих семейств в диапазоне, при любом направлении "
+                                    "силы: в плоскости и из плоскости")},
+    {VIEW_TRANSLATE_NOOP("ringvib", "w, рад/с"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Резонансная частота при текущем давлении (7 значащих цифр)")},
+    {VIEW_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Частота формы n тонкого кольца её семейства без давления")},
+    {VIEW_TRANSLATE_NOOP("ringvib", "модель − w_n, %"),
+     VIEW_TRANSLATE_NOOP("ringvib",
+                         "Отклонение резонанса модели из 160 участков без давления от формулы тонкого кольца")},
 }};
 
 const char* const ResonancePickTip =

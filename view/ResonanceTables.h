@@ -44,7 +44,9 @@ struct TColumnText {
     const char* text;
     const char* tip;
 };
-extern const std::array<TColumnText, 7> ResonanceColumns;
+extern const std::array<TColumnText, 8> ResonanceColumns;
+// The columns of the list of natural frequencies of both families.
+extern const std::array<TColumnText, 4> NaturalColumns;
 extern const char* const ResonancePickTip;
 // The pressure tab: its range row, its pane and what a double click on a crossing does.
 extern const TRangeSpec PressureRange;

@@ -14,6 +14,62 @@ void DrawArrowHead(TCanvas& canvas, std::int64_t x, std::int64_t y, int L, doubl
     canvas.LineTo(second.x, second.y);
 }
 
+namespace {
+
+// A circle of radius r around (x, y) as a polygon of 16 sides.
+void DrawCircle(TCanvas& canvas, std::int64_t x, std::int64_t y, int r) {
+    canvas.MoveTo(PixelAdd(x, r), y);
+    for (int i = 1; i <= 16; ++i) {
+        const double a = i * Pi / 8;
+        canvas.LineTo(PixelAdd(x, Round(r * std::cos(a))), PixelAdd(y, Round(r * std::sin(a))));
+    }
+}
+
+// The point force at its node (X, Y) at the top of the drawn ring, so that its direction reads. Radial:
+// an arrow down towards the centre (up for a negative Q). Tangential: an arrow along the ring just
+// outside it, towards +k, which runs to the left at the top (to the right for a negative Q).
+// Across the plane: the sign of a force along +n, into the picture (a circle with a cross), or out of
+// it for a negative Q (a circle with a dot).
+void DrawPointForce(TCanvas& canvas, const TRingParams& params, std::int64_t X, std::int64_t Y) {
+    auto at = [](std::int64_t base, std::int64_t offset) { return PixelAdd(base, offset); };
+    switch (params.Force) {
+    case TForceDirection::Radial:
+        canvas.MoveTo(X, Y);
+        canvas.LineTo(X, at(Y, 40));
+        if (params.Q > 0)
+            DrawArrowHead(canvas, X, at(Y, 40), 15, Pi / 2, -1); // down, towards the centre
+        else
+            DrawArrowHead(canvas, X, Y, 15, Pi / 2, +1); // up, away from the ring
+        canvas.TextOut(at(X, 20), at(Y, 40), "Q(w)");
+        return;
+    case TForceDirection::Tangential: {
+        const std::int64_t y = at(Y, -12);
+        canvas.MoveTo(at(X, 35), y);
+        canvas.LineTo(at(X, -35), y);
+        if (params.Q > 0)
+            DrawArrowHead(canvas, at(X, -35), y, 15, Pi, +1); // to the left, along +k
+        else
+            DrawArrowHead(canvas, at(X, 35), y, 15, 0, +1); // to the right
+        canvas.TextOut(at(X, 20), at(Y, -45), "Q(w)");
+        return;
+    }
+    case TForceDirection::Normal:
+        DrawCircle(canvas, X, Y, 10);
+        if (params.Q > 0) {
+            canvas.MoveTo(at(X, -7), at(Y, -7));
+            canvas.LineTo(at(X, 7), at(Y, 7));
+            canvas.MoveTo(at(X, -7), at(Y, 7));
+            canvas.LineTo(at(X, 7), at(Y, -7));
+        } else {
+            DrawCircle(canvas, X, Y, 2);
+        }
+        canvas.TextOut(at(X, 20), at(Y, 15), "Q(w)");
+        return;
+    }
+}
+
+} // namespace
+
 void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRingParams& params,
                 const std::vector<TNodeRec>& Nodes, const TPalette& palette) {
     canvas.SetFont("Courier new", 10, palette.ring);
@@ -66,13 +122,7 @@ void DrawScheme(TCanvas& canvas, int pictureWidth, int pictureHeight, const TRin
         if (j == forceNode) {
             canvas.SetPenWidth(3);
             canvas.SetPenColor(palette.force);
-            canvas.MoveTo(X, Y);
-            canvas.LineTo(X, at(Y, 40));
-            if (params.Q > 0)
-                DrawArrowHead(canvas, X, at(Y, 40), 15, Pi / 2, -1); // down, towards the centre
-            else
-                DrawArrowHead(canvas, X, Y, 15, Pi / 2, +1); // up, away from the ring
-            canvas.TextOut(at(X, 20), at(Y, 40), "Q(w)");
+            DrawPointForce(canvas, params, X, Y);
         }
 
         if (params.P != 0) {
