@@ -61,10 +61,7 @@ void WriteTable(const std::vector<TVerificationResult>& results, std::ostream& o
 
 bool WriteVerification(bool csv, int threads, std::ostream& out, TSweepControl* control) {
     const std::vector<TVerificationResult> results = RunVerification(threads, control);
-    std::vector<std::string> failed;
-    for (const TVerificationResult& r : results) {
-        if (!r.passed) failed.push_back(r.verificationCase->id);
-    }
+    const std::vector<std::string> failed = FailedCases(results);
     if (csv) {
         WriteCsv(results, out);
     } else {
@@ -72,10 +69,10 @@ bool WriteVerification(bool csv, int threads, std::ostream& out, TSweepControl* 
         if (failed.empty()) {
             out << "\nall " << results.size() << " reference cases pass\n";
         } else {
-            out << '\n' << failed.size() << " of " << results.size() << " reference cases fail:";
+            out << '\n' << failed.size() << " of " << VerificationCases().size() << " reference cases fail:";
             for (const std::string& id : failed) out << ' ' << id;
             out << '\n';
         }
     }
-    return failed.empty() && results.size() == VerificationCases().size();
+    return failed.empty();
 }

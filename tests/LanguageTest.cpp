@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/WindowFixture.h"
+#include "ui/HelpWindow.h"
 #include "ui/Language.h"
 
 namespace {
@@ -138,6 +139,22 @@ TEST_P(WindowLanguageTest, EnglishLeavesNoRussianWordInAnyWindow) {
             EXPECT_FALSE(text.contains(cyrillic)) << window->objectName().toStdString() << ": " << text.toStdString();
     }
     EXPECT_EQ(ww->windowTitle(), "Forced oscillations of a ring under pressure");
+}
+
+// The help's part about the program names the verification manual and the command that solves it
+// again, in either language.
+TEST_P(WindowLanguageTest, TheHelpNamesTheVerificationManualInItsAboutPart) {
+    const bool english = GetParam() == TLanguage::English;
+    const QString html = HelpHtml(".");
+    const QString heading = english ? "<h2>About</h2>" : QString::fromUtf8("<h2>О программе</h2>");
+    const qsizetype at = html.indexOf(heading);
+    ASSERT_GE(at, 0) << heading.toStdString();
+    const QString about = html.mid(at);
+    EXPECT_EQ(about.indexOf("<h2>", 1), -1) << "the part about the program is the last";
+    for (const char* part : {"docs/verification.md", "<b>ringvib-cli --verify</b>", "<b>--csv</b>", "NAFEMS FV6"})
+        EXPECT_TRUE(about.contains(part)) << part;
+    const QString manual = english ? "The verification manual" : QString::fromUtf8("Руководство по проверке");
+    EXPECT_TRUE(about.contains(manual)) << manual.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguageTest, ::testing::Values(TLanguage::Russian, TLanguage::English),

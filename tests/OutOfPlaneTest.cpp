@@ -16,6 +16,7 @@
 #include "solver/RingSolver.h"
 #include "tests/NodeCompare.h"
 #include "view/CaseFile.h"
+#include "view/Verification.h"
 
 namespace {
 
@@ -311,11 +312,45 @@ TEST(OutOfPlaneTest, ResonancesOfTheDefaultRingFollowTheThinRing) {
 // the case kept in tests/cases. The reference frequencies (Hz) are the benchmark's thin-ring theory,
 // which leaves the shear of the section out; the model keeps it, so its frequencies lie below, by an
 // amount that grows with n as the Timoshenko correction says (up to 1.35 % in the plane at n = 4).
+// The reference frequencies are the verification table's (FV6-I2 ... FV6-O4), and the table's ring is
+// this case's: the benchmark stands in one place. TheFv6CaseIsTheBenchmarksRing holds the table's values
+// to the thin-ring theory they come from.
 
-const double kFv6InPlane[] = {53.382, 150.99, 289.51};
-const double kFv6OutOfPlane[] = {51.849, 148.77, 286.98};
+// The benchmark's frequency of mode n, Hz.
+double Fv6Reference(TModeFamily family, int n) {
+    const std::string id = (family == TModeFamily::InPlane ? "FV6-I" : "FV6-O") + std::to_string(n);
+    return VerificationCaseById(id).reference / (2 * 3.14159265358979323846);
+}
 
 TRingParams Fv6Case() { return OpenCase(RINGVIB_CASES_DIR "/nafems-fv6.json").params; }
+
+// The verification table computes FV6 on the ring of this case, driven in the plane for the in-plane
+// family and across it for the other.
+TEST(OutOfPlaneTest, TheVerificationTableComputesFv6OnThisCase) {
+    const TRingParams file = Fv6Case();
+    int rows = 0;
+    for (const TVerificationCase& c : VerificationCases()) {
+        if (c.id.rfind("FV6-", 0) != 0) continue;
+        SCOPED_TRACE(c.id);
+        ++rows;
+        const TRingParams& table = c.params;
+        EXPECT_DOUBLE_EQ(table.So, file.So);
+        EXPECT_DOUBLE_EQ(table.Jn, file.Jn);
+        EXPECT_DOUBLE_EQ(SectionJb(table), SectionJb(file));
+        EXPECT_DOUBLE_EQ(SectionJk(table), SectionJk(file));
+        EXPECT_EQ(table.E, file.E);
+        EXPECT_DOUBLE_EQ(table.G, file.G);
+        EXPECT_EQ(table.d, file.d);
+        EXPECT_EQ(table.R, file.R);
+        EXPECT_EQ(table.P, file.P);
+        EXPECT_EQ(table.N, file.N);
+        EXPECT_EQ(table.Support, file.Support);
+        EXPECT_EQ(table.Force,
+                  c.quantity.family == TModeFamily::InPlane ? TForceDirection::Radial : TForceDirection::Normal);
+        EXPECT_EQ(c.quantity.kind, TVerifyKind::Resonance);
+    }
+    EXPECT_EQ(rows, 6);
+}
 
 TEST(OutOfPlaneTest, TheFv6CaseIsTheBenchmarksRing) {
     const double pi = 3.14159265358979323846, D = 0.1;
@@ -331,8 +366,10 @@ TEST(OutOfPlaneTest, TheFv6CaseIsTheBenchmarksRing) {
     EXPECT_EQ(params.P, 0.0);
     // The thin-ring formulas are the benchmark's theory: its values to their five digits.
     for (int n = 2; n <= 4; ++n) {
-        EXPECT_NEAR(ThinRingFrequency(params, n) / (2 * pi), kFv6InPlane[n - 2], 6e-3) << n;
-        EXPECT_NEAR(ThinRingFrequency(params, n, TModeFamily::OutOfPlane) / (2 * pi), kFv6OutOfPlane[n - 2], 6e-3) << n;
+        EXPECT_NEAR(ThinRingFrequency(params, n) / (2 * pi), Fv6Reference(TModeFamily::InPlane, n), 6e-3) << n;
+        EXPECT_NEAR(ThinRingFrequency(params, n, TModeFamily::OutOfPlane) / (2 * pi),
+                    Fv6Reference(TModeFamily::OutOfPlane, n), 6e-3)
+            << n;
     }
 }
 
@@ -343,11 +380,12 @@ TEST(OutOfPlaneTest, Fv6ResonancesLieWithinOneAndAHalfPercentBelowTheReference) 
         TRingParams driven = params;
         driven.Force = force;
         const bool across = force == TForceDirection::Normal;
-        const double* reference = across ? kFv6OutOfPlane : kFv6InPlane;
+        const TModeFamily family = across ? TModeFamily::OutOfPlane : TModeFamily::InPlane;
         double previous = 0;
         for (int n = 2; n <= 4; ++n) {
-            const double hz = ResonanceNear(driven, 2 * pi * reference[n - 2]) / (2 * pi);
-            const double deviation = hz / reference[n - 2] - 1;
+            const double reference = Fv6Reference(family, n);
+            const double hz = ResonanceNear(driven, 2 * pi * reference) / (2 * pi);
+            const double deviation = hz / reference - 1;
             EXPECT_LT(std::fabs(deviation), 0.015) << (across ? "out of plane" : "in plane") << ", n = " << n;
             // Shear softens the ring, the more the shorter the waves.
             EXPECT_LT(deviation, previous) << (across ? "out of plane" : "in plane") << ", n = " << n;

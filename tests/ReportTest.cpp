@@ -16,6 +16,7 @@
 
 #include "solver/FloatFlags.h"
 #include "tests/WindowFixture.h"
+#include "ui/Language.h"
 #include "ui/PressureChart.h"
 #include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
@@ -23,6 +24,7 @@
 #include "view/CaseFile.h"
 #include "view/NumberFormat.h"
 #include "view/SectionInput.h"
+#include "view/Verification.h"
 
 namespace {
 
@@ -258,6 +260,58 @@ TEST_F(ReportTest, ReportOfAFaultingRunSaysSoAndHasNoResults) {
     EXPECT_FALSE(text.contains(QString::fromUtf8("W b -")));
     // The inputs and the case are there all the same.
     EXPECT_TRUE(text.contains("\"R_m\": 0"));
+}
+
+// The report states the verification of the program, run when it is made: all cases pass in this
+// build, also beside a faulting run; a failed case is named; a report made without the run says nothing.
+TEST_F(ReportTest, TheReportStatesTheVerificationOfTheProgram) {
+    const std::string count = std::to_string(VerificationCases().size());
+    auto text = [this](const TReport& report) {
+        // One line, and the font's ligature "ﬁ" as its two letters.
+        return Squeezed(PdfText(Write(report)).replace('\n', ' ')).replace("- ", "-").replace(QChar(0xFB01), "fi");
+    };
+    const TReport& report = DefaultReport();
+    ASSERT_TRUE(report.results.verificationFailed);
+    EXPECT_TRUE(report.results.verificationFailed->empty());
+    const QString passed = text(report);
+    EXPECT_TRUE(passed.contains(QString::fromUtf8("Проверка программы")));
+    EXPECT_TRUE(passed.contains(QString::fromUtf8(("все " + count + " контрольных задач выполнены").c_str())))
+        << passed.toStdString();
+    EXPECT_TRUE(passed.contains("docs/verification.md"));
+    EXPECT_TRUE(passed.contains("ringvib-cli --verify"));
+
+    TRingParams broken;
+    broken.R = 0;
+    const TReport faulted = Computed(broken);
+    ASSERT_TRUE(faulted.results.run.fault);
+    ASSERT_TRUE(faulted.results.verificationFailed);
+    EXPECT_TRUE(text(faulted).contains(QString::fromUtf8(("все " + count + " контрольных задач").c_str())));
+
+    TReport failed = report;
+    failed.results.verificationFailed = std::vector<std::string>{"FV6-I2", "HS-2"};
+    const QString failedText = text(failed);
+    EXPECT_TRUE(failedText.contains(QString::fromUtf8(("не выполнены 2 из " + count + ": FV6-I2, HS-2").c_str())))
+        << failedText.toStdString();
+    EXPECT_FALSE(failedText.contains(QString::fromUtf8("контрольных задач выполнены")));
+
+    TReport unverified = report;
+    unverified.results.verificationFailed.reset();
+    EXPECT_FALSE(text(unverified).contains(QString::fromUtf8("Проверка программы")));
+    // The run is part of the report's work, counted for its progress bar, and not repeated.
+    EXPECT_EQ(ExpectedReportSolves(report.run, unverified.results) - ExpectedReportSolves(report.run, report.results),
+              ExpectedVerificationSolves());
+    TSweepControl control;
+    CompleteReport(report.run, failed.results, &control);
+    EXPECT_EQ(control.solved.load(), 0u);
+    EXPECT_EQ(failed.results.verificationFailed->size(), 2u);
+
+    const std::unique_ptr<QTranslator> english = EnglishTranslator();
+    ASSERT_NE(english, nullptr);
+    QApplication::installTranslator(english.get());
+    const QString englishText = text(report);
+    QApplication::removeTranslator(english.get());
+    EXPECT_TRUE(englishText.contains(QString::fromStdString("all " + count + " reference cases pass")))
+        << englishText.toStdString();
 }
 
 TEST_F(ReportTest, FailedWriteLeavesNothingBehind) {

@@ -10,6 +10,7 @@
 #include "cli/Options.h"
 #include "cli/Writers.h"
 #include "tests/InputCases.h"
+#include "view/SectionInput.h"
 #include "view/Verification.h"
 
 namespace {
@@ -91,6 +92,27 @@ TEST(VerificationTest, InputsAreTheOptionsThatDifferFromTheDefaults) {
     params.PressureLoad = TPressureLoad::Follower;
     params.Jb = 2e-8;
     EXPECT_EQ(InputsText(params), "--P 0 --Jb 2e-08 --pressure-load follower");
+    // A section of dimensions stands for the four constants it owns, and a run takes it as typed here.
+    TRingParams section;
+    section.Section = ParseSection("t:0.1:0.01:0.09:0.008:inside");
+    ApplySection(section);
+    section.Q = 10;
+    EXPECT_EQ(InputsText(section), "--section t:0.1:0.01:0.09:0.008:inside --Q 10");
+    const TCommand typed = ParseArgs({"--section", "t:0.1:0.01:0.09:0.008:inside", "--Q", "10"});
+    EXPECT_EQ(typed.params.So, section.So);
+    EXPECT_EQ(typed.params.Jk, section.Jk);
+}
+
+// The verdict of a run: the failed cases by id in the table's order, and those a cancel left out.
+TEST(VerificationTest, FailedCasesNameTheFailedAndTheMissing) {
+    std::vector<TVerificationResult> results = Results();
+    EXPECT_TRUE(FailedCases(results).empty());
+    results[3].passed = false;
+    results.erase(results.begin() + 1);
+    EXPECT_EQ(FailedCases(results), (std::vector<std::string>{VerificationCases()[1].id, VerificationCases()[3].id}));
+    EXPECT_EQ(FailedCases({}).size(), VerificationCases().size());
+    EXPECT_EQ(VerificationCaseById("FV6-O3").title, "NAFEMS FV6 out-of-plane n = 3");
+    EXPECT_THROW(VerificationCaseById("FV6-O5"), std::out_of_range);
 }
 
 TEST(VerificationTest, TheCommandLineTable) {

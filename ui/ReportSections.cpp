@@ -19,6 +19,7 @@
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 #include "view/SectionInput.h"
+#include "view/Verification.h"
 
 namespace {
 
@@ -338,6 +339,28 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
         pages.Table({Tr("ringvib", "P, Н/м, где резонанс = w = %1 рад/с").arg(wText), "n"}, rows, {0.5, 0.2});
 }
 
+// The program's verification status, from the run of the reference cases made with the report.
+void VerificationSection(TReportPages& pages, const TReportResults& results) {
+    if (!results.verificationFailed) return;
+    const std::vector<std::string>& failed = *results.verificationFailed;
+    const int count = static_cast<int>(VerificationCases().size());
+    pages.Heading(Tr("ringvib", "Проверка программы"));
+    if (failed.empty()) {
+        pages.Text(Tr("ringvib", "Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli "
+                                 "--verify) решены заново при составлении отчёта: все %1 контрольных задач выполнены.")
+                       .arg(count));
+        return;
+    }
+    QStringList ids;
+    for (const std::string& id : failed) ids << QString::fromStdString(id);
+    pages.Text(Tr("ringvib", "Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) "
+                             "решены заново при составлении отчёта: не выполнены %1 из %2: %3. Результатам этой "
+                             "сборки программы доверять нельзя.")
+                   .arg(failed.size())
+                   .arg(count)
+                   .arg(ids.join(", ")));
+}
+
 void CaseSection(TReportPages& pages, const TReportRun& run) {
     QString text = QString::fromStdString(WriteCase(CaseOf(run.params, run.phase)));
     if (text.endsWith('\n')) text.chop(1);
@@ -377,6 +400,7 @@ int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& re
         if (results.curve) ResonanceSection(pages, run, results);
         if (results.trace) PressureSection(pages, run, results);
     }
+    VerificationSection(pages, results);
     CaseSection(pages, run);
     return pages.Page();
 }

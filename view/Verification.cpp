@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "model/Damping.h"
 #include "model/FrequencySweep.h"
+#include "model/Stress.h"
 #include "model/ThinRing.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
+#include "view/SectionInput.h"
 
 namespace {
 
@@ -94,6 +97,149 @@ TRingParams FlatBar() {
 }
 
 std::string Digit(int n) { return std::to_string(n); }
+
+// The default ring with a section of dimensions, its constants those of the section calculator, as
+// --section gives them.
+TRingParams WithSection(TSection section) {
+    TRingParams params;
+    params.Section = section;
+    ApplySection(params);
+    return params;
+}
+
+const char* const kSectionSource = "second moments of a cross-section about its centroid (Timoshenko & Gere, "
+                                   "Mechanics of Materials; Roark's Formulas for Stress and Strain, table of "
+                                   "properties of sections)";
+const char* const kOpenTorsionSource = "Saint-Venant torsion of an open section of thin walls: Jk = sum of b t^3 / 3 "
+                                       "over its walls (Timoshenko & Goodier, Theory of Elasticity)";
+const char* const kRounding = "the same closed form evaluated in another order: rounding only";
+
+// The section constants against hand formulas: a flat bar, a solid round, a thin tube, an I and a T.
+void AddSectionCases(std::vector<TVerificationCase>& cases) {
+    using enum TSectionConstant;
+    const char* const names[] = {"So", "Jn", "Jb", "Jk"};
+    auto add = [&cases, &names](const char* shape, const char* ring, const TRingParams& params,
+                                TSectionConstant constant, const char* source, double reference, double tolerance,
+                                const char* why) {
+        const char* name = names[static_cast<int>(constant)];
+        cases.push_back({std::string("S-") + shape + "-" + name,
+                         std::string("section constant ") + name + ", " + ring,
+                         source,
+                         params,
+                         {TVerifyKind::SectionConstant, TModeFamily::InPlane, 2, constant},
+                         reference,
+                         constant == So ? "m^2" : "m^4",
+                         tolerance,
+                         why});
+    };
+
+    // A flat bar b = 20 mm across the plane, h = 30 mm radial: So = b h, Jn = b h^3 / 12, Jb = h b^3 / 12
+    // by hand, and Jk = 0.196 h b^3 of the table of rectangles for h / b = 1.5.
+    {
+        const TRingParams params = WithSection({TSectionShape::Flat, {0.02, 0.03}});
+        const char* ring = "flat bar 20 x 30 mm";
+        add("FLAT", ring, params, So, "area of a rectangle: So = b h = 0.02 * 0.03", 6.00e-4, 1e-12, kRounding);
+        add("FLAT", ring, params, Jn, "rectangle about its axis across the plane: Jn = b h^3 / 12", 4.50e-8, 1e-12,
+            kRounding);
+        add("FLAT", ring, params, Jb, "rectangle about its radial axis: Jb = h b^3 / 12", 2.00e-8, 1e-12, kRounding);
+        add("FLAT", ring, params, Jk,
+            "Saint-Venant torsion of a rectangle a x c, a / c = 1.5: Jk = 0.196 a c^3 (Timoshenko & Goodier, Theory "
+            "of Elasticity, table of the rectangle's series)",
+            0.196 * 0.03 * 0.02 * 0.02 * 0.02, 2.6e-3,
+            "the table's coefficient has three digits (0.196 for 0.1958): half a unit of its last is 2.6e-3 of it");
+    }
+    // A solid round bar D = 50 mm.
+    {
+        const double D = 0.05, pi = std::numbers::pi;
+        const TRingParams params = WithSection({TSectionShape::Round, {D}});
+        const char* ring = "round bar D = 50 mm";
+        add("ROUND", ring, params, So, "area of a circle: So = pi D^2 / 4", pi * D * D / 4, 1e-12, kRounding);
+        add("ROUND", ring, params, Jn, "circle about a diameter: Jn = pi D^4 / 64", pi * D * D * D * D / 64, 1e-12,
+            kRounding);
+        add("ROUND", ring, params, Jb, "circle about a diameter: Jb = pi D^4 / 64", pi * D * D * D * D / 64, 1e-12,
+            kRounding);
+        add("ROUND", ring, params, Jk,
+            "torsion of a circular shaft, which does not warp: Jk = the polar moment pi D^4 / 32",
+            pi * D * D * D * D / 32, 1e-12, kRounding);
+    }
+    // A thin tube D = 200 mm, wall t = 2 mm, mean radius r = (D - t) / 2: the thin-wall formulas.
+    {
+        const double D = 0.2, t = 0.002, r = (D - t) / 2, pi = std::numbers::pi;
+        const TRingParams params = WithSection({TSectionShape::Tube, {D, t}});
+        const char* ring = "thin tube 200 x 2 mm";
+        const char* thin = "the thin-wall formula leaves out the wall's own thickness: the exact value is larger "
+                           "by t^2 / (4 r^2) = 1.02e-4";
+        add("TUBE", ring, params, So, "thin tube: So = 2 pi r t of the mean radius r (exact)", 2 * pi * r * t, 1e-12,
+            kRounding);
+        add("TUBE", ring, params, Jn, "thin tube: Jn = pi r^3 t", pi * r * r * r * t, 2e-4, thin);
+        add("TUBE", ring, params, Jb, "thin tube: Jb = pi r^3 t", pi * r * r * r * t, 2e-4, thin);
+        add("TUBE", ring, params, Jk, "closed thin tube (Bredt): Jk = 4 A^2 t / s = 2 pi r^3 t", 2 * pi * r * r * r * t,
+            2e-4, thin);
+    }
+    // An I of flanges B x TF = 100 x 10 mm and a web TW x HW = 6 x 180 mm, overall height H = 200 mm: the
+    // full rectangle less the two side gaps, where the program sums its rectangles by parallel axes.
+    {
+        const double B = 0.1, TF = 0.01, HW = 0.18, TW = 0.006, H = HW + 2 * TF;
+        const TRingParams params = WithSection({TSectionShape::I, {B, TF, HW, TW}});
+        const char* ring = "I 200 x 100 x 6 x 10 mm";
+        add("I", ring, params, So, "I: So = 2 B TF + HW TW", 2 * B * TF + HW * TW, 1e-12, kRounding);
+        add("I", ring, params, Jn, "I about its axis across the plane: Jn = (B H^3 - (B - TW) HW^3) / 12",
+            (B * H * H * H - (B - TW) * HW * HW * HW) / 12, 1e-12, kRounding);
+        add("I", ring, params, Jb, "I about its radial axis: Jb = 2 TF B^3 / 12 + HW TW^3 / 12",
+            2 * TF * B * B * B / 12 + HW * TW * TW * TW / 12, 1e-12, kRounding);
+        add("I", ring, params, Jk, kOpenTorsionSource, (2 * B * TF * TF * TF + HW * TW * TW * TW) / 3, 1e-12,
+            "the thin-wall rule is the program's own model of an open section's torsion (it leaves out the "
+            "junctions of web and flanges): compared as a formula, rounding only");
+    }
+    // A T of one flange B x TF = 100 x 10 mm outside and a web TW x HW = 8 x 90 mm: Jn about the inner face
+    // less So times the centroid's distance squared, where the program sums by parallel axes.
+    {
+        const double B = 0.1, TF = 0.01, HW = 0.09, TW = 0.008, H = HW + TF;
+        const double area = B * TF + HW * TW;
+        const double centroid = (TW * HW * HW / 2 + B * TF * (HW + TF / 2)) / area;
+        const TRingParams params = WithSection({TSectionShape::T, {B, TF, HW, TW}, false});
+        const char* ring = "T 100 x 100 x 8 x 10 mm";
+        add("T", ring, params, So, "T: So = B TF + HW TW", area, 1e-12, kRounding);
+        add("T", ring, params, Jn,
+            "T about its axis across the plane: Jn = TW HW^3 / 3 + B (H^3 - HW^3) / 3 - So y^2, y the centroid "
+            "from the web's inner end",
+            TW * HW * HW * HW / 3 + B * (H * H * H - HW * HW * HW) / 3 - area * centroid * centroid, 1e-12,
+            "the same second moment by another route; the subtraction keeps about 14 digits");
+        add("T", ring, params, Jb, "T about its radial axis: Jb = TF B^3 / 12 + HW TW^3 / 12",
+            TF * B * B * B / 12 + HW * TW * TW * TW / 12, 1e-12, kRounding);
+        add("T", ring, params, Jk, kOpenTorsionSource, (B * TF * TF * TF + HW * TW * TW * TW) / 3, 1e-12,
+            "the thin-wall rule is the program's own model of an open section's torsion (it leaves out the "
+            "junction of web and flange): compared as a formula, rounding only");
+    }
+
+    // The hoop stress of the flat bar's ring under the default pressure: the membrane stress, and the
+    // fibres, which the polygon bends.
+    const TRingParams params = WithSection({TSectionShape::Flat, {0.02, 0.03}});
+    const char* const barlow = "membrane state of a ring under uniform pressure (Barlow): sigma = Nk / So = -P R / So "
+                               "at every fibre, no bending";
+    cases.push_back({"HS-1",
+                     "static hoop stress, mean of the fibres, flat bar 20 x 30 mm",
+                     barlow,
+                     params,
+                     {TVerifyKind::StaticMembraneStress},
+                     -params.P * params.R / params.So,
+                     "N/m^2",
+                     5e-4,
+                     "the 160 straight pieces carry the force along chords that turn by pi/160 from the tangent "
+                     "at their nodes: Nk = -P R cos(pi/160), 1.93e-4 below"});
+    cases.push_back({"HS-2",
+                     "static hoop stress, extreme fibre, flat bar 20 x 30 mm",
+                     barlow,
+                     params,
+                     {TVerifyKind::StaticFibreStress},
+                     -params.P * params.R / params.So,
+                     "N/m^2",
+                     4e-2,
+                     "the static solution of the 160 straight pieces carries a uniform moment Mn = -P R^2 (1 - "
+                     "cos(pi/160)), which the continuous ring has not; at the fibres it adds 6 (R / h) (1 - "
+                     "cos(pi/160)) = 3.86e-2 of the hoop stress for R / h = 33 (it grows with R / h; the stress "
+                     "outputs take the static stress as -P R / So and are not affected)"});
+}
 
 std::vector<TVerificationCase> MakeCases() {
     std::vector<TVerificationCase> cases;
@@ -268,6 +414,7 @@ std::vector<TVerificationCase> MakeCases() {
                      1e-10,
                      "the ring built with Pi = 3.1415926 does not close exactly (node N lies 1.07e-7 R beside "
                      "node 0)"});
+    AddSectionCases(cases);
     return cases;
 }
 
@@ -313,6 +460,44 @@ double StaticHoopForce(const TVerificationCase& c, TRingSolver& solver) {
     for (const TComplex& Nk : preStress) {
         if (std::isnan(farthest) || std::fabs(Nk.re - c.reference) > std::fabs(farthest - c.reference))
             farthest = Nk.re;
+    }
+    return farthest;
+}
+
+double SectionConstant(const TVerificationCase& c) {
+    switch (c.quantity.constant) {
+    case TSectionConstant::So:
+        return c.params.So;
+    case TSectionConstant::Jn:
+        return c.params.Jn;
+    case TSectionConstant::Jb:
+        return SectionJb(c.params);
+    case TSectionConstant::Jk:
+        break;
+    }
+    return SectionJk(c.params);
+}
+
+// The static stresses of the case's section at the four fibres of every node, and the one (or the
+// fibres' mean, with `mean`) farthest from the reference.
+double StaticStressOfFibres(const TVerificationCase& c, TRingSolver& solver, bool mean) {
+    const std::optional<TStressSection> section = StressSectionOf(c.params);
+    if (!section) return NAN;
+    StaticPreSolve(solver, c.params);
+    double farthest = NAN;
+    auto keep = [&](double sigma) {
+        if (std::isnan(farthest) || std::fabs(sigma - c.reference) > std::fabs(farthest - c.reference))
+            farthest = sigma;
+    };
+    for (int i = 0; i <= c.params.N; ++i) {
+        const std::array<TComplex, FibreCount> sigma = FibreStresses(solver.Nodes[i], *section);
+        if (mean) {
+            double sum = 0;
+            for (const TComplex& s : sigma) sum += s.re;
+            keep(sum / FibreCount);
+        } else {
+            for (const TComplex& s : sigma) keep(s.re);
+        }
     }
     return farthest;
 }
@@ -369,6 +554,9 @@ std::size_t ExpectedSolves(const TVerificationCase& c) {
     case TVerifyKind::SymmetryResidual:
         return 1;
     case TVerifyKind::StaticHoopForce:
+    case TVerifyKind::SectionConstant:
+    case TVerifyKind::StaticMembraneStress:
+    case TVerifyKind::StaticFibreStress:
         break;
     }
     return 0;
@@ -379,6 +567,23 @@ std::size_t ExpectedSolves(const TVerificationCase& c) {
 const std::vector<TVerificationCase>& VerificationCases() {
     static const std::vector<TVerificationCase> cases = MakeCases();
     return cases;
+}
+
+const TVerificationCase& VerificationCaseById(const std::string& id) {
+    for (const TVerificationCase& c : VerificationCases()) {
+        if (c.id == id) return c;
+    }
+    throw std::out_of_range("no verification case " + id);
+}
+
+std::vector<std::string> FailedCases(const std::vector<TVerificationResult>& results) {
+    std::vector<std::string> failed;
+    for (const TVerificationCase& c : VerificationCases()) {
+        const auto r = std::find_if(results.begin(), results.end(),
+                                    [&c](const TVerificationResult& result) { return result.verificationCase == &c; });
+        if (r == results.end() || !r->passed) failed.push_back(c.id);
+    }
+    return failed;
 }
 
 double Deviation(const TVerificationCase& c, double value) {
@@ -406,6 +611,15 @@ TVerificationResult RunVerificationCase(const TVerificationCase& c, TRingSolver&
         break;
     case TVerifyKind::SymmetryResidual:
         value = SymmetryResidual(c.params, solver, control);
+        break;
+    case TVerifyKind::SectionConstant:
+        value = SectionConstant(c);
+        break;
+    case TVerifyKind::StaticMembraneStress:
+        value = StaticStressOfFibres(c, solver, true);
+        break;
+    case TVerifyKind::StaticFibreStress:
+        value = StaticStressOfFibres(c, solver, false);
         break;
     }
     const double deviation = std::isfinite(value) ? Deviation(c, value) : NAN;
@@ -447,6 +661,15 @@ std::string QuantityText(const TVerifyQuantity& quantity) {
         return "max |Disp(N) - Disp(0)| / max |Disp|";
     case TVerifyKind::SymmetryResidual:
         return "max departure from symmetry / max |Disp|";
+    case TVerifyKind::SectionConstant: {
+        const char* const names[] = {"So", "Jn", "Jb", "Jk"};
+        return std::string("the model's ") + names[static_cast<int>(quantity.constant)] +
+               " from the section calculator";
+    }
+    case TVerifyKind::StaticMembraneStress:
+        return "mean of the static normal stress N / So + M c / J at the four extreme fibres, farthest node";
+    case TVerifyKind::StaticFibreStress:
+        return "static normal stress N / So + M c / J at the four extreme fibres, farthest node and fibre";
     }
     return "";
 }
@@ -455,7 +678,13 @@ std::string InputsText(const TRingParams& params) {
     const TRingParams defaults;
     std::string text;
     auto add = [&text](const std::string& option) { text += (text.empty() ? "--" : " --") + option; };
+    const bool section = params.Section.shape != TSectionShape::Typed;
+    if (section) add(std::string(SectionRow.option) + " " + SectionText(params.Section));
     for (const TInput& input : Inputs) {
+        // The constants a section of dimensions owns come from it.
+        if (section &&
+            std::find(SectionOwnedBoxes.begin(), SectionOwnedBoxes.end(), input.box) != SectionOwnedBoxes.end())
+            continue;
         if (IsDefault(params, input)) continue;
         const std::optional<double> value = InputValue(params, input);
         add(std::string(input.option) + " " + (value ? ExactNumber(*value) : std::string("''")));

@@ -33,12 +33,26 @@ enum class TVerifyKind : unsigned char {
     // The damping ratio of the resonance of mode n of a family from its half-power band, as every
     // resonance of the program gets it (model/Damping.h).
     DampingRatio,
+    // A constant of the parameter set's section of dimensions as the model takes it (So, Jn, and
+    // Jb and Jk as SectionJb and SectionJk give them), computed by the section calculator, m^2 or m^4.
+    SectionConstant,
+    // The normal stress of the static pressure-only solution at the four extreme fibres of the
+    // parameter set's section of dimensions (model/Stress), N/m^2: their mean, the membrane stress
+    // N / So (a section symmetric about its centroid bends its opposite fibres alike and opposite), at
+    // the node farthest from the reference.
+    StaticMembraneStress,
+    // The same stresses, the node and fibre farthest from the reference: membrane and bending.
+    StaticFibreStress,
 };
+
+// The four constants of a section.
+enum class TSectionConstant : unsigned char { So, Jn, Jb, Jk };
 
 struct TVerifyQuantity {
     TVerifyKind kind;
     TModeFamily family = TModeFamily::InPlane;
-    int n = 2; // the mode of a resonance or a critical pressure
+    int n = 2;                                        // the mode of a resonance or a critical pressure
+    TSectionConstant constant = TSectionConstant::So; // the constant of a SectionConstant case
 };
 
 struct TVerificationCase {
@@ -58,6 +72,9 @@ struct TVerificationCase {
 // Every case, in the manual's order.
 const std::vector<TVerificationCase>& VerificationCases();
 
+// The case of an id ("FV6-I2"); throws std::out_of_range for an id the table does not hold.
+const TVerificationCase& VerificationCaseById(const std::string& id);
+
 struct TVerificationResult {
     const TVerificationCase* verificationCase;
     double value;     // what ringvib computes; NaN where it found nothing (a lost resonance, a fault)
@@ -75,6 +92,10 @@ TVerificationResult RunVerificationCase(const TVerificationCase& verificationCas
 // Every case on `threads` threads (0: one per core), in the table's order; the results do not depend
 // on the thread count. After a cancel the cases not run are missing.
 std::vector<TVerificationResult> RunVerification(int threads = 0, TSweepControl* control = nullptr);
+
+// The ids of the cases that failed or are missing from the results (a cancelled run), in the table's
+// order; empty when every case passes.
+std::vector<std::string> FailedCases(const std::vector<TVerificationResult>& results);
 
 // The dynamic solves RunVerification takes, about: for a progress line.
 std::size_t ExpectedVerificationSolves();

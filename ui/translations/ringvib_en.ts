@@ -1579,98 +1579,128 @@ held in its plane: a shell&apos;s stiffener, a ring in a groove: only the in-pla
 Default: free</translation>
     </message>
     <message>
-        <source>перемещение поперёк плоскости кольца, вдоль n</source>
-        <translation>displacement across the ring&apos;s plane, along n</translation>
+        <source>Проверка</source>
+        <translation>Check</translation>
     </message>
     <message>
-        <source>поворот сечения относительно b</source>
-        <translation>rotation of the section about b</translation>
+        <source>требуемый запас устойчивости по давлению</source>
+        <translation>required safety factor against buckling</translation>
     </message>
     <message>
-        <source>крутящий момент относительно k</source>
-        <translation>torque about k</translation>
+        <source>допускаемое напряжение</source>
+        <translation>allowable stress</translation>
     </message>
     <message>
-        <source>изгибающий момент относительно b</source>
-        <translation>bending moment about b</translation>
+        <source>пусто: без оценки</source>
+        <translation>empty: no verdict</translation>
     </message>
     <message>
-        <source>поперечная сила вдоль n</source>
-        <translation>shear force along n</translation>
+        <source>требуемая отстройка частоты от резонансов (доля)</source>
+        <translation>required separation of the frequency from the resonances (fraction)</translation>
     </message>
     <message>
-        <source>закручивание сечения относительно k</source>
-        <translation>twist of the section about k</translation>
+        <source>Сечение…</source>
+        <translation>Section…</translation>
     </message>
     <message>
-        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
-        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+        <source>сечение по размерам</source>
+        <translation>section from its dimensions</translation>
     </message>
     <message>
-        <source>поле «%1»: %2.</source>
-        <translation>field “%1”: %2.</translation>
+        <source>задано числами (So, Jn, Jb, Jk)</source>
+        <translation>typed (So, Jn, Jb, Jk)</translation>
     </message>
     <message>
-        <source>%1.
-Расчёт не выполнен.</source>
-        <translation>%1.
-Nothing was calculated.</translation>
+        <source>полоса b × h</source>
+        <translation>flat bar b × h</translation>
     </message>
     <message>
-        <source>форма</source>
-        <translation>mode</translation>
+        <source>круг D</source>
+        <translation>round bar D</translation>
     </message>
     <message>
-        <source>Семейство и форма: в плоскости кольца (w_n по формуле выше) или из плоскости (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); касательная сила возбуждает формы, антисимметричные относительно точки нагрузки</source>
-        <translation>Family and mode: in the ring&apos;s plane (w_n by the formula above) or out of it (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); a tangential force excites the modes antisymmetric about the load point</translation>
+        <source>труба D × t</source>
+        <translation>tube D × t</translation>
     </message>
     <message>
-        <source>собственная форма</source>
-        <translation>natural mode</translation>
+        <source>двутавр</source>
+        <translation>I section</translation>
     </message>
     <message>
-        <source>Собственные частоты кольца обоих семейств в диапазоне, при любом направлении силы: в плоскости и из плоскости</source>
-        <translation>The ring&apos;s natural frequencies of both families in the range, whatever the force&apos;s direction: in the plane and out of it</translation>
+        <source>тавр</source>
+        <translation>T section</translation>
     </message>
     <message>
-        <source>Частота формы n тонкого кольца её семейства без давления</source>
-        <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
+        <source>b — поперёк плоскости, м</source>
+        <translation>b — across the plane, m</translation>
     </message>
     <message>
-        <source>из плоскости n = %1</source>
-        <translation>out of plane n = %1</translation>
+        <source>h — радиально, м</source>
+        <translation>h — radial, m</translation>
     </message>
     <message>
-        <source>в плоскости n = %1, антисимметричная</source>
-        <translation>in plane n = %1, antisymmetric</translation>
+        <source>D — диаметр, м</source>
+        <translation>D — diameter, m</translation>
     </message>
     <message>
-        <source>в плоскости n = %1</source>
-        <translation>in plane n = %1</translation>
+        <source>D — наружный диаметр, м</source>
+        <translation>D — outer diameter, m</translation>
     </message>
     <message>
-        <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1 Н/м</source>
-        <translation>The ring has buckled out of its plane: P ≥ %1 N/m</translation>
+        <source>t — стенка, м</source>
+        <translation>t — wall, m</translation>
     </message>
     <message>
-        <source>n=%1 из плоскости</source>
-        <translation>n=%1 out of plane</translation>
+        <source>B — ширина полки, м</source>
+        <translation>B — flange width, m</translation>
     </message>
     <message>
-        <source>Свободное кольцо раньше теряет устойчивость из плоскости: P₂ = %1 Н/м (n = %2). </source>
-        <translation>The free ring buckles out of its plane first: P₂ = %1 N/m (n = %2). </translation>
+        <source>TF — толщина полки, м</source>
+        <translation>TF — flange thickness, m</translation>
     </message>
     <message>
-        <source>. Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)</source>
-        <translation>. Out of its plane the ring buckles at P₂ = %1 N/m (n = %2)</translation>
+        <source>HW — высота стенки, м</source>
+        <translation>HW — web height, m</translation>
     </message>
     <message>
-        <source>&lt;p&gt;С силой поперёк плоскости кольца (окно модели, F8) список, легенда и эпюры показывают величины движения из плоскости: W n, V b, M k, M b, а в списке столбцы&lt;/p&gt;</source>
-        <translation>&lt;p&gt;With a force across the ring&apos;s plane (model window, F8) the list, the legend and the diagrams show the quantities of the motion out of the plane: W n, V b, M k, M b, and the list the columns&lt;/p&gt;</translation>
+        <source>TW — толщина стенки, м</source>
+        <translation>TW — web thickness, m</translation>
     </message>
     <message>
-        <source>Собственные частоты кольца обоих семейств в этом диапазоне:</source>
-        <translation>The ring&apos;s natural frequencies of both families in this range:</translation>
+        <source>Сечение</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Форма</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>снаружи кольца</source>
+        <translation>outside the ring</translation>
+    </message>
+    <message>
+        <source>внутри кольца</source>
+        <translation>inside the ring</translation>
+    </message>
+    <message>
+        <source>Полка тавра</source>
+        <translation>Flange of the T</translation>
+    </message>
+    <message>
+        <source>So, Jn, Jb и Jk остаются такими, как введены в полях;
+волокон нет: напряжения не считаются.</source>
+        <translation>So, Jn, Jb and Jk stay as typed in their boxes;
+no fibres: no stresses are computed.</translation>
+    </message>
+    <message>
+        <source>Размеры — положительные числа (стенка трубы не толще D/2,
+стенка тавра и двутавра не шире полки).</source>
+        <translation>The dimensions are positive numbers (a tube&apos;s wall at most D/2,
+the web of a T or an I no wider than its flange).</translation>
+    </message>
+    <message>
+        <source>волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м</source>
+        <translation>fibres from the centroid: inwards %1 m, outwards %2 m, across ±%3 m</translation>
     </message>
     <message>
         <source>выполнено</source>
@@ -1695,10 +1725,6 @@ Nothing was calculated.</translation>
     <message>
         <source>изгиб из плоскости</source>
         <translation>out-of-plane bending</translation>
-    </message>
-    <message>
-        <source>Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
-        <translation>Buckling: Pcr = %1 N/m (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
     </message>
     <message>
         <source>Устойчивость: давление не сжимает кольцо — %1</source>
@@ -1727,6 +1753,30 @@ Nothing was calculated.</translation>
     <message>
         <source>Отстройка (%1): n = %2, %3 рад/с, w/wn = %4, %5 % при требуемых %6 % — %7</source>
         <translation>Separation (%1): n = %2, %3 rad/s, w/wn = %4, %5 % against the required %6 % — %7</translation>
+    </message>
+    <message>
+        <source>Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».</source>
+        <translation>The box %1 does not match the chosen section (%2): a section from its dimensions sets So, Jn, Jb and Jk itself. To type them as numbers, choose “typed” in “Section…”.</translation>
+    </message>
+    <message>
+        <source>↓ к центру кольца</source>
+        <translation>↓ towards the ring&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.</source>
+        <translation>Section %1 (%2): fibres from the centroid inwards %3 m, outwards %4 m, across ±%5 m.</translation>
+    </message>
+    <message>
+        <source>Кольцо толстое (R/h &lt; 5): напряжения изгиба по теории кривого бруса (Винклер); по теории прямого бруса — %1 Н/м².</source>
+        <translation>The ring is thick (R/h &lt; 5): bending stresses by the curved-beam theory (Winkler); by the straight-beam theory %1 N/m².</translation>
+    </message>
+    <message>
+        <source>σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); действует со следующего расчёта</source>
+        <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
+    </message>
+    <message>
+        <source>Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
+        <translation>Buckling: Pcr = %1 N/m (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
     </message>
     <message>
         <source>
@@ -1879,18 +1929,6 @@ naming the file and the fault, and nothing in the window changes. The file&apos;
         <translation>Peaks of the measurement “%1”: %2.</translation>
     </message>
     <message>
-        <source>Проверка</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Сечение %1 (%2): волокна от центра тяжести внутрь %3 м, наружу %4 м, поперёк ±%5 м.</source>
-        <translation>Section %1 (%2): fibres from the centroid inwards %3 m, outwards %4 m, across ±%5 m.</translation>
-    </message>
-    <message>
-        <source>Кольцо толстое (R/h &lt; 5): напряжения изгиба по теории кривого бруса (Винклер); по теории прямого бруса — %1 Н/м².</source>
-        <translation>The ring is thick (R/h &lt; 5): bending stresses by the curved-beam theory (Winkler); by the straight-beam theory %1 N/m².</translation>
-    </message>
-    <message>
         <source>Открыть измерение…</source>
         <translation>Open measurement…</translation>
     </message>
@@ -1923,116 +1961,46 @@ naming the file and the fault, and nothing in the window changes. The file&apos;
         <translation>measurement “%1”</translation>
     </message>
     <message>
-        <source>b — поперёк плоскости, м</source>
-        <translation>b — across the plane, m</translation>
-    </message>
-    <message>
-        <source>h — радиально, м</source>
-        <translation>h — radial, m</translation>
-    </message>
-    <message>
-        <source>D — диаметр, м</source>
-        <translation>D — diameter, m</translation>
-    </message>
-    <message>
-        <source>D — наружный диаметр, м</source>
-        <translation>D — outer diameter, m</translation>
-    </message>
-    <message>
-        <source>t — стенка, м</source>
-        <translation>t — wall, m</translation>
-    </message>
-    <message>
-        <source>B — ширина полки, м</source>
-        <translation>B — flange width, m</translation>
-    </message>
-    <message>
-        <source>TF — толщина полки, м</source>
-        <translation>TF — flange thickness, m</translation>
-    </message>
-    <message>
-        <source>HW — высота стенки, м</source>
-        <translation>HW — web height, m</translation>
-    </message>
-    <message>
-        <source>TW — толщина стенки, м</source>
-        <translation>TW — web thickness, m</translation>
-    </message>
-    <message>
-        <source>Сечение</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Форма</source>
-        <translation>Shape</translation>
-    </message>
-    <message>
-        <source>снаружи кольца</source>
-        <translation>outside the ring</translation>
-    </message>
-    <message>
-        <source>внутри кольца</source>
-        <translation>inside the ring</translation>
-    </message>
-    <message>
-        <source>Полка тавра</source>
-        <translation>Flange of the T</translation>
-    </message>
-    <message>
-        <source>So, Jn, Jb и Jk остаются такими, как введены в полях;
-волокон нет: напряжения не считаются.</source>
-        <translation>So, Jn, Jb and Jk stay as typed in their boxes;
-no fibres: no stresses are computed.</translation>
-    </message>
-    <message>
-        <source>Размеры — положительные числа (стенка трубы не толще D/2,
-стенка тавра и двутавра не шире полки).</source>
-        <translation>The dimensions are positive numbers (a tube&apos;s wall at most D/2,
-the web of a T or an I no wider than its flange).</translation>
-    </message>
-    <message>
-        <source>волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м</source>
-        <translation>fibres from the centroid: inwards %1 m, outwards %2 m, across ±%3 m</translation>
-    </message>
-    <message>
-        <source>Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».</source>
-        <translation>The box %1 does not match the chosen section (%2): a section from its dimensions sets So, Jn, Jb and Jk itself. To type them as numbers, choose “typed” in “Section…”.</translation>
-    </message>
-    <message>
-        <source>σ — нормальное напряжение в крайнем волокне сечения (в фазе картины); действует со следующего расчёта</source>
-        <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
-    </message>
-    <message>
-        <source>Проверки нет: расчёт в главном окне остановлен — %1</source>
-        <translation>No check: the main window&apos;s run stopped — %1</translation>
-    </message>
-    <message>
         <source>рисунок в отдельном окне, которое можно растянуть: тот же рисунок в его размер</source>
         <translation>the picture in a window of its own that can be resized: the same picture at its size</translation>
     </message>
     <message>
-        <source>требуемый запас устойчивости по давлению</source>
-        <translation>required safety factor against buckling</translation>
+        <source>перемещение поперёк плоскости кольца, вдоль n</source>
+        <translation>displacement across the ring&apos;s plane, along n</translation>
     </message>
     <message>
-        <source>допускаемое напряжение</source>
-        <translation>allowable stress</translation>
+        <source>поворот сечения относительно b</source>
+        <translation>rotation of the section about b</translation>
     </message>
     <message>
-        <source>пусто: без оценки</source>
-        <translation>empty: no verdict</translation>
+        <source>крутящий момент относительно k</source>
+        <translation>torque about k</translation>
     </message>
     <message>
-        <source>требуемая отстройка частоты от резонансов (доля)</source>
-        <translation>required separation of the frequency from the resonances (fraction)</translation>
+        <source>изгибающий момент относительно b</source>
+        <translation>bending moment about b</translation>
     </message>
     <message>
-        <source>Сечение…</source>
-        <translation>Section…</translation>
+        <source>поперечная сила вдоль n</source>
+        <translation>shear force along n</translation>
     </message>
     <message>
-        <source>сечение по размерам</source>
-        <translation>section from its dimensions</translation>
+        <source>закручивание сечения относительно k</source>
+        <translation>twist of the section about k</translation>
+    </message>
+    <message>
+        <source>сила поперёк плоскости кольца не допускается: кольцо удержано в своей плоскости, считаются только формы в плоскости. Выберите другое направление силы или закрепление (окно модели, F8)</source>
+        <translation>a force across the ring&apos;s plane is not allowed: the ring is held in its plane, only the in-plane modes count. Choose another direction of the force or another support (model window, F8)</translation>
+    </message>
+    <message>
+        <source>%1.
+Расчёт не выполнен.</source>
+        <translation>%1.
+Nothing was calculated.</translation>
+    </message>
+    <message>
+        <source>поле «%1»: %2.</source>
+        <translation>field “%1”: %2.</translation>
     </message>
     <message>
         <source>файл не читается (%1)</source>
@@ -2091,32 +2059,80 @@ the web of a T or an I no wider than its flange).</translation>
         <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
     </message>
     <message>
-        <source>↓ к центру кольца</source>
-        <translation>↓ towards the ring&apos;s centre</translation>
+        <source>&lt;p&gt;Руководство по проверке, docs/verification.md, перечисляет контрольные задачи программы: законы тонкого кольца в плоскости и из плоскости, задачу NAFEMS FV6, критические давления трёх видов, статическое кольцевое усилие, демпфирование, постоянные сечений и напряжения, каждую с источником, эталонным значением, значением ringvib, отклонением и допуском. Команда &lt;b&gt;ringvib-cli --verify&lt;/b&gt; решает их заново (с &lt;b&gt;--csv&lt;/b&gt; — таблицей для машины) и завершается с кодом 1, называя невыполненную задачу; отчёт называет итог такого решения.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The verification manual, docs/verification.md, lists the program&apos;s reference cases: the thin-ring laws in and out of the plane, the NAFEMS FV6 benchmark, the critical pressures of the three kinds, the static hoop force, damping, section constants and stresses, each with its source, reference value, ringvib&apos;s value, deviation and tolerance. The command &lt;b&gt;ringvib-cli --verify&lt;/b&gt; solves them again (with &lt;b&gt;--csv&lt;/b&gt;, as a table for a machine) and exits with status 1, naming the case that fails; the report states the outcome of such a run.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>задано числами (So, Jn, Jb, Jk)</source>
-        <translation>typed (So, Jn, Jb, Jk)</translation>
+        <source>Проверка программы</source>
+        <translation>Verification of the program</translation>
     </message>
     <message>
-        <source>полоса b × h</source>
-        <translation>flat bar b × h</translation>
+        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) решены заново при составлении отчёта: все %1 контрольных задач выполнены.</source>
+        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) were solved again when this report was made: all %1 reference cases pass.</translation>
     </message>
     <message>
-        <source>круг D</source>
-        <translation>round bar D</translation>
+        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) решены заново при составлении отчёта: не выполнены %1 из %2: %3. Результатам этой сборки программы доверять нельзя.</source>
+        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) were solved again when this report was made: %1 of %2 fail: %3. The results of this build of the program cannot be trusted.</translation>
     </message>
     <message>
-        <source>труба D × t</source>
-        <translation>tube D × t</translation>
+        <source>из плоскости n = %1</source>
+        <translation>out of plane n = %1</translation>
     </message>
     <message>
-        <source>двутавр</source>
-        <translation>I section</translation>
+        <source>в плоскости n = %1, антисимметричная</source>
+        <translation>in plane n = %1, antisymmetric</translation>
     </message>
     <message>
-        <source>тавр</source>
-        <translation>T section</translation>
+        <source>в плоскости n = %1</source>
+        <translation>in plane n = %1</translation>
+    </message>
+    <message>
+        <source>Свободное кольцо раньше теряет устойчивость из плоскости: P₂ = %1 Н/м (n = %2). </source>
+        <translation>The free ring buckles out of its plane first: P₂ = %1 N/m (n = %2). </translation>
+    </message>
+    <message>
+        <source>. Из плоскости кольцо теряет устойчивость при P₂ = %1 Н/м (n = %2)</source>
+        <translation>. Out of its plane the ring buckles at P₂ = %1 N/m (n = %2)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;С силой поперёк плоскости кольца (окно модели, F8) список, легенда и эпюры показывают величины движения из плоскости: W n, V b, M k, M b, а в списке столбцы&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With a force across the ring&apos;s plane (model window, F8) the list, the legend and the diagrams show the quantities of the motion out of the plane: W n, V b, M k, M b, and the list the columns&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>n=%1 из плоскости</source>
+        <translation>n=%1 out of plane</translation>
+    </message>
+    <message>
+        <source>Собственные частоты кольца обоих семейств в этом диапазоне:</source>
+        <translation>The ring&apos;s natural frequencies of both families in this range:</translation>
+    </message>
+    <message>
+        <source>Проверки нет: расчёт в главном окне остановлен — %1</source>
+        <translation>No check: the main window&apos;s run stopped — %1</translation>
+    </message>
+    <message>
+        <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1 Н/м</source>
+        <translation>The ring has buckled out of its plane: P ≥ %1 N/m</translation>
+    </message>
+    <message>
+        <source>форма</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Семейство и форма: в плоскости кольца (w_n по формуле выше) или из плоскости (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); касательная сила возбуждает формы, антисимметричные относительно точки нагрузки</source>
+        <translation>Family and mode: in the ring&apos;s plane (w_n by the formula above) or out of it (sqrt(E·Jb/(d·So·R⁴))·n(n²−1)/sqrt(n²+E·Jb/(G·Jk))); a tangential force excites the modes antisymmetric about the load point</translation>
+    </message>
+    <message>
+        <source>собственная форма</source>
+        <translation>natural mode</translation>
+    </message>
+    <message>
+        <source>Собственные частоты кольца обоих семейств в диапазоне, при любом направлении силы: в плоскости и из плоскости</source>
+        <translation>The ring&apos;s natural frequencies of both families in the range, whatever the force&apos;s direction: in the plane and out of it</translation>
+    </message>
+    <message>
+        <source>Частота формы n тонкого кольца её семейства без давления</source>
+        <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
     </message>
 </context>
 </TS>
