@@ -90,10 +90,10 @@ TEST(BucklingNoteTest, AFreeRingSaysItWhereTheGoverningFamilyBuckles) {
         const char* said;
     } cases[] = {
         {TPressureLoad::Fixed, 18265, ""},
-        {TPressureLoad::Fixed, 18266, "из плоскости: P ≥ 18266 Н/м, n = 2 (постоянного направления)"},
+        {TPressureLoad::Fixed, 18266, "из плоскости: P ≥ 18266 Н/м, n = 2\n(постоянного направления): "},
         {TPressureLoad::Fixed, 37800, "P₂ = 37800 Н/м (постоянного направления)"},
         {TPressureLoad::Central, 24354, ""},
-        {TPressureLoad::Central, 30000, "из плоскости: P ≥ 24354 Н/м, n = 2 (к центру)"},
+        {TPressureLoad::Central, 30000, "из плоскости: P ≥ 24354 Н/м, n = 2\n(к центру): "},
         {TPressureLoad::Follower, 28349, ""},
         {TPressureLoad::Follower, 30000, "P₂ = 28350 Н/м (следящее (жидкость))"},
     };
@@ -112,3 +112,35 @@ TEST(BucklingNoteTest, AFreeRingSaysItWhereTheGoverningFamilyBuckles) {
 }
 
 } // namespace
+
+namespace {
+
+// Characters, not bytes: the note is UTF-8.
+std::size_t CodePoints(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+// Each line of every note fits the picture in its monospaced 10-point font (8 pixels a character) from
+// its left margin: a longer line would be cut at the picture's edge.
+TEST(BucklingNoteTest, EveryLineOfTheNoteFitsThePicture) {
+    for (const auto& [kind, P, support] : {std::tuple{TPressureLoad::Fixed, 18266.0, TSupport::Free},
+                                           std::tuple{TPressureLoad::Fixed, 37800.0, TSupport::Free},
+                                           std::tuple{TPressureLoad::Central, 30000.0, TSupport::Free},
+                                           std::tuple{TPressureLoad::Follower, 30000.0, TSupport::Free},
+                                           std::tuple{TPressureLoad::Central, -100.0, TSupport::InPlane},
+                                           std::tuple{TPressureLoad::Fixed, 1.2345678e9, TSupport::InPlane}}) {
+        TRingParams params;
+        params.PressureLoad = kind;
+        params.P = P;
+        params.Support = support;
+        TRecordingCanvas canvas;
+        const std::string note = BucklingNote(params, ",", canvas);
+        ASSERT_FALSE(note.empty()) << P;
+        const std::size_t newline = note.find('\n');
+        for (const std::string& line : {note.substr(0, newline), note.substr(newline + 1)})
+            EXPECT_LE(8 + 8 * CodePoints(line), static_cast<std::size_t>(PictureWidth)) << line;
+    }
+}

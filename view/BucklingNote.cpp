@@ -27,13 +27,17 @@ std::string BucklingNote(const TRingParams& params, std::string_view separator, 
                                                                                   "плоскости: P ≥ %1 Н/м")),
                        FormatNumber(ParseNumber(SignificantNumber(governing.P, 5), "."), TNumberFormat::General,
                                     separator)) +
-               ", n = " + std::to_string(governing.n) + " (" +
-               canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
+               ", n = " + std::to_string(governing.n);
+        // The kind on the second line, which the first would run past the picture's edge with.
+        return note + "\n" +
+               WithArg(canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "(%1): вынужденные колебания "
+                                                                                  "ответом не являются.")),
+                       canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText));
     } else if (params.P < CriticalPressure(params)) {
         // Only a central suction is unstable below the critical pressure: it pulls the ring off the centre.
-        note =
-            canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру уводит "
-                                                                       "кольцо от центра: устойчивого положения нет."));
+        note = canvas.Translate(
+            "ringvib",
+            VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру: у кольца нет устойчивого положения."));
     } else {
         note = WithArg(canvas.Translate(
                            "ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м")),

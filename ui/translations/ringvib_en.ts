@@ -1195,10 +1195,6 @@ The endings it knows: %2.</translation>
         <translation>at the maximum</translation>
     </message>
     <message>
-        <source>Разрежение при нагрузке к центру уводит кольцо от центра: устойчивого положения нет.</source>
-        <translation>A central suction pulls the ring off the centre: there is no stable position.</translation>
-    </message>
-    <message>
         <source>Вынужденные колебания неустойчивого кольца ответом не являются.</source>
         <translation>The forced oscillations of an unstable ring are no answer.</translation>
     </message>
@@ -2133,6 +2129,14 @@ Nothing was calculated.</translation>
     <message>
         <source>Частота формы n тонкого кольца её семейства без давления</source>
         <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
+    </message>
+    <message>
+        <source>(%1): вынужденные колебания ответом не являются.</source>
+        <translation>(%1): the forced oscillations are no answer.</translation>
+    </message>
+    <message>
+        <source>Разрежение при нагрузке к центру: у кольца нет устойчивого положения.</source>
+        <translation>Suction under a central load: the ring has no stable position.</translation>
     </message>
 </context>
 </TS>
