@@ -22,13 +22,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // The list window's lines for the same texts in the boxes.
 std::vector<std::string> WindowLines(const std::vector<std::pair<TBox, std::string>>& texts) {
     THeadlessHost host;

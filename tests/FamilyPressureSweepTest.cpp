@@ -11,13 +11,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& start) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind(start, 0) == 0) return i;

@@ -75,6 +75,14 @@ inline double CliNumber(std::string_view text) {
     return r.ec == std::errc() ? value : NAN;
 }
 
+// The lines of an output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 struct TCliResult {
     int status;
     std::string out, err;

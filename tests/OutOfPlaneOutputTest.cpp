@@ -18,13 +18,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // A node whose twelve amplitudes are all different and all tell where they come from: Force[c] has
 // the real part c + 1 (times the node's factor), Disp[c] -(c + 1) / 1000, so a column that reads the
 // wrong component, array or sign shows another number.

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // Every case, computed once for the tests that read the results, its solves counted.
 TSweepControl verificationControl;
 const std::vector<TVerificationResult>& Results() {
