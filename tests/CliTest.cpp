@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -602,7 +602,20 @@ TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
         {"d = 0", {"--d", "0"}, false},
         {"E = 0, d = 0", {"--E", "0", "--d", "0"}, false},
     };
-    const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+    // A word "inf" or "nan" in any case, not part of a longer word.
+    auto notANumber = [](const std::string& text) {
+        std::string word;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const char c = i < text.size() ? text[i] : ' ';
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                continue;
+            }
+            if (word == "inf" || word == "nan") return true;
+            word.clear();
+        }
+        return false;
+    };
     for (const auto& ring : rings) {
         std::vector<std::string> list = ring.ring;
         const TCliResult window = Cli(list);
@@ -618,7 +631,7 @@ TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
                 EXPECT_EQ(r.out, "") << name;
             } else {
                 EXPECT_EQ(r.status, CliOk) << name << ": " << r.err;
-                EXPECT_FALSE(std::regex_search(r.out, notANumber)) << name << ":\n" << r.out;
+                EXPECT_FALSE(notANumber(r.out)) << name << ":\n" << r.out;
             }
         }
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +13,13 @@
 #include "view/Verification.h"
 
 namespace {
+
+// "1.23e-04": two decimals and a two-digit exponent, with "." whatever the locale.
+bool IsExponent2(const std::string& t) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return t.size() == 8 && digit(t[0]) && t[1] == '.' && digit(t[2]) && digit(t[3]) && t[4] == 'e' &&
+           (t[5] == '-' || t[5] == '+') && digit(t[6]) && digit(t[7]);
+}
 
 // Every case, computed once for the tests that read the results, its solves counted.
 TSweepControl verificationControl;
@@ -120,8 +126,12 @@ TEST(VerificationTest, TheCommandLineTable) {
     for (std::size_t i = 0; i < count; ++i) {
         EXPECT_EQ(lines[1 + i].rfind(VerificationCases()[i].id, 0), 0u) << lines[1 + i];
         // The deviation and the tolerance with "." whatever the locale, then the verdict.
-        static const std::regex tail("[0-9]\\.[0-9]{2}e[-+][0-9]{2} +[0-9]\\.[0-9]{2}e[-+][0-9]{2} +pass$");
-        EXPECT_TRUE(std::regex_search(lines[1 + i], tail)) << lines[1 + i];
+        std::istringstream words(lines[1 + i]);
+        std::vector<std::string> fields;
+        for (std::string w; words >> w;) fields.push_back(w);
+        ASSERT_GE(fields.size(), 3u) << lines[1 + i];
+        EXPECT_EQ(fields.back(), "pass") << lines[1 + i];
+        EXPECT_TRUE(IsExponent2(fields[fields.size() - 3]) && IsExponent2(fields[fields.size() - 2])) << lines[1 + i];
     }
 
     const TCliResult csv = Cli({"--csv", "--verify"});
