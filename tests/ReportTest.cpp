@@ -162,6 +162,59 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Исходные данные введены в окне программы")));
 }
 
+// The report's pressure chart of a free ring traces the out-of-plane family too, from the same solves
+// (the in-plane curves those of a ring held in its plane to the bit), and its crossings table lists
+// the out-of-plane crossings marked as such; a ring held in its plane has no out-of-plane curve nor
+// row. At w = 30 the out-of-plane oval mode crosses near 7700 N/m, the in-plane one near 14300.
+TEST_F(ReportTest, TheFreeRingsPressureChartHasBothFamiliesTheHeldRingOnlyItsOwn) {
+    TRingParams params;
+    params.w = 30;
+    const TReport free = Computed(params);
+    params.Support = TSupport::InPlane;
+    const TReport held = Computed(params);
+    const std::string sep = Separator();
+    ASSERT_TRUE(free.results.trace);
+    ASSERT_TRUE(held.results.trace);
+    ASSERT_TRUE(free.results.outOfPlaneTrace);
+    EXPECT_FALSE(held.results.outOfPlaneTrace);
+    ASSERT_EQ(free.results.trace->modes.size(), held.results.trace->modes.size());
+    for (std::size_t i = 0; i < held.results.trace->modes.size(); ++i) {
+        const auto& a = free.results.trace->modes[i].points;
+        const auto& b = held.results.trace->modes[i].points;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k].w), std::bit_cast<std::uint64_t>(b[k].w));
+    }
+    const TPressureTrace& out = *free.results.outOfPlaneTrace;
+    ASSERT_GE(out.modes.size(), 1u);
+    EXPECT_EQ(out.modes[0].n, 2);
+
+    // The section from its heading to the verification's.
+    auto section = [](const QString& text) {
+        const qsizetype from = text.indexOf(QString::fromUtf8("Частоты от давления"));
+        const qsizetype to = text.indexOf(QString::fromUtf8("Проверка программы"), from);
+        EXPECT_GE(from, 0);
+        EXPECT_GT(to, from);
+        return text.mid(from, to - from);
+    };
+    const QString freeText = section(Squeezed(PdfText(Write(free, "free.pdf"))));
+    const std::vector<TPressureCrossing> crossings =
+        Crossings(TFamilyTraces{*free.results.trace, free.results.outOfPlaneTrace}, 30);
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_TRUE(crossings[0].outOfPlane);
+    EXPECT_NEAR(crossings[0].P, 7700, 300);
+    EXPECT_FALSE(crossings[1].outOfPlane);
+    EXPECT_NEAR(crossings[1].P, 14300, 300);
+    const QString outRow = CrossingRow(crossings[0], sep).join(' ');
+    EXPECT_TRUE(outRow.endsWith(QString::fromUtf8(" 2 из плоскости"))) << outRow.toStdString();
+    for (const TPressureCrossing& c : crossings) EXPECT_TRUE(freeText.contains(CrossingRow(c, sep).join(' '))) << c.P;
+    EXPECT_LT(freeText.indexOf(outRow), freeText.indexOf(CrossingRow(crossings[1], sep).join(' ')));
+
+    const QString heldText = section(Squeezed(PdfText(Write(held, "held.pdf"))));
+    EXPECT_FALSE(heldText.contains(QString::fromUtf8("из плоскости"))) << heldText.toStdString();
+    EXPECT_TRUE(heldText.contains(CrossingRow(crossings[1], sep).join(' ')));
+}
+
 TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
     TRingParams params;
     params.So = 1.234567e-3;
