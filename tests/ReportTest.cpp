@@ -173,14 +173,24 @@ TEST_F(ReportTest, TheFreeRingsPressureChartHasBothFamiliesTheHeldRingOnlyItsOwn
     params.Support = TSupport::InPlane;
     const TReport held = Computed(params);
     const std::string sep = Separator();
+    // The pressures as the pressure tab starts with them: up to the governing critical pressure, out
+    // of the plane for the free ring, the ring's own plane for the held one.
+    EXPECT_EQ(free.run.pressureRange.from, -18266);
+    EXPECT_EQ(free.run.pressureRange.to, 0.95 * 18266);
+    EXPECT_EQ(held.run.pressureRange.from, DefaultPressureRange(params).from);
+    EXPECT_EQ(held.run.pressureRange.to, DefaultPressureRange(params).to);
     ASSERT_TRUE(free.results.trace);
     ASSERT_TRUE(held.results.trace);
     ASSERT_TRUE(free.results.outOfPlaneTrace);
     EXPECT_FALSE(held.results.outOfPlaneTrace);
-    ASSERT_EQ(free.results.trace->modes.size(), held.results.trace->modes.size());
-    for (std::size_t i = 0; i < held.results.trace->modes.size(); ++i) {
+    // The free ring's in-plane curves are those of the in-plane trace alone, to the bit.
+    const TRange& range = free.run.pressureRange;
+    const TPressureTrace alone = TracePressure(free.run.params, free.run.curveRange.from, free.run.curveRange.to,
+                                               EvenFrequencies(range.from, range.to, range.count));
+    ASSERT_EQ(free.results.trace->modes.size(), alone.modes.size());
+    for (std::size_t i = 0; i < alone.modes.size(); ++i) {
         const auto& a = free.results.trace->modes[i].points;
-        const auto& b = held.results.trace->modes[i].points;
+        const auto& b = alone.modes[i].points;
         ASSERT_EQ(a.size(), b.size());
         for (std::size_t k = 0; k < a.size(); ++k)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k].w), std::bit_cast<std::uint64_t>(b[k].w));
@@ -575,6 +585,30 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
 }
 
 // The case file is named while the run's inputs are the case's, its kind of pressure included.
+// A free ring under a pressure of fixed direction buckles out of its plane first: the window's report
+// and the script's both trace up to that governing pressure, the same file to the byte.
+TEST_F(ReportWindowTest, CtrlRAndTheScriptTraceAFreeRingToTheSameGoverningPressure) {
+    TRingParams params;
+    params.P = 250;
+    const QString caseFile = dir.filePath("free.json");
+    {
+        QFile file(caseFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+    }
+    ASSERT_TRUE(ww->OpenCase(caseFile));
+    const QString name = dir.filePath("window.pdf");
+    ASSERT_TRUE(KeyReport(name));
+    QFile written(name);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    TReport report = Computed(params);
+    report.run.caseFile = "free.json";
+    ASSERT_TRUE(report.results.outOfPlaneTrace);
+    EXPECT_EQ(report.run.pressureRange.from, -18266);
+    EXPECT_EQ(written.readAll(), ReportPdf(report.run, report.results, kTime));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(ReportWindowTest, TheCaseIsNamedOnlyWhileItsKindOfPressureIsChosen) {
     TRingParams params;
     params.PressureLoad = TPressureLoad::Central;

@@ -10,7 +10,9 @@ TReportRun DefaultReportRun(const TRingParams& params) {
     TReportRun run;
     run.params = params;
     run.curveRange = DefaultCurveRange(params);
-    run.pressureRange = DefaultPressureRange(params);
+    // As the pressure tab starts: up to the governing critical pressure (that of the ring's plane for a
+    // ring held in it).
+    run.pressureRange = GoverningPressureRange(params);
     return run;
 }
 
