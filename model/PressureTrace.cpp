@@ -369,3 +369,15 @@ std::vector<TPressureCrossing> Crossings(const TPressureTrace& trace, double w) 
               [](const TPressureCrossing& a, const TPressureCrossing& b) { return a.P < b.P; });
     return crossings;
 }
+
+std::vector<TPressureCrossing> Crossings(const TFamilyTraces& traces, double w) {
+    std::vector<TPressureCrossing> crossings = Crossings(traces.inPlane, w);
+    if (!traces.outOfPlane) return crossings;
+    for (TPressureCrossing c : Crossings(*traces.outOfPlane, w)) {
+        c.outOfPlane = true;
+        crossings.push_back(c);
+    }
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const TPressureCrossing& a, const TPressureCrossing& b) { return a.P < b.P; });
+    return crossings;
+}

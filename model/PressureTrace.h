@@ -96,8 +96,13 @@ std::size_t ExpectedFamilyTraceSolves(const TRingParams& params, double wFrom, d
 struct TPressureCrossing {
     double P; // N/m
     int n;
+    bool outOfPlane = false; // a curve of the out-of-plane family
 };
 
 // Where the traced curves cross the frequency w, in increasing pressure. Between two steps the square
 // of the frequency is taken as linear in the pressure, as it is for a thin ring.
 std::vector<TPressureCrossing> Crossings(const TPressureTrace& trace, double w);
+// The same for both families of a free ring, the out-of-plane crossings marked as such, all in
+// increasing pressure (on a tie the in-plane one first); that of the in-plane trace alone for a ring
+// held in its plane.
+std::vector<TPressureCrossing> Crossings(const TFamilyTraces& traces, double w);

@@ -107,4 +107,46 @@ TEST(ModeComparisonTest, ModesOfTheResonancesAndTheirSearchAtNoPressure) {
     for (const TModeComparison& c : none) EXPECT_FALSE(c.unstressed) << c.n;
 }
 
+// An out-of-plane resonance is compared with the same out-of-plane mode of the ring without pressure,
+// whether the force excites that family itself (a force across the plane) or the sweep reads the other
+// family beside an in-plane force: the ratio follows the out-of-plane thin-ring law, where the in-plane
+// mode of the same n (at more than twice the frequency) would give a ratio far below it.
+TEST(ModeComparisonTest, OutOfPlaneResonancesAgainstTheSameOutOfPlaneModeWithoutPressure) {
+    struct Case {
+        const char* name;
+        TForceDirection force;
+        TResponseOf of;
+    };
+    for (const Case& c : {Case{"force across the plane", TForceDirection::Normal, TResponseOf::Force},
+                          Case{"radial force, the other family", TForceDirection::Radial, TResponseOf::OtherFamily}}) {
+        for (double P : {0.0, 9000.0}) {
+            TRingParams params;
+            params.Force = c.force;
+            params.P = P;
+            const TFrequencyResponse response(params);
+            const std::vector<TResonance> resonances =
+                response.Resonances(response.Sweep(EvenFrequencies(1, 150, 600)), 2, nullptr, c.of);
+            ASSERT_GE(resonances.size(), 2u) << c.name << ", P = " << P;
+            const std::vector<TModeComparison> comparisons =
+                CompareWithUnstressed(params, resonances, TModeFamily::OutOfPlane, 2, nullptr);
+            ASSERT_EQ(comparisons.size(), resonances.size());
+            for (std::size_t i = 0; i < 2; ++i) {
+                const TModeComparison& m = comparisons[i];
+                const std::string row =
+                    std::string(c.name) + ", P = " + std::to_string(P) + ", n = " + std::to_string(m.n);
+                EXPECT_EQ(m.family, TModeFamily::OutOfPlane) << row;
+                EXPECT_EQ(m.n, static_cast<int>(i) + 2) << row;
+                EXPECT_EQ(m.thinRing, ThinRingFrequency(params, m.n, TModeFamily::OutOfPlane)) << row;
+                ASSERT_TRUE(m.unstressed) << row;
+                EXPECT_NEAR(*m.unstressed / m.thinRing, 1, 0.01) << row;
+                const double ratio = resonances[i].w / *m.unstressed;
+                if (P == 0)
+                    EXPECT_EQ(ratio, 1) << row;
+                else
+                    EXPECT_NEAR(ratio, PressureFrequencyRatio(params, m.n, P, TModeFamily::OutOfPlane), 5e-3) << row;
+            }
+        }
+    }
+}
+
 } // namespace

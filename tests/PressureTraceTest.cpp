@@ -310,6 +310,30 @@ TEST(PressureTrace, CrossingsInterpolateTheSquaredFrequencyLinearly) {
     EXPECT_EQ(both[0].n, 2);
     EXPECT_EQ(both[1].n, 3);
     EXPECT_LT(both[0].P, both[1].P);
+
+    // Both families of a free ring: the out-of-plane crossings marked and merged by pressure between
+    // the in-plane ones; a ring held in its plane has the in-plane ones alone, none marked.
+    TPressureTrace out;
+    TTracedMode outTwo;
+    outTwo.n = 2;
+    outTwo.points = {{0, 38, 1}, {1000, 32, 1}};
+    out.modes = {outTwo};
+    const std::vector<TPressureCrossing> families = Crossings(TFamilyTraces{trace, out}, 35);
+    ASSERT_EQ(families.size(), 3u);
+    EXPECT_DOUBLE_EQ(families[0].P, 1000 * (38.0 * 38 - 35 * 35) / (38.0 * 38 - 32 * 32));
+    EXPECT_EQ(families[0].n, 2);
+    EXPECT_TRUE(families[0].outOfPlane);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(families[i].P, both[i - 1].P);
+        EXPECT_EQ(families[i].n, both[i - 1].n);
+        EXPECT_FALSE(families[i].outOfPlane);
+    }
+    const std::vector<TPressureCrossing> held = Crossings(TFamilyTraces{trace, std::nullopt}, 35);
+    ASSERT_EQ(held.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(held[i].P, both[i].P);
+        EXPECT_FALSE(held[i].outOfPlane);
+    }
 }
 
 TEST(PressureTrace, ThinRingCriticalPressuresOfEachKind) {

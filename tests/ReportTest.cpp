@@ -162,6 +162,69 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     EXPECT_TRUE(squeezed.contains(QString::fromUtf8("Исходные данные введены в окне программы")));
 }
 
+// The report's pressure chart of a free ring traces the out-of-plane family too, from the same solves
+// (the in-plane curves those of a ring held in its plane to the bit), and its crossings table lists
+// the out-of-plane crossings marked as such; a ring held in its plane has no out-of-plane curve nor
+// row. At w = 30 the out-of-plane oval mode crosses near 7700 N/m, the in-plane one near 14300.
+TEST_F(ReportTest, TheFreeRingsPressureChartHasBothFamiliesTheHeldRingOnlyItsOwn) {
+    TRingParams params;
+    params.w = 30;
+    const TReport free = Computed(params);
+    params.Support = TSupport::InPlane;
+    const TReport held = Computed(params);
+    const std::string sep = Separator();
+    // The pressures as the pressure tab starts with them: up to the governing critical pressure, out
+    // of the plane for the free ring, the ring's own plane for the held one.
+    EXPECT_EQ(free.run.pressureRange.from, -18266);
+    EXPECT_EQ(free.run.pressureRange.to, 0.95 * 18266);
+    EXPECT_EQ(held.run.pressureRange.from, DefaultPressureRange(params).from);
+    EXPECT_EQ(held.run.pressureRange.to, DefaultPressureRange(params).to);
+    ASSERT_TRUE(free.results.trace);
+    ASSERT_TRUE(held.results.trace);
+    ASSERT_TRUE(free.results.outOfPlaneTrace);
+    EXPECT_FALSE(held.results.outOfPlaneTrace);
+    // The free ring's in-plane curves are those of the in-plane trace alone, to the bit.
+    const TRange& range = free.run.pressureRange;
+    const TPressureTrace alone = TracePressure(free.run.params, free.run.curveRange.from, free.run.curveRange.to,
+                                               EvenFrequencies(range.from, range.to, range.count));
+    ASSERT_EQ(free.results.trace->modes.size(), alone.modes.size());
+    for (std::size_t i = 0; i < alone.modes.size(); ++i) {
+        const auto& a = free.results.trace->modes[i].points;
+        const auto& b = alone.modes[i].points;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k].w), std::bit_cast<std::uint64_t>(b[k].w));
+    }
+    const TPressureTrace& out = *free.results.outOfPlaneTrace;
+    ASSERT_GE(out.modes.size(), 1u);
+    EXPECT_EQ(out.modes[0].n, 2);
+
+    // The section from its heading to the verification's.
+    auto section = [](const QString& text) {
+        const qsizetype from = text.indexOf(QString::fromUtf8("Частоты от давления"));
+        const qsizetype to = text.indexOf(QString::fromUtf8("Проверка программы"), from);
+        EXPECT_GE(from, 0);
+        EXPECT_GT(to, from);
+        return text.mid(from, to - from);
+    };
+    const QString freeText = section(Squeezed(PdfText(Write(free, "free.pdf"))));
+    const std::vector<TPressureCrossing> crossings =
+        Crossings(TFamilyTraces{*free.results.trace, free.results.outOfPlaneTrace}, 30);
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_TRUE(crossings[0].outOfPlane);
+    EXPECT_NEAR(crossings[0].P, 7700, 300);
+    EXPECT_FALSE(crossings[1].outOfPlane);
+    EXPECT_NEAR(crossings[1].P, 14300, 300);
+    const QString outRow = CrossingRow(crossings[0], sep).join(' ');
+    EXPECT_TRUE(outRow.endsWith(QString::fromUtf8(" 2 из плоскости"))) << outRow.toStdString();
+    for (const TPressureCrossing& c : crossings) EXPECT_TRUE(freeText.contains(CrossingRow(c, sep).join(' '))) << c.P;
+    EXPECT_LT(freeText.indexOf(outRow), freeText.indexOf(CrossingRow(crossings[1], sep).join(' ')));
+
+    const QString heldText = section(Squeezed(PdfText(Write(held, "held.pdf"))));
+    EXPECT_FALSE(heldText.contains(QString::fromUtf8("из плоскости"))) << heldText.toStdString();
+    EXPECT_TRUE(heldText.contains(CrossingRow(crossings[1], sep).join(' ')));
+}
+
 TEST_F(ReportTest, CaseTextReadsBackOddValuesToTheBit) {
     TRingParams params;
     params.So = 1.234567e-3;
@@ -522,6 +585,30 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
 }
 
 // The case file is named while the run's inputs are the case's, its kind of pressure included.
+// A free ring under a pressure of fixed direction buckles out of its plane first: the window's report
+// and the script's both trace up to that governing pressure, the same file to the byte.
+TEST_F(ReportWindowTest, CtrlRAndTheScriptTraceAFreeRingToTheSameGoverningPressure) {
+    TRingParams params;
+    params.P = 250;
+    const QString caseFile = dir.filePath("free.json");
+    {
+        QFile file(caseFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+    }
+    ASSERT_TRUE(ww->OpenCase(caseFile));
+    const QString name = dir.filePath("window.pdf");
+    ASSERT_TRUE(KeyReport(name));
+    QFile written(name);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    TReport report = Computed(params);
+    report.run.caseFile = "free.json";
+    ASSERT_TRUE(report.results.outOfPlaneTrace);
+    EXPECT_EQ(report.run.pressureRange.from, -18266);
+    EXPECT_EQ(written.readAll(), ReportPdf(report.run, report.results, kTime));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(ReportWindowTest, TheCaseIsNamedOnlyWhileItsKindOfPressureIsChosen) {
     TRingParams params;
     params.PressureLoad = TPressureLoad::Central;

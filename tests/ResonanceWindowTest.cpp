@@ -658,6 +658,24 @@ TEST_F(PressureChartTest, AFreeRingTracesBothFamiliesUpToTheGoverningPressure) {
     const auto& in = PC()->Trace().modes[0].points;
     const auto& out = PC()->OutOfPlaneTrace()->modes[0].points;
     EXPECT_LT(out.back().w / out.front().w, in.back().w / in.front().w);
+
+    // At w = 30 the out-of-plane oval mode crosses first (near 7700 N/m), the in-plane one after it
+    // (near 14300): the table lists both by pressure, the out-of-plane row marked as such.
+    ww->Ew->setText("30");
+    Start();
+    EXPECT_FALSE(PC()->Busy());
+    const std::vector<TPressureCrossing>& crossings = PC()->CrossingsAtW();
+    ASSERT_EQ(crossings.size(), 2u);
+    const std::vector<TPressureCrossing> outCrossings = Crossings(*PC()->OutOfPlaneTrace(), 30);
+    ASSERT_EQ(outCrossings.size(), 1u);
+    EXPECT_EQ(crossings[0].P, outCrossings[0].P);
+    EXPECT_NEAR(crossings[0].P, 7700, 300);
+    EXPECT_TRUE(crossings[0].outOfPlane);
+    EXPECT_NEAR(crossings[1].P, 14300, 300);
+    EXPECT_FALSE(crossings[1].outOfPlane);
+    ASSERT_EQ(PC()->crossingTable->rowCount(), 2);
+    EXPECT_EQ(PC()->crossingTable->item(0, 1)->text(), QString::fromUtf8("2 из плоскости"));
+    EXPECT_EQ(PC()->crossingTable->item(1, 1)->text(), "2");
 }
 
 // The kind chosen in the main window: the tab traces again for it, states its critical pressure with

@@ -44,7 +44,9 @@ QStringList NaturalRow(const TResonance& r, const TModeComparison& m, bool compa
 }
 
 QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator) {
-    return Cells(CrossingCells(crossing, separator));
+    QStringList row = Cells(CrossingCells(crossing, separator));
+    if (crossing.outOfPlane) row[1] = Tr("ringvib", "%1 из плоскости").arg(row[1]);
+    return row;
 }
 
 QColor ModeColour(int n) {

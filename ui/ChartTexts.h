@@ -28,7 +28,7 @@ QString FamilyModeText(const TModeComparison& mode, TForceDirection force);
 // its family and the model's deviation from it at P = 0.
 QStringList NaturalRow(const TResonance& resonance, const TModeComparison& mode, bool compared,
                        const std::string& separator, TForceDirection force);
-// A row of the crossings' table: the pressure and the mode.
+// A row of the crossings' table: the pressure and the mode ("2 из плоскости" for an out-of-plane curve).
 QStringList CrossingRow(const TPressureCrossing& crossing, const std::string& separator);
 
 // The colour of mode n's curve.

@@ -325,7 +325,8 @@ std::optional<TPressureTrace> TPressureChart::CurrentTrace(const TRingParams& pa
 }
 
 void TPressureChart::FillCrossings() {
-    crossings_ = Crossings(trace_, params_.w);
+    // Both families of a free ring, the out-of-plane rows marked as such.
+    crossings_ = Crossings(TFamilyTraces{trace_, outOfPlane_}, params_.w);
     crossingTable->horizontalHeaderItem(0)->setText(
         Tr("ringvib", "P, Н/м, где резонанс = w = %1 рад/с").arg(Text(params_.w, TNumberFormat::General)));
     QList<QStringList> rows;

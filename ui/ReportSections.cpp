@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/ThinRing.h"
 #include "ui/ChartTexts.h"
@@ -287,12 +289,16 @@ void ResonanceSection(TReportPages& pages, const TReportRun& run, const TReportR
     CurveChart(pages, run, curve, results.measured);
 }
 
-void PressureChartBlock(TReportPages& pages, const TReportRun& run, const TPressureTrace& trace) {
+void PressureChartBlock(TReportPages& pages, const TReportRun& run, const TPressureTrace& trace,
+                        const std::optional<TPressureTrace>& outOfPlane) {
     const QRectF block = pages.Take(280);
     const TRange& range = run.pressureRange;
     TPlot plot(pages.Painter(), block, range.from, range.to, run.curveRange.from, run.curveRange.to, false);
     plot.Axes(Tr("ringvib", "P, Н/м"),
-              Tr("ringvib", "w, рад/с: резонансы форм n; красная — w, серая — P, пунктир — P₂"), run.separator);
+              outOfPlane ? Tr("ringvib", "w, рад/с: резонансы форм n, штрихпунктир — из плоскости; красная — w, "
+                                         "серая — P, пунктир — критическое P")
+                         : Tr("ringvib", "w, рад/с: резонансы форм n; красная — w, серая — P, пунктир — P₂"),
+              run.separator);
     for (const TTracedMode& mode : trace.modes) {
         QList<QPointF> points;
         for (const TTracePoint& p : mode.points) points.append({p.P, p.w});
@@ -300,7 +306,21 @@ void PressureChartBlock(TReportPages& pages, const TReportRun& run, const TPress
         if (!points.isEmpty())
             plot.Label(points.front().x(), points.front().y(), QString("n=%1").arg(mode.n), ModeColour(mode.n));
     }
-    const double w = run.params.w, P = run.params.P, critical = trace.criticalPressure;
+    // The out-of-plane curves of a free ring dash-dotted, in the colour of their n, as the pressure tab
+    // draws them; the critical line at the lowest of the two families.
+    double critical = trace.criticalPressure;
+    if (outOfPlane) {
+        for (const TTracedMode& mode : outOfPlane->modes) {
+            QList<QPointF> points;
+            for (const TTracePoint& p : mode.points) points.append({p.P, p.w});
+            plot.Line(points, QPen(ModeColour(mode.n), 1.5, Qt::DashDotLine));
+            if (!points.isEmpty())
+                plot.Label(points.front().x(), points.front().y(), Tr("ringvib", "n=%1 из плоскости").arg(mode.n),
+                           ModeColour(mode.n));
+        }
+        critical = std::min(critical, outOfPlane->criticalPressure);
+    }
+    const double w = run.params.w, P = run.params.P;
     const double bottom = run.curveRange.from, top = run.curveRange.to;
     if (w >= bottom && w <= top) plot.Line({{range.from, w}, {range.to, w}}, QPen(QColor(200, 0, 0), 1.5));
     if (P >= range.from && P <= range.to) plot.Line({{P, bottom}, {P, top}}, QPen(QColor(60, 60, 60), 1.5));
@@ -328,9 +348,10 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
     for (const QString& note :
          TraceNotes(run.params, trace, range, run.curveRange.from, run.curveRange.to, run.separator))
         pages.Text(note, ReportFont(8));
-    PressureChartBlock(pages, run, trace);
+    PressureChartBlock(pages, run, trace, results.outOfPlaneTrace);
     QList<QStringList> rows;
-    for (const TPressureCrossing& c : Crossings(trace, run.params.w)) rows.append(CrossingRow(c, run.separator));
+    for (const TPressureCrossing& c : Crossings(TFamilyTraces{trace, results.outOfPlaneTrace}, run.params.w))
+        rows.append(CrossingRow(c, run.separator));
     const QString wText = Num(run.params.w, TNumberFormat::General, run);
     if (rows.isEmpty())
         pages.Text(

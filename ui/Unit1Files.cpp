@@ -105,6 +105,7 @@ bool Tww::SaveReport(const QString& fileName) {
     shown.measured = RW->Measured();
     shown.trace =
         RW->pressureChart->CurrentTrace(run.params, run.curveRange.from, run.curveRange.to, run.pressureRange);
+    if (shown.trace) shown.outOfPlaneTrace = RW->pressureChart->OutOfPlaneTrace();
     const QDateTime time = ReportTime();
     reportJob_->raise();
     reportJob_->Start(
@@ -113,6 +114,7 @@ bool Tww::SaveReport(const QString& fileName) {
             TReportResults results = CalculateReport(run);
             results.curve = shown.curve;
             results.trace = shown.trace;
+            results.outOfPlaneTrace = shown.outOfPlaneTrace;
             results.measured = shown.measured;
             CompleteReport(run, results, &control);
             if (Cancelled(&control)) return;

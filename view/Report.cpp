@@ -10,7 +10,9 @@ TReportRun DefaultReportRun(const TRingParams& params) {
     TReportRun run;
     run.params = params;
     run.curveRange = DefaultCurveRange(params);
-    run.pressureRange = DefaultPressureRange(params);
+    // As the pressure tab starts: up to the governing critical pressure (that of the ring's plane for a
+    // ring held in it).
+    run.pressureRange = GoverningPressureRange(params);
     return run;
 }
 
@@ -55,8 +57,8 @@ std::size_t ExpectedReportSolves(const TReportRun& run, const TReportResults& re
         solves += ExpectedCurveSolves(run.params,
                                       EvenFrequencies(run.curveRange.from, run.curveRange.to, run.curveRange.count));
     if (!results.trace)
-        solves += ExpectedTraceSolves(run.params, run.curveRange.from, run.curveRange.to,
-                                      static_cast<std::size_t>(run.pressureRange.count));
+        solves += ExpectedFamilyTraceSolves(run.params, run.curveRange.from, run.curveRange.to,
+                                            static_cast<std::size_t>(run.pressureRange.count));
     if (!results.verificationFailed) solves += ExpectedVerificationSolves();
     return solves;
 }
@@ -74,8 +76,13 @@ void CompleteReport(const TReportRun& run, TReportResults& results, TSweepContro
                              });
     }
     if (!results.trace && !Cancelled(control)) {
-        TPressureTrace trace =
-            TracePressure(run.params, run.curveRange.from, run.curveRange.to, Pressures(run), 0, control);
-        if (!Cancelled(control)) results.trace = std::move(trace);
+        // Both families of a free ring from the same solves, the in-plane one that of TracePressure to
+        // the bit; the in-plane one alone for a ring held in its plane.
+        TFamilyTraces traces =
+            TraceBothFamilies(run.params, run.curveRange.from, run.curveRange.to, Pressures(run), 0, control);
+        if (!Cancelled(control)) {
+            results.trace = std::move(traces.inPlane);
+            results.outOfPlaneTrace = std::move(traces.outOfPlane);
+        }
     }
 }

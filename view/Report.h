@@ -63,6 +63,9 @@ struct TReportResults {
     // none while not yet computed, and none after a cancel.
     std::optional<TResponseCurve> curve;
     std::optional<TPressureTrace> trace;
+    // The out-of-plane curves of a free ring, traced with `trace` from the same solves
+    // (TraceBothFamilies); none for a ring held in its plane.
+    std::optional<TPressureTrace> outOfPlaneTrace;
     // The measured curve laid over the resonance curve in the resonance window, if any.
     std::optional<TMeasuredCurve> measured;
     // The program's verification, run when the report is made (the reference cases of

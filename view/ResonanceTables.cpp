@@ -28,8 +28,8 @@ const std::array<TColumnText, 8> ResonanceColumns{{
     {VIEW_TRANSLATE_NOOP("ringvib", "|Wb|, м"),
      VIEW_TRANSLATE_NOOP("ringvib", "Амплитуда радиального перемещения в точке нагрузки на резонансе")},
     {VIEW_TRANSLATE_NOOP("ringvib", "к P = 0, %"),
-     VIEW_TRANSLATE_NOOP("ringvib",
-                         "Отношение к резонансу той же формы того же кольца без давления: влияние давления")},
+     VIEW_TRANSLATE_NOOP("ringvib", "Отношение к резонансу той же формы того же кольца без давления: влияние давления; "
+                                    "форма из плоскости — с той же формой из плоскости")},
     {VIEW_TRANSLATE_NOOP("ringvib", "w_n, рад/с"),
      VIEW_TRANSLATE_NOOP("ringvib",
                          "Частота формы n тонкого кольца без давления: sqrt(E·Jn/(d·So·R⁴))·n(n²−1)/sqrt(n²+1)")},

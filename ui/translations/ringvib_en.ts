@@ -663,8 +663,8 @@ all of them are in the tip. The table under the chart lists the curves&apos; cro
         <translation>to P = 0, %</translation>
     </message>
     <message>
-        <source>Отношение к резонансу той же формы того же кольца без давления: влияние давления</source>
-        <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure</translation>
+        <source>Отношение к резонансу той же формы того же кольца без давления: влияние давления; форма из плоскости — с той же формой из плоскости</source>
+        <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure; an out-of-plane mode with the same out-of-plane mode</translation>
     </message>
     <message>
         <source>w_n, рад/с</source>
@@ -2129,6 +2129,14 @@ Nothing was calculated.</translation>
     <message>
         <source>Частота формы n тонкого кольца её семейства без давления</source>
         <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
+    </message>
+    <message>
+        <source>%1 из плоскости</source>
+        <translation>%1 out of the plane</translation>
+    </message>
+    <message>
+        <source>w, рад/с: резонансы форм n, штрихпунктир — из плоскости; красная — w, серая — P, пунктир — критическое P</source>
+        <translation>w, rad/s: resonances of the modes n, dash-dotted — out of the plane; red — w, grey — P, dotted — the critical P</translation>
     </message>
     <message>
         <source>(%1): вынужденные колебания ответом не являются.</source>
