@@ -2134,5 +2134,9 @@ Nothing was calculated.</translation>
         <source>Частота формы n тонкого кольца её семейства без давления</source>
         <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
     </message>
+    <message>
+        <source>текст титульного блока отчёта, необязательный</source>
+        <translation>a text of the report&apos;s title block, optional</translation>
+    </message>
 </context>
 </TS>
