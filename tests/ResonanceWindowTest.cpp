@@ -383,10 +383,13 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
 // progress as before and after it, on both tabs.
 TEST_F(ResonanceWindowTest, TheChartKeepsItsHeightWhenTheProgressRowAppears) {
     OpenWithF5();
+    // Room for the chart above its least height, which would otherwise grow the window instead.
+    RW()->resize(RW()->width(), RW()->height() + 200);
     QApplication::processEvents();
     TChartPane* pane = RW()->pane;
     ASSERT_FALSE(pane->job->isVisible());
     const int before = pane->chartView->height();
+    ASSERT_GT(before, 260);
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
@@ -395,6 +398,8 @@ TEST_F(ResonanceWindowTest, TheChartKeepsItsHeightWhenTheProgressRowAppears) {
     QApplication::processEvents();
     EXPECT_EQ(pane->chartView->height(), before) << "with the progress row shown";
     QTest::mouseClick(pane->job->bCancel, Qt::LeftButton);
+    // The status line the cancel writes takes its own line; without it the chart is as before.
+    pane->SetStatus({});
     QApplication::processEvents();
     EXPECT_FALSE(pane->job->isVisible());
     EXPECT_EQ(pane->chartView->height(), before) << "with the progress row hidden again";
