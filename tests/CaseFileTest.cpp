@@ -295,6 +295,61 @@ TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
     std::filesystem::remove_all(folder);
 }
 
+// The report's title block: each text round trips as it is (Cyrillic, quotes, a backslash, a line
+// end), each field alone brings version 3 and lands in its own member, a case without one is written
+// exactly as before, and a value that is not a text is refused naming its field.
+TEST(CaseFileTest, TheReportsTitleBlockRoundTripsAndIsWrittenOnlyWhenGiven) {
+    const std::string plain = WriteCase(CaseWith(kDefaults));
+    EXPECT_EQ(plain.find("project"), std::string::npos);
+    EXPECT_NE(plain.find("\"version\": 2,"), std::string::npos);
+    EXPECT_TRUE(ReadCase(plain).report.project.empty());
+
+    TCase full = CaseWith(kDefaults);
+    full.report = {"Насос «12» \"А\"", "Иванов\\И.", "Петров\nП."};
+    const std::string text = WriteCase(full);
+    EXPECT_NE(text.find("\"version\": 3,"), std::string::npos) << text;
+    const TCase back = ReadCase(text);
+    EXPECT_EQ(back.report.project, full.report.project);
+    EXPECT_EQ(back.report.author, full.report.author);
+    EXPECT_EQ(back.report.checker, full.report.checker);
+    ExpectSameBits(ValuesOf(back), kDefaults);
+
+    for (const TReportFieldRow& row : ReportFieldRows) {
+        TCase one = CaseWith(kDefaults);
+        one.report.*row.text = "x";
+        const std::string written = WriteCase(one);
+        EXPECT_NE(written.find("\"version\": 3,"), std::string::npos) << row.key;
+        EXPECT_NE(written.find("\n  \"" + std::string(row.key) + "\": \"x\"\n}"), std::string::npos) << written;
+        const TCase read = ReadCase(written);
+        for (const TReportFieldRow& other : ReportFieldRows) {
+            EXPECT_EQ(read.report.*other.text, &other == &row ? "x" : "") << row.key << " read into " << other.key;
+        }
+    }
+
+    auto withField = [&](std::string_view key, std::string_view value) {
+        std::string t = plain;
+        t.insert(t.rfind("\n}"), ",\n  \"" + std::string(key) + "\": " + std::string(value));
+        return t;
+    };
+    // Read from a file of any version, like every field.
+    EXPECT_EQ(ReadCase(withField("author", "\"Иванов\"")).report.author, "Иванов");
+    const BadCase rows[] = {
+        {"project a number", withField("project", "12"), TCaseFault::BadValue, "project"},
+        {"author null", withField("author", "null"), TCaseFault::BadValue, "author"},
+        {"checker a list", withField("checker", "[\"Петров\"]"), TCaseFault::BadValue, "checker"},
+        {"checker true", withField("checker", "true"), TCaseFault::BadValue, "checker"},
+        {"project overflow", withField("project", "1e400"), TCaseFault::NotFinite, "project"},
+        {"author twice", withField("author", "\"a\", \"author\": \"b\""), TCaseFault::DuplicateField, "author"},
+        {"a field of another name", withField("engineer", "\"a\""), TCaseFault::UnknownField, "engineer"},
+    };
+    for (const BadCase& row : rows) {
+        const std::string message = ExpectRefused(row);
+        if (row.fault == TCaseFault::BadValue) {
+            EXPECT_EQ(message, "the field \"" + std::string(row.field) + "\" takes a text") << row.name;
+        }
+    }
+}
+
 } // namespace
 
 // The save dialogs' suggestion names the radius, the frequency and the pressure exactly, so that two

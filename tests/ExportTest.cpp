@@ -127,6 +127,36 @@ TEST_F(ExportTest, OpeningShowsTheDisplayFormatsAfterTheRun) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
+TEST_F(ExportTest, TheCaseCarriesTheReportsTitleBlock) {
+    // Saving writes the session's title block; a case without one is written as before.
+    const QString plain = PathOf("plain.json");
+    ASSERT_TRUE(ww->SaveCase(plain));
+    ww->SetReportFields({"Насос 12", "", "Петров"});
+    const QString titled = PathOf("titled.json");
+    ASSERT_TRUE(ww->SaveCase(titled));
+    const TCase saved = ReadCaseFile(QFile::encodeName(titled).toStdString());
+    EXPECT_EQ(saved.report.project, "Насос 12");
+    EXPECT_EQ(saved.report.author, "");
+    EXPECT_EQ(saved.report.checker, "Петров");
+    EXPECT_TRUE(ReadCaseFile(QFile::encodeName(plain).toStdString()).report.project.empty());
+
+    // Opening sets the case's, and a case without one empties them.
+    ww->SetReportFields({});
+    ASSERT_TRUE(ww->OpenCase(titled));
+    EXPECT_EQ(ww->ReportFields().project, "Насос 12");
+    EXPECT_EQ(ww->ReportFields().checker, "Петров");
+    ASSERT_TRUE(ww->OpenCase(plain));
+    EXPECT_EQ(ww->ReportFields().project, "");
+    EXPECT_EQ(ww->ReportFields().checker, "");
+    // A title block that is not a text is refused like any bad field, and the fields stay.
+    ww->SetReportFields({"P", "A", "C"});
+    std::string bad = CaseText({});
+    bad.insert(bad.rfind('}'), ", \"author\": 7");
+    EXPECT_FALSE(ww->OpenCase(FileWith("bad.json", QByteArray::fromStdString(bad))));
+    EXPECT_EQ(ww->ReportFields().author, "A");
+    EXPECT_TRUE(messages.join("\n").contains("author")) << messages.join("\n").toStdString();
+}
+
 TEST_F(ExportTest, BadCaseFileChangesNothing) {
     const std::string good = WriteCase(CaseOfValues({0.007, 4.5e-08, 2.1e11, 1.6e11, 7800, 1, 999, 300, 200}));
     std::string missing = good;

@@ -775,6 +775,20 @@ TEST_F(MainWindowTest, TheHelpCoversEveryKeyMenuMouseActionAndWindow) {
         has(QString::fromUtf8(part), part);
 }
 
+// The help's table of the case file names the report's title block, each key beside its caption and
+// its version (the keys written out here, so that a wrong row of the program's table fails).
+TEST_F(MainWindowTest, TheHelpsCaseTableNamesTheReportsTitleBlock) {
+    const QString html = HelpHtml(Calc().separator);
+    const char* const rows[][2] = {{"project", "Проект"}, {"author", "Выполнил"}, {"checker", "Проверил"}};
+    for (const auto& [key, caption] : rows) {
+        const QString row =
+            QString::fromUtf8("<tr><td><code>%1</code></td><td>%2</td>").arg(key, QString::fromUtf8(caption));
+        const qsizetype at = html.indexOf(row);
+        ASSERT_GE(at, 0) << key;
+        EXPECT_TRUE(html.mid(at, html.indexOf("</tr>", at) - at).endsWith("<td>3</td>")) << key;
+    }
+}
+
 // The hint for F6 sits beside "Start", clear of every other control and of the picture.
 TEST_F(MainWindowTest, TheF6HintOverlapsNothing) {
     EXPECT_TRUE(ww->L9->isVisible());

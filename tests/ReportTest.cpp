@@ -760,6 +760,34 @@ TEST_F(ReportCommandTest, StatesThePhasePagesAndTitleBlock) {
     EXPECT_TRUE(errors.contains("project, author or checker")) << errors.toStdString();
 }
 
+// The case's title block reaches the report; a field given on the command line overrides the case's.
+TEST_F(ReportCommandTest, TheCasesTitleBlockWithTheCommandLineOverIt) {
+    TCase c = CaseOf(TRingParams{});
+    c.report = {"Насос 7", "Сидоров", "Петров"};
+    const QString out = dir.filePath("titled.pdf");
+    QString errors;
+    ASSERT_EQ(
+        Run({"--report", out, "--case", CaseFile(c), "--report-field", QString::fromUtf8("author=Иванов")}, &errors), 0)
+        << errors.toStdString();
+    const QString text = Squeezed(PdfText(out));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Проект: Насос 7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Выполнил: Иванов")));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Сидоров")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Проверил: Петров")));
+    // A case field that is not a text: refused, naming it, and nothing written.
+    const QString badOut = dir.filePath("bad.pdf");
+    const QString badCase = dir.filePath("bad.json");
+    QFile file(badCase);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    std::string bad = WriteCase(CaseOf(TRingParams{}));
+    bad.insert(bad.rfind("\n}"), ",\n  \"checker\": 1");
+    file.write(QByteArray::fromStdString(bad));
+    file.close();
+    ASSERT_EQ(Run({"--report", badOut, "--case", badCase}, &errors), 2);
+    EXPECT_TRUE(errors.contains("the field \"checker\" takes a text")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(badOut));
+}
+
 // The resonance chart's decades as the window writes them ("1e+01", never "1.00e+01").
 TEST_F(ReportTest, ChartAxesWriteDecadesAsTheWindowDoes) {
     const QString text = PdfText(Write(DefaultReport()));

@@ -379,6 +379,44 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     EXPECT_EQ(RW()->loadSeries->count(), 1000);
 }
 
+// The progress row keeps its place while hidden: the chart is as high while a computation shows its
+// progress as before and after it, on both tabs.
+TEST_F(ResonanceWindowTest, TheChartKeepsItsHeightWhenTheProgressRowAppears) {
+    OpenWithF5();
+    // Room for the chart above its least height, which would otherwise grow the window instead.
+    RW()->resize(RW()->width(), RW()->height() + 200);
+    QApplication::processEvents();
+    TChartPane* pane = RW()->pane;
+    ASSERT_FALSE(pane->job->isVisible());
+    const int before = pane->chartView->height();
+    ASSERT_GT(before, 260);
+    RW()->rangeRow->eTo->setText("100000");
+    RW()->rangeRow->eCount->setText("20000");
+    QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->job->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(RW()->Busy()) << "finished before its progress row came up";
+    QApplication::processEvents();
+    EXPECT_EQ(pane->chartView->height(), before) << "with the progress row shown";
+    QTest::mouseClick(pane->job->bCancel, Qt::LeftButton);
+    // The status line the cancel writes takes its own line; without it the chart is as before.
+    pane->SetStatus({});
+    QApplication::processEvents();
+    EXPECT_FALSE(pane->job->isVisible());
+    EXPECT_EQ(pane->chartView->height(), before) << "with the progress row hidden again";
+
+    // The pressure tab's pane is built alike.
+    RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(RW()->pressureChart);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->pressureChart->Busy(); }, 120000));
+    QApplication::processEvents();
+    TChartPane* pressure = RW()->pressureChart->pane;
+    ASSERT_FALSE(pressure->job->isVisible());
+    const int hidden = pressure->chartView->height();
+    pressure->job->show();
+    QApplication::processEvents();
+    EXPECT_EQ(pressure->chartView->height(), hidden) << "the pressure tab with the progress row shown";
+    pressure->job->hide();
+}
+
 // A long computation shows its preview first; a cancel then brings back the last complete curve with
 // its table, not the preview.
 TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve) {

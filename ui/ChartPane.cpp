@@ -27,6 +27,11 @@ TChartPane::TChartPane(const TChartPaneTexts& texts, QWidget* owner) : QWidget(o
     layout->addWidget(messageLabel, 1);
 
     job = new TBackgroundJob(Tr("ringvib", texts.working), owner);
+    // The progress row keeps its place while hidden, so that the chart above it does not jump in
+    // height whenever a computation runs longer than the row's delay.
+    QSizePolicy rowPolicy = job->sizePolicy();
+    rowPolicy.setRetainSizeWhenHidden(true);
+    job->setSizePolicy(rowPolicy);
     layout->addWidget(job);
     connect(job, &TBackgroundJob::cancelled, this,
             [this] { Interrupt(QT_TRANSLATE_NOOP("ringvib", "Расчёт прерван")); });

@@ -152,6 +152,9 @@ QString CaseFieldsTable() {
         } else if (field.section) {
             name = U(field.section->label);
             quantity = U(field.section->quantity);
+        } else if (field.reportField) {
+            name = U(field.reportField->label);
+            quantity = Tr("ringvib", "текст титульного блока отчёта, необязательный");
         } else {
             name = Tr("ringvib", "Фаза θ");
             quantity = Tr("ringvib", "фаза картины, градусы, или «peak» — по максимуму");

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 #include <filesystem>
-#include <map>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "ui/Report.h"
@@ -26,21 +28,24 @@ int ReportCommand(const QStringList& arguments) {
     const char* const usage = "usage: ringvib --report OUT.pdf [--case CASE.json] [--report-field NAME=TEXT]...\n"
                               "       NAME: project, author or checker (the title block of the first page)";
     QString out, caseFile;
-    std::map<QString, std::string> fields;
+    // The fields given on the command line, each over the case's.
+    std::optional<std::string> given[std::size(ReportFieldRows)];
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if ((a == "--report" || a == "--case") && i + 1 < arguments.size()) {
             (a == "--report" ? out : caseFile) = arguments[++i];
         } else if (a == "--report-field" && i + 1 < arguments.size()) {
             const QString field = arguments[++i];
-            const QString name = field.section('=', 0, 0);
-            if (!field.contains('=') || (name != "project" && name != "author" && name != "checker")) {
+            const std::string name = field.section('=', 0, 0).toStdString();
+            const auto row = std::find_if(std::begin(ReportFieldRows), std::end(ReportFieldRows),
+                                          [&](const TReportFieldRow& r) { return name == r.key; });
+            if (!field.contains('=') || row == std::end(ReportFieldRows)) {
                 err << "ringvib: --report-field needs NAME=TEXT with NAME project, author or checker, not '" << field
                     << "'\n"
                     << usage << "\n";
                 return 2;
             }
-            fields[name] = field.section('=', 1).toStdString();
+            given[row - std::begin(ReportFieldRows)] = field.section('=', 1).toStdString();
         } else {
             err << "ringvib: unexpected argument '" << a << "'\n" << usage << "\n";
             return 2;
@@ -52,11 +57,13 @@ int ReportCommand(const QStringList& arguments) {
     }
     TRingParams params;
     TPhase phase;
+    TReportFields fields;
     if (!caseFile.isEmpty()) {
         try {
             const TCase c = OpenCase(std::filesystem::path(QFile::encodeName(caseFile).toStdString()));
             SetCaseInputs(params, c);
             phase = c.phase;
+            fields = c.report;
         } catch (const TCaseError& e) {
             err << "ringvib: " << caseFile << ": " << e.what() << "\n";
             return 2;
@@ -65,9 +72,12 @@ int ReportCommand(const QStringList& arguments) {
     TReportRun run = DefaultReportRun(params);
     run.phase = phase;
     run.separator = QLocale().decimalPoint().toStdString();
-    run.project = fields["project"];
-    run.author = fields["author"];
-    run.checker = fields["checker"];
+    for (std::size_t k = 0; k < std::size(ReportFieldRows); ++k) {
+        if (given[k]) fields.*ReportFieldRows[k].text = *given[k];
+    }
+    run.project = fields.project;
+    run.author = fields.author;
+    run.checker = fields.checker;
     if (!caseFile.isEmpty()) run.caseFile = QFileInfo(caseFile).fileName().toStdString();
     TReportResults results;
     try {

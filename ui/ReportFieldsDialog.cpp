@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <iterator>
+#include <vector>
 
 #include "ui/Tr.h"
 
@@ -19,15 +21,14 @@ bool AskReportFields(QWidget* parent, TReportFields& fields) {
         form->addRow(U(caption), box);
         return box;
     };
-    QLineEdit* project = edit(QT_TRANSLATE_NOOP("ringvib", "Проект"), fields.project);
-    QLineEdit* author = edit(QT_TRANSLATE_NOOP("ringvib", "Выполнил"), fields.author);
-    QLineEdit* checker = edit(QT_TRANSLATE_NOOP("ringvib", "Проверил"), fields.checker);
+    std::vector<QLineEdit*> boxes;
+    for (const TReportFieldRow& row : ReportFieldRows) boxes.push_back(edit(row.label, fields.*row.text));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return false;
-    fields = {project->text().trimmed().toStdString(), author->text().trimmed().toStdString(),
-              checker->text().trimmed().toStdString()};
+    for (std::size_t i = 0; i < std::size(ReportFieldRows); ++i)
+        fields.*ReportFieldRows[i].text = boxes[i]->text().trimmed().toStdString();
     return true;
 }

@@ -3,11 +3,8 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
 
-struct TReportFields {
-    std::string project, author, checker;
-};
+#include "view/ReportFields.h"
 
 // The dialog with the fields as they are; false when cancelled (then they stay as they were).
 bool AskReportFields(QWidget* parent, TReportFields& fields);

@@ -306,7 +306,10 @@ bool Tww::SaveCase(const QString& fileName) {
     return c && WriteCaseFile(fileName, *c);
 }
 
-bool Tww::WriteCaseFile(const QString& fileName, const TCase& c) {
+bool Tww::WriteCaseFile(const QString& fileName, const TCase& boxes) {
+    // The boxes' case with the report's title block as the session holds it.
+    TCase c = boxes;
+    c.report = reportFields_;
     QString reason;
     if (WriteWholeFile(fileName, QByteArray::fromStdString(WriteCase(c)), reason)) {
         caseFile_ = QFileInfo(fileName).fileName();
@@ -328,6 +331,8 @@ bool Tww::OpenCase(const QString& fileName) {
     }
     caseFile_ = QFileInfo(fileName).fileName();
     case_ = c;
+    // The case's title block is the next report's (a case without one leaves its fields empty).
+    reportFields_ = c.report;
     // The exact values, as if typed in full: this run uses them to the bit, and then shows So .. Q in
     // their display formats like every run; an optional input left empty in the file, empty.
     for (const TInput& input : Inputs) {

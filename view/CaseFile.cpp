@@ -387,11 +387,14 @@ std::string SuggestedFileName(const TRingParams& params, std::string_view ending
 
 std::vector<TCaseField> CaseFields() {
     std::vector<TCaseField> fields;
-    for (const TInput& input : Inputs) fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr, nullptr});
+    for (const TInput& input : Inputs)
+        fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr, nullptr, nullptr});
     for (const TChoice& choice : Choices)
-        fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice, nullptr});
-    fields.push_back({SectionRow.caseKey, SectionRow.sinceVersion, nullptr, nullptr, &SectionRow});
-    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr, nullptr});
+        fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice, nullptr, nullptr});
+    fields.push_back({SectionRow.caseKey, SectionRow.sinceVersion, nullptr, nullptr, &SectionRow, nullptr});
+    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr, nullptr, nullptr});
+    for (const TReportFieldRow& row : ReportFieldRows)
+        fields.push_back({row.key, ReportFieldsSinceVersion, nullptr, nullptr, nullptr, &row});
     return fields;
 }
 
@@ -424,6 +427,13 @@ std::string WriteCase(const TCase& c) {
     }
     if (const std::optional<std::string> phase = WritePhase(c.phase))
         fields += ",\n  \"" + std::string(PhaseCaseKey) + "\": " + *phase;
+    for (const TReportFieldRow& row : ReportFieldRows) {
+        const std::string& text = c.report.*row.text;
+        if (text.empty()) continue;
+        fields += ",\n  \"" + std::string(row.key) +
+                  "\": " + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        version = std::max(version, ReportFieldsSinceVersion);
+    }
     return "{\n  \"format\": \"" + std::string(CaseFormatName) + "\",\n  \"version\": " + std::to_string(version) +
            fields + "\n}\n";
 }
@@ -516,6 +526,14 @@ TCase ReadCase(std::string_view text) {
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
             throw TCaseError(TCaseFault::NotFinite, PhaseCaseKey, "");
         if (!ReadPhase(*value, c.phase)) throw TCaseError(TCaseFault::BadValue, PhaseCaseKey, PhaseTakes());
+    }
+    for (const TReportFieldRow& row : ReportFieldRows) {
+        const TJsonValue* value = find(row.key);
+        if (!value) continue;
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, row.key, "");
+        if (value->kind != TJsonValue::Kind::String) throw TCaseError(TCaseFault::BadValue, row.key, "a text");
+        c.report.*row.text = value->text;
     }
     return c;
 }

@@ -36,6 +36,7 @@
 
 #include "view/Inputs.h"
 #include "view/Phase.h"
+#include "view/ReportFields.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
 inline constexpr int CaseFormatVersion = 3;
@@ -50,6 +51,8 @@ struct TCase {
     TRingParams params;
     // "phase_deg": a number of degrees or "peak".
     TPhase phase{};
+    // "project", "author", "checker": the report's title block, texts written only when not empty.
+    TReportFields report;
 };
 
 // The case of a parameter set and a phase, and the case's inputs into a parameter set (its other
@@ -61,9 +64,10 @@ void SetCaseInputs(TRingParams& params, const TCase& c);
 struct TCaseField {
     const char* key;
     int sinceVersion;
-    const TInput* input;        // a number's row, or
-    const TChoice* choice;      // a choice's row, or
-    const TSectionRow* section; // the section's; none of them: the phase
+    const TInput* input;                // a number's row, or
+    const TChoice* choice;              // a choice's row, or
+    const TSectionRow* section;         // the section's, or
+    const TReportFieldRow* reportField; // a text of the report's title block; none of them: the phase
 };
 std::vector<TCaseField> CaseFields();
 

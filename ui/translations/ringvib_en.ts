@@ -663,10 +663,6 @@ all of them are in the tip. The table under the chart lists the curves&apos; cro
         <translation>to P = 0, %</translation>
     </message>
     <message>
-        <source>Отношение к резонансу той же формы того же кольца без давления: влияние давления; форма из плоскости — с той же формой из плоскости</source>
-        <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure; an out-of-plane mode with the same out-of-plane mode</translation>
-    </message>
-    <message>
         <source>w_n, рад/с</source>
         <translation>w_n, rad/s</translation>
     </message>
@@ -2131,6 +2127,10 @@ Nothing was calculated.</translation>
         <translation>Frequency of mode n of the thin ring of its family without pressure</translation>
     </message>
     <message>
+        <source>текст титульного блока отчёта, необязательный</source>
+        <translation>a text of the report&apos;s title block, optional</translation>
+    </message>
+    <message>
         <source>%1 из плоскости</source>
         <translation>%1 out of the plane</translation>
     </message>
@@ -2145,6 +2145,10 @@ Nothing was calculated.</translation>
     <message>
         <source>Разрежение при нагрузке к центру: у кольца нет устойчивого положения.</source>
         <translation>Suction under a central load: the ring has no stable position.</translation>
+    </message>
+    <message>
+        <source>Отношение к резонансу той же формы того же кольца без давления: влияние давления; форма из плоскости — с той же формой из плоскости</source>
+        <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure; an out-of-plane mode with the same out-of-plane mode</translation>
     </message>
 </context>
 </TS>
