@@ -107,9 +107,6 @@ TRingParams WithSection(TSection section) {
     return params;
 }
 
-const char* const kSectionSource = "second moments of a cross-section about its centroid (Timoshenko & Gere, "
-                                   "Mechanics of Materials; Roark's Formulas for Stress and Strain, table of "
-                                   "properties of sections)";
 const char* const kOpenTorsionSource = "Saint-Venant torsion of an open section of thin walls: Jk = sum of b t^3 / 3 "
                                        "over its walls (Timoshenko & Goodier, Theory of Elasticity)";
 const char* const kRounding = "the same closed form evaluated in another order: rounding only";
