@@ -553,6 +553,22 @@ protected:
         if (finished.isEmpty() && !finished.wait(120000)) return false;
         return finished.front().front().toBool();
     }
+    // The case of the parameters saved under the name and opened in the window, then Ctrl+R: the
+    // report the window wrote (empty when it wrote none).
+    QByteArray WindowReportOfCase(const TRingParams& params, const QString& caseName) {
+        const QString caseFile = dir.filePath(caseName);
+        {
+            QFile file(caseFile);
+            if (!file.open(QIODevice::WriteOnly)) return {};
+            file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
+        }
+        if (!ww->OpenCase(caseFile)) return {};
+        const QString name = dir.filePath("window.pdf");
+        if (!KeyReport(name)) return {};
+        QFile written(name);
+        if (!written.open(QIODevice::ReadOnly)) return {};
+        return written.readAll();
+    }
 };
 
 TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
@@ -560,20 +576,11 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
     params.So = 1.234567e-3; // opened in full, shown rounded
     params.P = 250;
     params.PressureLoad = TPressureLoad::Follower; // chosen in the window by the case
-    const QString caseFile = dir.filePath("ring.json");
-    {
-        QFile file(caseFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
-    }
-    ASSERT_TRUE(ww->OpenCase(caseFile));
-    const QString name = dir.filePath("window.pdf");
-    ASSERT_TRUE(KeyReport(name));
-    QFile written(name);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray written = WindowReportOfCase(params, "ring.json");
+    ASSERT_FALSE(written.isEmpty());
     TReport report = Computed(params);
     report.run.caseFile = "ring.json";
-    EXPECT_EQ(written.readAll(), ReportPdf(report.run, report.results, kTime));
+    EXPECT_EQ(written, ReportPdf(report.run, report.results, kTime));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     // After a run with other inputs the report no longer names the file.
@@ -590,22 +597,13 @@ TEST_F(ReportWindowTest, CtrlRWritesTheSameReportAsTheScriptForTheOpenedCase) {
 TEST_F(ReportWindowTest, CtrlRAndTheScriptTraceAFreeRingToTheSameGoverningPressure) {
     TRingParams params;
     params.P = 250;
-    const QString caseFile = dir.filePath("free.json");
-    {
-        QFile file(caseFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(WriteCase(CaseOf(params))));
-    }
-    ASSERT_TRUE(ww->OpenCase(caseFile));
-    const QString name = dir.filePath("window.pdf");
-    ASSERT_TRUE(KeyReport(name));
-    QFile written(name);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray written = WindowReportOfCase(params, "free.json");
+    ASSERT_FALSE(written.isEmpty());
     TReport report = Computed(params);
     report.run.caseFile = "free.json";
     ASSERT_TRUE(report.results.outOfPlaneTrace);
     EXPECT_EQ(report.run.pressureRange.from, -18266);
-    EXPECT_EQ(written.readAll(), ReportPdf(report.run, report.results, kTime));
+    EXPECT_EQ(written, ReportPdf(report.run, report.results, kTime));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
