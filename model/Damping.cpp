@@ -85,20 +85,24 @@ double PredictedDampingRatio(const TRingParams& params, int n, double w) {
     const double n2 = static_cast<double>(n) * n, R2 = params.R * params.R;
     const double Jb = params.Jb.value_or(params.Jn), Jk = params.Jk.value_or(2 * params.Jn);
     const double nu = params.E * Jb / (params.G * Jk); // out of the plane: bending over torsional stiffness
-    // The coefficient c damps the rotations of a node as much as its translations, but only the
-    // translations carry the mass: the node part is c (u^2 + psi^2) / (2 m w u^2) over the mode's shape.
-    // In the plane (w = cos n theta, v = -sin(n theta) / n) the section turns by (n^2 - 1) / (n R)
-    // times the radial amplitude: psi^2 / u^2 = (n^2 - 1)^2 / ((n^2 + 1) R^2). Out of the plane
-    // (u = cos n theta across the plane) the section's slope is n u / R and its twist B u / R with
-    // B = -n^2 (nu + 1) / (n^2 + nu), which makes the strain energy least: psi^2 / u^2 = (n^2 + B^2) / R^2.
-    double rotations = 0;
+    // The node dampers: c on each translation and c_rot on each rotation; the translations carry the
+    // mass m, the rotations the rotary inertia d J L = m J / So of the node's length L. Over the mode's
+    // shape the node part is (c u^2 + c_rot psi^2) / (2 w (m u^2 + m J / So psi^2)). In the plane
+    // (w = cos n theta, v = -sin(n theta) / n) the section turns about n by (n^2 - 1) / (n R) times the
+    // radial amplitude: psi^2 / u^2 = (n^2 - 1)^2 / ((n^2 + 1) R^2), with Jn. Out of the plane
+    // (u = cos n theta across the plane) the section's slope about b is n u / R (with Jb) and its
+    // twist about k B u / R (with the polar Jn + Jb), B = -n^2 (nu + 1) / (n^2 + nu), which makes the
+    // strain energy least.
+    double rotations = 0, inertia = 0;
     if (inPlane) {
         rotations = (n2 - 1) * (n2 - 1) / ((n2 + 1) * R2);
+        inertia = params.Jn / params.So * rotations;
     } else {
         const double B = -n2 * (nu + 1) / (n2 + nu);
         rotations = (n2 + B * B) / R2;
+        inertia = (Jb * n2 + (params.Jn + Jb) * B * B) / (params.So * R2);
     }
-    const double nodes = params.NodeDamp * (1 + rotations) / (2 * nodeMass * w);
+    const double nodes = (params.NodeDamp + params.NodeRotDamp * rotations) / (2 * nodeMass * w * (1 + inertia));
     double material = 0;
     if (params.Eta) {
         material = *params.Eta / 2;

@@ -10,7 +10,7 @@ void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params) {
     node = TNodeRec{};
     for (int k = 0; k < 3; ++k) {
         node.Damp[k] = params.NodeDamp;
-        node.RotDamp[k] = params.NodeDamp;
+        node.RotDamp[k] = params.NodeRotDamp;
     }
     if (params.Eta) {
         node.LossFactor = *params.Eta;
@@ -33,11 +33,14 @@ void SetNodeInertia(TNodeRec& node, double m, const TRingParams& params, int a) 
     node.SecJ[0] = SectionJk(params);
     node.SecJ[1] = Jb;
     node.SecJ[2] = params.Jn;
-    // The rotations about k, n and b turn the section about its polar axis (Jn + Jb, not the torsion
-    // constant, which is a stiffness), about n and about b.
-    node.RotInertia[0] = node.Mass * (params.Jn + Jb);
-    node.RotInertia[1] = node.Mass * params.Jn;
-    node.RotInertia[2] = node.Mass * Jb;
+    // The rotations about k, n and b turn the node's length L of the ring about the section's polar
+    // axis (Jn + Jb, not the torsion constant, which is a stiffness), about n and about b: the rotary
+    // inertia d * J * L of a slice of the bar, kg*m^2. L is the arc the node's mass belongs to, so
+    // that the inertia is Mass * J / So; written without So, a ring of zero area has none.
+    const double share = 2 * Pi * params.R / params.N / a;
+    node.RotInertia[0] = params.d * (params.Jn + Jb) * share;
+    node.RotInertia[1] = params.d * params.Jn * share;
+    node.RotInertia[2] = params.d * Jb * share;
 }
 
 int LoadNodeIndex(int N) { return static_cast<int>(std::nearbyint(N / 2.0)); }

@@ -20,10 +20,12 @@ inline constexpr double Pi = 3.1415926;
 // node results stay zero as the builder leaves them.
 inline constexpr double SolveThreshold = 0.99;
 
-// The model defaults of every node: the viscous damping coefficient of each of its six motions, and
-// the retardation time of the Kelvin-Voigt material for E and for G (s). A report names them beside
-// the inputs: they are part of what the numbers mean.
+// The model defaults of every node: the viscous damping coefficient of each of its translations
+// (N*s/m) and of each of its rotations (N*m*s, the same number by default), and the retardation time
+// of the Kelvin-Voigt material for E and for G (s). A report names them beside the inputs: they are
+// part of what the numbers mean.
 inline constexpr double NodeDamping = 0.05;
+inline constexpr double NodeRotDamping = 0.05;
 inline constexpr double RetardationTime = 5e-6;
 
 // Where the point force Q pushes its node: along b towards the centre (radial, in the ring's plane),
@@ -54,9 +56,10 @@ struct TRingParams {
     std::optional<double> Jk;
     TForceDirection Force = TForceDirection::Radial; // the direction of the point force
     TSupport Support = TSupport::Free;
-    double NodeDamp = NodeDamping; // viscous coefficient of every node motion
-    double TauE = RetardationTime; // retardation time of E, s
-    double TauG = RetardationTime; // retardation time of G, s
+    double NodeDamp = NodeDamping;       // viscous coefficient of every node translation, N*s/m
+    double NodeRotDamp = NodeRotDamping; // viscous coefficient of every node rotation, N*m*s
+    double TauE = RetardationTime;       // retardation time of E, s
+    double TauG = RetardationTime;       // retardation time of G, s
     // The material's structural loss factor: its moduli X (1 + i eta) whatever the frequency, in place
     // of the Kelvin-Voigt X (1 + i w tau) of TauE and TauG. None: Kelvin-Voigt.
     std::optional<double> Eta;
@@ -77,9 +80,10 @@ struct TRingParams {
 using TPreStress = std::vector<TComplex>;
 
 // Every field of node i to its default: zeros and false, except the damping of the parameter set: the
-// viscous coefficient of each of the six motions (NodeDamp) and the material's, the retardation times
+// viscous coefficients of the three translations (NodeDamp) and the three rotations (NodeRotDamp) and
+// the material's, the retardation times
 // of E and G or, when chosen, the loss factor in their place (then both retardation times are 0). The
-// defaults of TRingParams give NodeDamping and RetardationTime.
+// defaults of TRingParams give NodeDamping, NodeRotDamping and RetardationTime.
 void ResetNode(std::vector<TNodeRec>& Nodes, int i, const TRingParams& params = TRingParams{});
 
 // The section constants of the other two axes as the model uses them, m^4: the second moment about b
@@ -89,7 +93,8 @@ double SectionJb(const TRingParams& params);
 double SectionJk(const TRingParams& params);
 
 // Lumped mass m / a (a = 2 at the two end nodes, which share one piece), the section constants of the
-// three axes and the rotary inertia terms of the three rotations.
+// three axes and the rotary inertia of the three rotations: d * J * L (kg*m^2), L the node's share of
+// the ring's length (half a piece's arc at the two end nodes, as the mass).
 void SetNodeInertia(TNodeRec& node, double m, const TRingParams& params, int a);
 
 // The load node: N / 2, an exact half going to the even neighbour.

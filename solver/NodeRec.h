@@ -18,9 +18,9 @@ struct TNodeRec {
     bool HasSegment;        // a piece ends here (nodes 1..N): the frame turn acts only then
     double SegAngles[3];    // frame turns at mid-piece (rad): [0] about b, [1] about n, [2] about k
     double Mass;            // lumped mass (kg)
-    double RotInertia[3];   // rotary inertia terms of the rotations about k, n, b
-    double Damp[3];         // viscous damping of the translations along k, n, b
-    double RotDamp[3];      // viscous damping of the rotations about k, n, b
+    double RotInertia[3];   // rotary inertia of the rotations about k, n, b (kg*m^2)
+    double Damp[3];         // viscous damping of the translations along k, n, b (N*s/m)
+    double RotDamp[3];      // viscous damping of the rotations about k, n, b (N*m*s)
     double TauE;            // Kelvin-Voigt retardation time of E (s)
     double TauG;            // Kelvin-Voigt retardation time of G (s)
     double LossFactor;      // structural loss factor eta of E and G; 0: none (Kelvin-Voigt alone)

@@ -234,7 +234,7 @@ TEST(CalculationPhaseTest, TheWindowsRunShowsItsPhase) {
         THeadlessHost host;
         TCalcRun calc(".");
         calc.WriteDefaults(host);
-        host.SetBoxText(TBox::Ew, "107.804");
+        host.SetBoxText(TBox::Ew, "107.8015");
         host.phaseText = text;
         TRecordingCanvas windowPicture, picture;
         calc.Run(host, windowPicture, PictureWidth, PictureHeight);

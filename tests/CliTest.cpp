@@ -113,11 +113,11 @@ TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
     ASSERT_EQ(byDefault.status, 0) << byDefault.err;
     const auto lines = Lines(byDefault.out);
     const std::vector<std::string> before{"w\tWb_load_abs",
-                                          "38.08485\t1.7043409367386748",
-                                          "107.804\t0.21823733034034629",
-                                          "206.7735\t0.05138581530348555",
-                                          "334.4716\t0.016406484187006982",
-                                          "490.7598\t0.006312511755186413"};
+                                          "38.08459\t1.704352357794588",
+                                          "107.8015\t0.21824252018090456",
+                                          "206.7632\t0.05138834230874276",
+                                          "334.444\t0.016407833401433678",
+                                          "490.6991\t0.006313287265352634"};
     ASSERT_EQ(lines.size(), before.size());
     EXPECT_EQ(lines[0], before[0] + "\tzeta");
     std::vector<double> zeta;
@@ -127,7 +127,8 @@ TEST(CliTest, ResonancesEndWithTheirDampingRatio) {
     }
     EXPECT_NEAR(zeta[0], 1.099e-3, 0.01e-3); // n = 2: the nodes' translations and rotations, and tau
 
-    const TCliResult eta = Cli({"--resonances", "1:600", "--eta", "0.02", "--damping-c", "0", "--threads", "2"});
+    const TCliResult eta =
+        Cli({"--resonances", "1:600", "--eta", "0.02", "--damping-c", "0", "--damping-c-rot", "0", "--threads", "2"});
     ASSERT_EQ(eta.status, 0) << eta.err;
     const auto etaLines = Lines(eta.out);
     ASSERT_EQ(etaLines.size(), before.size());
@@ -146,6 +147,7 @@ TEST(CliTest, MeasuredPeaksBesideTheResonances) {
     TRingParams damped;
     damped.Eta = 0.02;
     damped.NodeDamp = 0;
+    damped.NodeRotDamp = 0;
     const TFrequencyResponse response(damped);
     const TTemporaryFile file("rig.csv", CurveCsv(response.Sweep(EvenFrequencies(20, 520, 5001), 2)));
     const TCliResult plain = Cli({"--resonances", "30:120", "--threads", "2"});
@@ -377,20 +379,20 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
         }
     }
     TRingParams params;
-    params.w = 107.804;
+    params.w = 107.8015;
     for (const TPhase& phase : {TPhase{true, 0}, TPhase{false, 90}, TPhase{false, -33.5}}) {
         const std::string text = phase.peak ? "peak" : ExactNumber(phase.degrees);
         const TCalculation run = Calculate(params, phase);
-        const TCliResult list = Cli({"--w", "107.804", "--phase", text});
+        const TCliResult list = Cli({"--w", "107.8015", "--phase", text});
         ASSERT_EQ(list.status, 0) << list.err;
         EXPECT_EQ(Lines(list.out), ResultListLines(run.nodes, params.N, ".", run.phase)) << text;
-        EXPECT_NE(list.out, Cli({"--w", "107.804"}).out) << text;
-        const auto legend = Lines(Cli({"--w", "107.804", "--legend", "--phase", text}).out);
+        EXPECT_NE(list.out, Cli({"--w", "107.8015"}).out) << text;
+        const auto legend = Lines(Cli({"--w", "107.8015", "--legend", "--phase", text}).out);
         ASSERT_EQ(legend.size(), 4u) << text;
         for (int i = 0; i < DiagramCount; ++i) EXPECT_EQ(legend[i], LegendCaption(i, run.maxima[i], ".")) << text;
     }
     // At the n = 3 resonance the peak phase shows the loaded node at its full |Wb| of 0.218 m.
-    const std::string wb = Lines(Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out)[0];
+    const std::string wb = Lines(Cli({"--w", "107.8015", "--phase", "peak", "--legend"}).out)[0];
     ASSERT_EQ(wb.rfind("W b  - ", 0), 0u) << wb;
     const double shown = ParseNumber(wb.substr(7), ".");
     EXPECT_GE(shown, 0.218) << wb;
@@ -401,18 +403,18 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
 // before it is overridden by it; --csv writes the complex amplitudes whatever the case's phase.
 TEST(CliTest, CaseFilesCarryThePhase) {
     TCase c;
-    c.params.w = 107.804;
+    c.params.w = 107.8015;
     c.phase = TPhase{true, 0};
     const TTemporaryFile file("peak.json", WriteCase(c));
-    const std::string peak = Cli({"--w", "107.804", "--phase", "peak", "--legend"}).out;
-    const std::string zero = Cli({"--w", "107.804", "--legend"}).out;
+    const std::string peak = Cli({"--w", "107.8015", "--phase", "peak", "--legend"}).out;
+    const std::string zero = Cli({"--w", "107.8015", "--legend"}).out;
     ASSERT_NE(peak, zero);
     EXPECT_EQ(Cli({"--case", file.Path(), "--legend"}).out, peak);
     EXPECT_EQ(Cli({"--case", file.Path(), "--phase", "0", "--legend"}).out, zero);
     EXPECT_EQ(Cli({"--phase", "0", "--case", file.Path(), "--legend"}).out, peak);
-    EXPECT_EQ(Cli({"--case", file.Path(), "--csv"}).out, Cli({"--w", "107.804", "--csv"}).out);
+    EXPECT_EQ(Cli({"--case", file.Path(), "--csv"}).out, Cli({"--w", "107.8015", "--csv"}).out);
     // A case of version 1 has no phase: today's output.
-    const TTemporaryFile old("old.json", CaseText({{"w_rad_per_s", "107.804"}}));
+    const TTemporaryFile old("old.json", CaseText({{"w_rad_per_s", "107.8015"}}));
     EXPECT_EQ(Cli({"--case", old.Path(), "--legend"}).out, zero);
 }
 
@@ -434,7 +436,7 @@ TEST(CliTest, PressureSweepPrintsCleanNumbers) {
     ASSERT_EQ(crossings.size(), 1u);
     const std::string crossing = "# crosses w = 354 rad/s: P = " + SignificantNumber(crossings[0].P, 7) + ", n = 5";
     EXPECT_EQ(lines.back(), crossing);
-    EXPECT_EQ(lines.back(), "# crosses w = 354 rad/s: P = -28276.43, n = 5");
+    EXPECT_EQ(lines.back(), "# crosses w = 354 rad/s: P = -28320.15, n = 5");
 }
 
 // --pressure-load reaches the run with its own kind: the node table equals, to the bit, the window's

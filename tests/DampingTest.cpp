@@ -139,6 +139,7 @@ TEST(DampingTest, LossFactorGivesEveryResonanceHalfOfIt) {
     TRingParams params;
     params.Eta = 0.02;
     params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
     const std::vector<TResonance> resonances = ResonancesTo600(params);
     ASSERT_EQ(resonances.size(), 5u); // n = 2 .. 6
     for (const TResonance& r : resonances) {
@@ -157,6 +158,7 @@ TEST(DampingTest, ResonancesAgreeWithThePrediction) {
         double c, tauE, P;
         std::optional<double> eta;
         double R = 1;
+        double cRot = -1; // the rotations' coefficient; below 0: that of the translations
     };
     const Case cases[] = {
         {"the defaults", NodeDamping, RetardationTime, 100, std::nullopt},
@@ -165,10 +167,13 @@ TEST(DampingTest, ResonancesAgreeWithThePrediction) {
         {"Kelvin-Voigt alone", 0, 2e-5, 100, std::nullopt},
         {"a loss factor near the critical pressure", 0, 0, 0.9 * 37800, 0.01},
         {"Kelvin-Voigt under a suction", 0, 2e-5, -30000, std::nullopt},
+        {"the rotations damped alone", 0, 0, 100, std::nullopt, 1, 0.3},
+        {"the translations damped alone", 0.3, 0, 100, std::nullopt, 1, 0},
     };
     for (const Case& c : cases) {
         TRingParams params;
         params.NodeDamp = c.c;
+        params.NodeRotDamp = c.cRot < 0 ? c.c : c.cRot;
         params.TauE = c.tauE;
         params.TauG = c.tauE;
         params.Eta = c.eta;
@@ -195,9 +200,22 @@ TEST(DampingTest, PredictionParts) {
     params.TauE = 0;
     params.TauG = 0;
     const double m = 2 * Pi * 1.0 * 0.006 * 7800 / 160;
-    // n = 2, R = 1: the rotations add (4 - 1)^2 / (4 + 1) = 1.8 to the translations' 1.
-    EXPECT_NEAR(PredictedDampingRatio(params, 2, 40), 0.05 * 2.8 / (2 * m * 40), 1e-15);
+    // n = 2, R = 1: the section turns (4 - 1)^2 / (4 + 1) = 1.8 times as much, squared, as the ring
+    // moves; the rotations' inertia adds Jn / So = 7.5e-6 m^2 of that to the mass.
+    EXPECT_NEAR(PredictedDampingRatio(params, 2, 40), (0.05 + 0.05 * 1.8) / (2 * m * 40 * (1 + 7.5e-6 * 1.8)), 1e-15);
+    params.NodeDamp = 0.01;
+    params.NodeRotDamp = 0.2;
+    EXPECT_NEAR(PredictedDampingRatio(params, 2, 40), (0.01 + 0.2 * 1.8) / (2 * m * 40 * (1 + 7.5e-6 * 1.8)), 1e-15);
+    // Out of the plane, nu = E Jb / (G Jk) = 2.1e11 / (1.6e11 * 2) = 0.65625: the slope 2 u / R and the
+    // twist B u / R, B = -4 * 1.65625 / 4.65625 = -1.4228188, B^2 = 2.0244133; the slope turns about Jb
+    // (4.5e-8), the twist about the polar Jn + Jb (9e-8), each over So = 6e-3.
+    params.Force = TForceDirection::Normal;
+    const double B2 = 2.0244133;
+    EXPECT_NEAR(PredictedDampingRatio(params, 2, 40),
+                (0.01 + 0.2 * (4 + B2)) / (2 * m * 40 * (1 + (4.5e-8 * 4 + 9e-8 * B2) / 6e-3)), 1e-9);
+    params.Force = TForceDirection::Radial;
     params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
     params.TauE = 1e-4;
     params.TauG = 7e-4; // not seen by an in-plane mode
     params.P = 0;

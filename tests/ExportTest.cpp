@@ -572,7 +572,7 @@ TEST_F(ExportTest, ResultListSavesItsSnapshotAsCsvWithCtrlS) {
 // The phase of the picture is part of what leaves the window: the case (what the next Start would
 // show), the picture's line of inputs and the table of the list, shown at it.
 TEST_F(ExportTest, ThePhaseTravelsWithTheCasePictureAndTable) {
-    ww->Ew->setText(Loc("107.804"));
+    ww->Ew->setText(Loc("107.8015"));
     ww->eF->setCurrentText(QString::fromUtf8("по максимуму"));
     Start();
     ASSERT_TRUE(ww->Calc().phase.peak);

@@ -113,7 +113,7 @@ TEST(FrequencySweepTest, ResonancesDoNotDependOnTheRangeOrTheGrid) {
     };
     const std::vector<TResonance> reference = response.Resonances(response.Sweep(EvenFrequencies(1, 600, 1000)));
     ASSERT_EQ(reference.size(), 5u);
-    EXPECT_EQ(FormatNumber(reference[0].w, TNumberFormat::General), "38.08485");
+    EXPECT_EQ(FormatNumber(reference[0].w, TNumberFormat::General), "38.08459");
     for (const Grid& g : grids) {
         const std::vector<TResonance> found =
             response.Resonances(response.Sweep(EvenFrequencies(g.from, g.to, g.count)));

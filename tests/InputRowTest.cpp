@@ -36,6 +36,8 @@ struct TModelRow {
     // Whether the node results of the default ring (a radial force) change with it; the section's
     // constants of the other axes change its model only.
     bool changesTheRadialRun;
+    // The case version that a file carrying it says.
+    int version = 3;
 };
 
 const std::vector<TModelRow>& ModelRows() {
@@ -45,8 +47,13 @@ const std::vector<TModelRow>& ModelRows() {
         {"Jk", TBox::Jk, [](const TRingParams& p) { return p.Jk; }, "--Jk", "Jk_m4", "7e-8", 7e-8,
          "  --Jk MOMENT      torsion constant of the section, m^4", "(empty: 2 Jn)", false},
         {"c", TBox::DampC, [](const TRingParams& p) -> std::optional<double> { return p.NodeDamp; }, "--damping-c",
-         "damping_c", "0.5", 0.5, "  --damping-c COEFF\n                   viscous damping coefficient", "(0.05)",
-         true},
+         "damping_c", "0.5", 0.5,
+         "  --damping-c COEFF\n                   viscous damping coefficient of every node translation, N s/m",
+         "(0.05)", true},
+        {"cφ", TBox::DampCRot, [](const TRingParams& p) -> std::optional<double> { return p.NodeRotDamp; },
+         "--damping-c-rot", "damping_c_rot", "0.5", 0.5,
+         "  --damping-c-rot COEFF\n                   viscous damping coefficient of every node rotation, N m s",
+         "(0.05)", true, 4},
         {"τE", TBox::TauE, [](const TRingParams& p) -> std::optional<double> { return p.TauE; }, "--tau-E", "tau_E_s",
          "2e-5", 2e-5, "  --tau-E TIME     retardation time of E (Kelvin-Voigt material), s", "(5e-06)", true},
         {"τG", TBox::TauG, [](const TRingParams& p) -> std::optional<double> { return p.TauG; }, "--tau-G", "tau_G_s",
@@ -124,7 +131,7 @@ TEST(InputRowTest, EveryModelWindowRowReachesEveryEntrance) {
         EXPECT_NE(written.find(std::string("\"") + row.caseKey + "\": " + ExactNumber(row.changedValue)),
                   std::string::npos)
             << written;
-        EXPECT_NE(written.find("\"version\": 3"), std::string::npos) << written;
+        EXPECT_NE(written.find("\"version\": " + std::to_string(row.version)), std::string::npos) << written;
         EXPECT_EQ(WriteCase(CaseOf(defaults.params)).find(row.caseKey), std::string::npos);
         EXPECT_EQ(row.value(ReadCase(written).params), row.changedValue);
 

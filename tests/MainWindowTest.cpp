@@ -492,7 +492,7 @@ TEST_F(MainWindowTest, AFaultLeavesNoResultsToList) {
 TEST_F(MainWindowTest, ThePhaseControlSetsWhatTheDiagramsAndTheListShow) {
     EXPECT_EQ(ww->eF->currentText(), "0");
     EXPECT_EQ(Calc().phase, TPhase{});
-    Type(ww->Ew, Loc("107.804"));
+    Type(ww->Ew, Loc("107.8015"));
     Start();
     const TDiagramMaxima real = Calc().maxima;
 
@@ -874,6 +874,7 @@ TEST_F(MainWindowTest, TheModelWindowsInputsReachTheRun) {
         {TBox::Jb, "3e-8", [](const TRingParams& p) { return p.Jb; }, 3e-8},
         {TBox::Jk, "7e-8", [](const TRingParams& p) { return p.Jk; }, 7e-8},
         {TBox::DampC, "0.5", [](const TRingParams& p) -> std::optional<double> { return p.NodeDamp; }, 0.5},
+        {TBox::DampCRot, "0.25", [](const TRingParams& p) -> std::optional<double> { return p.NodeRotDamp; }, 0.25},
         {TBox::TauE, "2e-5", [](const TRingParams& p) -> std::optional<double> { return p.TauE; }, 2e-5},
         {TBox::TauG, "3e-5", [](const TRingParams& p) -> std::optional<double> { return p.TauG; }, 3e-5},
         {TBox::Eta, "0.02", [](const TRingParams& p) { return p.Eta; }, 0.02},

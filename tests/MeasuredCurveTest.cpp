@@ -21,6 +21,7 @@ TRingParams Measured() {
     TRingParams params;
     params.Eta = 0.02;
     params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
     return params;
 }
 

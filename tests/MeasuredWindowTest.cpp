@@ -29,6 +29,7 @@ std::string MeasuredCsv() {
     TRingParams params;
     params.Eta = 0.02;
     params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
     return CurveCsv(TFrequencyResponse(params).Sweep(EvenFrequencies(20, 520, 5001), 2));
 }
 

@@ -215,9 +215,12 @@ TEST(OutOfPlaneTest, JbAndJkAreTheOutOfPlaneSection) {
         EXPECT_EQ(node.SecJ[0], 12e-8) << i;
         EXPECT_EQ(node.SecJ[1], 6e-8) << i;
         EXPECT_EQ(node.SecJ[2], 6e-8) << i;
-        EXPECT_EQ(node.RotInertia[0], node.Mass * 12e-8) << i;
-        EXPECT_EQ(node.RotInertia[1], node.Mass * 6e-8) << i;
-        EXPECT_EQ(node.RotInertia[2], node.Mass * 6e-8) << i;
+        // d J L, L the node's share of the ring (kg m^2); the twist turns the section about its polar
+        // axis, Jn + Jb, not about the torsion constant.
+        const double L = 2 * 3.1415926 / 160 / (i == 0 || i == 160 ? 2 : 1);
+        EXPECT_NEAR(node.RotInertia[0], 7800 * 12e-8 * L, 1e-16) << i;
+        EXPECT_NEAR(node.RotInertia[1], 7800 * 6e-8 * L, 1e-16) << i;
+        EXPECT_NEAR(node.RotInertia[2], 7800 * 6e-8 * L, 1e-16) << i;
     }
     params.Jb = 2e-8;
     params.Jk = 3e-8;
@@ -227,9 +230,10 @@ TEST(OutOfPlaneTest, JbAndJkAreTheOutOfPlaneSection) {
         EXPECT_EQ(node.SecJ[0], 3e-8) << i;
         EXPECT_EQ(node.SecJ[1], 2e-8) << i;
         EXPECT_EQ(node.SecJ[2], 6e-8) << i;
-        EXPECT_EQ(node.RotInertia[0], node.Mass * (6e-8 + 2e-8)) << i; // the polar moment
-        EXPECT_EQ(node.RotInertia[1], node.Mass * 6e-8) << i;
-        EXPECT_EQ(node.RotInertia[2], node.Mass * 2e-8) << i;
+        const double L = 2 * 3.1415926 / 160 / (i == 0 || i == 160 ? 2 : 1);
+        EXPECT_NEAR(node.RotInertia[0], 7800 * (6e-8 + 2e-8) * L, 1e-16) << i; // the polar moment
+        EXPECT_NEAR(node.RotInertia[1], 7800 * 6e-8 * L, 1e-16) << i;
+        EXPECT_NEAR(node.RotInertia[2], 7800 * 2e-8 * L, 1e-16) << i;
     }
 
     TRingParams plain;
@@ -373,7 +377,11 @@ TEST(OutOfPlaneTest, TheFv6CaseIsTheBenchmarksRing) {
     }
 }
 
-TEST(OutOfPlaneTest, Fv6ResonancesLieWithinOneAndAHalfPercentBelowTheReference) {
+// The benchmark's values are those of the thin ring, which has neither the section's rotary inertia
+// nor the shear of its pieces; the model has both, and lies below by about
+// (n^2 E / G + (n^2 - 1)^2 / (n^2 + 1)) r^2 / (2 R^2), r^2 = J / A = D^2 / 16: 0.6 % at n = 2, 1.7 % at
+// n = 4, within 2 %.
+TEST(OutOfPlaneTest, Fv6ResonancesLieWithinTwoPercentBelowTheReference) {
     const double pi = 3.14159265358979323846;
     const TRingParams params = Fv6Case();
     for (TForceDirection force : {TForceDirection::Radial, TForceDirection::Normal}) {
@@ -386,7 +394,7 @@ TEST(OutOfPlaneTest, Fv6ResonancesLieWithinOneAndAHalfPercentBelowTheReference) 
             const double reference = Fv6Reference(family, n);
             const double hz = ResonanceNear(driven, 2 * pi * reference) / (2 * pi);
             const double deviation = hz / reference - 1;
-            EXPECT_LT(std::fabs(deviation), 0.015) << (across ? "out of plane" : "in plane") << ", n = " << n;
+            EXPECT_LT(std::fabs(deviation), 0.02) << (across ? "out of plane" : "in plane") << ", n = " << n;
             // Shear softens the ring, the more the shorter the waves.
             EXPECT_LT(deviation, previous) << (across ? "out of plane" : "in plane") << ", n = " << n;
             previous = deviation;
@@ -540,6 +548,7 @@ TEST_P(OutOfPlanePressureTest, ResonancesFollowTheThinRingLawAndBuckleAtItsPress
         params.Jb = section.Jb;
         params.Jk = section.Jk;
         params.NodeDamp = section.NodeDamp;
+        params.NodeRotDamp = section.NodeDamp;
         params.PressureLoad = kind;
         for (int n = 2; n <= 3; ++n) {
             SCOPED_TRACE(KindName(kind) + ", n = " + std::to_string(n));

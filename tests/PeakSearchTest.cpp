@@ -368,7 +368,7 @@ TEST(PeakSearchTest, BracketsOfTheRingsPeakAgree) {
     };
     const auto climbed = ClimbLattice(38.08, amplitudeAt);
     ASSERT_TRUE(climbed);
-    EXPECT_EQ(Digits(climbed->w), "38.08485");
+    EXPECT_EQ(Digits(climbed->w), "38.08459");
     const TBracket brackets[] = {
         {"a sweep of 0.5 rad/s", 37.5, 38, 38.5},
         {"a coarse grid", 35.5, 38.5, 41.5},

@@ -142,7 +142,7 @@ double HarmonicShare(const TCalculation& run, int N, int n) {
 // diagram is the three-lobed cos 3φ.
 TEST(PhaseTest, PeakShowsTheModeOfAResonance) {
     TRingParams params;
-    params.w = 107.804;
+    params.w = 107.8015;
     const TCalculation atZero = Calculate(params);
     const TCalculation peak = Calculate(params, TPhase{true, 0});
     ASSERT_FALSE(peak.fault);
@@ -175,7 +175,7 @@ TEST(PhaseTest, PeakOfARingAtRestIsZero) {
 
 TEST(PhaseTest, Captions) {
     TRingParams params;
-    params.w = 107.804;
+    params.w = 107.8015;
     const TCalculation peak = Calculate(params, TPhase{true, 0});
     EXPECT_EQ(PhaseCaption(TPhase{false, 30}, TPhaseAngle::Degrees(30), ","), "θ = 30°");
     EXPECT_EQ(PhaseCaption(TPhase{true, 0}, peak.phase, ","),

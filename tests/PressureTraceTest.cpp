@@ -173,7 +173,7 @@ TEST(PressureTrace, NearTheCriticalPressureTheTraceAgreesWithAFreshSearch) {
         EXPECT_EQ(p.w, *searched) << "P = " << p.P;
     }
     // There a climb from the lattice point two steps above ends on a lower local maximum.
-    EXPECT_EQ(mode->points.back().w, 5.572786);
+    EXPECT_EQ(mode->points.back().w, 5.572748);
 }
 
 // The trace predicts each resonance from its curve to a fraction of a lattice step, so that most

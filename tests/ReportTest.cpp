@@ -123,12 +123,12 @@ TEST_F(ReportTest, DefaultReportStatesInputsLegendResonancesCriticalPressureAndC
     EXPECT_EQ(wb.node, 80);
     EXPECT_NEAR(wb.angle, 180, 1e-9);
 
-    // Every resonance as the window's table shows it, 38.08485 first.
+    // Every resonance as the window's table shows it, 38.08459 first.
     ASSERT_TRUE(report.results.curve);
     const TResponseCurve& curve = *report.results.curve;
     ASSERT_GE(curve.resonances.size(), 5u);
     EXPECT_EQ(ResonanceRow(curve.resonances[0], curve.comparisons[0], true, sep)[1],
-              QString::fromStdString("38" + sep + "08485"));
+              QString::fromStdString("38" + sep + "08459"));
     for (std::size_t i = 0; i < curve.resonances.size(); ++i) {
         const QString row = ResonanceRow(curve.resonances[i], curve.comparisons[i], true, sep).join(' ');
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == row; }))

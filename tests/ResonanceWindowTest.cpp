@@ -131,7 +131,7 @@ TEST_F(ResonanceWindowTest, ResonanceDigitsDoNotDependOnTheRange) {
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
     QStringList first;
     for (int row = 0; row < 5; ++row) first << Cell(row, 1);
-    EXPECT_EQ(first[0], Loc("38.08485"));
+    EXPECT_EQ(first[0], Loc("38.08459"));
     SetRange("20", "1500", "1777");
     Apply();
     WaitForCurve();
@@ -438,7 +438,7 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     ASSERT_EQ(RW()->Resonances().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(RW()->Resonances()[i].w, before[i].w) << i;
     ASSERT_EQ(RW()->resonanceTable->rowCount(), 5);
-    EXPECT_EQ(Cell(0, 1), Loc("38.08485"));
+    EXPECT_EQ(Cell(0, 1), Loc("38.08459"));
     EXPECT_NE(Cell(0, 3), QString::fromUtf8("…")); // the comparison at P = 0 is back as well
 }
 

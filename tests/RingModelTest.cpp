@@ -34,6 +34,13 @@ TEST(RingModelTest, GeometryAndMassOfTheDefaultRing) {
     double total = 0;
     for (const TNodeRec& node : nodes) total += node.Mass;
     EXPECT_NEAR(total, 2 * 3.1415926 * 0.006 * 7800, 1e-9);
+    // The rotary inertia of the whole ring about each axis: d J times its length 2 Pi R (kg m^2), J the
+    // polar moment Jn + Jb about k, Jn about n, Jb about b (Jb = Jn by default).
+    for (int k = 0; k < 3; ++k) {
+        double inertia = 0;
+        for (const TNodeRec& node : nodes) inertia += node.RotInertia[k];
+        EXPECT_NEAR(inertia, 7800 * (k == 0 ? 9e-8 : 4.5e-8) * 2 * 3.1415926, 1e-15) << k;
+    }
 
     for (int i = 0; i <= 160; ++i) {
         const TNodeRec& node = nodes[i];
@@ -41,7 +48,9 @@ TEST(RingModelTest, GeometryAndMassOfTheDefaultRing) {
         EXPECT_EQ(node.Area, i > 0 ? 0.006 : 0.0) << i;
         EXPECT_EQ(node.SecJ[0], 2 * 4.5e-8) << i;
         EXPECT_EQ(node.SecJ[1], 4.5e-8) << i;
-        EXPECT_EQ(node.RotInertia[1], node.Mass * node.SecJ[1]) << i;
+        // A slice of the bar as long as the node's share of the ring: d Jn L, L the arc of one piece
+        // (half of it at the two end nodes), kg m^2.
+        EXPECT_NEAR(node.RotInertia[1], 7800 * 4.5e-8 * 0.0392699075 / (i == 0 || i == 160 ? 2 : 1), 1e-15) << i;
         EXPECT_EQ(node.SegAngles[1], i > 0 ? dphi : 0.0) << i;
         EXPECT_EQ(node.Damp[2], 0.05) << i;
         EXPECT_EQ(node.RotDamp[0], 0.05) << i;
@@ -49,6 +58,22 @@ TEST(RingModelTest, GeometryAndMassOfTheDefaultRing) {
         EXPECT_EQ(node.TauG, 5e-6) << i;
         EXPECT_EQ(node.Force[0].re, 0.0) << i;
         EXPECT_EQ(node.Disp[2].re, 0.0) << i;
+    }
+}
+
+// The translations take the coefficient in N s/m, the rotations their own in N m s: each reaches its
+// three components of every node and no other.
+TEST(RingModelTest, TranslationsAndRotationsTakeTheirOwnDamping) {
+    TRingParams params;
+    params.NodeDamp = 0.125;
+    params.NodeRotDamp = 3.5;
+    std::vector<TNodeRec> nodes;
+    BuildRingModel(nodes, params, 354);
+    for (int i : {0, 1, 80, 160}) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(nodes[i].Damp[k], 0.125) << i << " " << k;
+            EXPECT_EQ(nodes[i].RotDamp[k], 3.5) << i << " " << k;
+        }
     }
 }
 

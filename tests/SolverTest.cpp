@@ -200,7 +200,7 @@ std::string ResultDifference(const std::vector<TNodeRec>& a, const std::vector<T
 // Without pressure the kind has nothing to act on: the same bits as the fixed direction. With one, each
 // kind reaches the solve.
 TEST(PressureLoadSolveTest, WithoutPressureEveryKindGivesTheSameBits) {
-    for (double w : {38.08485, 354.0}) {
+    for (double w : {38.08459, 354.0}) {
         TRingParams params;
         params.P = 0;
         const std::vector<TNodeRec> fixed = SolvedRing(params, w);

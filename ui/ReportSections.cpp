@@ -101,15 +101,16 @@ void InputsSection(TReportPages& pages, const TReportRun& run, const TReportResu
     pages.Text(
         Tr("ringvib",
            "Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). "
-           "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести "
-           "движений; %5. Давление входит "
+           "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 Н·с/м на перемещение, %5 Н·м·с на "
+           "поворот; %6. Давление входит "
            "в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё "
-           "и жёсткостью нагрузки). Частоты до %6 рад/с "
-           "включительно не рассчитываются. %7")
+           "и жёсткостью нагрузки). Частоты до %7 рад/с "
+           "включительно не рассчитываются. %8")
             .arg(r.params.N)
             .arg(r.params.N + 1)
             .arg(LoadNodeIndex(r.params.N))
-            .arg(Num(r.params.NodeDamp, TNumberFormat::General, r), MaterialDampingText(r),
+            .arg(Num(r.params.NodeDamp, TNumberFormat::General, r),
+                 Num(r.params.NodeRotDamp, TNumberFormat::General, r), MaterialDampingText(r),
                  Num(SolveThreshold, TNumberFormat::General, r), ShownValues(run, results)),
         ReportFont(8.5)); // the table's size: the picture still fits under it on the first page
 }

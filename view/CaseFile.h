@@ -19,7 +19,9 @@
 // Versions: 1 holds the nine inputs of the main window; 2 brought the kind of pressure and the phase of
 // the picture; 3 the inputs of the model window (the section's other constants, the force's direction,
 // the support, the damping; the section from its dimensions, "section": "flat:0.02:0.03", and the
-// requirements of the design check). Every field after version 1 may be left out and then reads as its
+// requirements of the design check); 4 the damping coefficient of the node rotations apart from that of
+// the translations (damping_c_rot). A field added later raises the version: a program refuses a file of
+// a version newer than it reads. Every field after version 1 may be left out and then reads as its
 // default, which is what every run computed before it existed. The writer leaves out each later field
 // at its default (the kind of pressure excepted, written since version 2) and the phase at 0, and says
 // the lowest version that holds what it wrote: a case of today's inputs alone still reads in a program
@@ -39,7 +41,7 @@
 #include "view/ReportFields.h"
 
 inline constexpr std::string_view CaseFormatName = "ringvib-case";
-inline constexpr int CaseFormatVersion = 3;
+inline constexpr int CaseFormatVersion = 4;
 // A case is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t CaseFileMaxBytes = 1024 * 1024;
 

@@ -31,6 +31,7 @@ enum class TBox {
     Jb,
     Jk,
     DampC,
+    DampCRot,
     TauE,
     TauG,
     Eta,
@@ -90,7 +91,7 @@ struct TInput {
     int pictureLine;
 };
 
-inline constexpr int InputCount = 18;
+inline constexpr int InputCount = 19;
 // The first seven rows, e1..e7, are the main window's group of constants; the frequency and the
 // pressure follow; the rest are the model window's.
 inline constexpr int RingInputCount = 7;
@@ -332,9 +333,29 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      "N s/m",
      VIEW_TRANSLATE_NOOP("ringvib", "Н·с/м"),
      "COEFF",
-     "viscous damping coefficient of every node motion (translations and rotations)",
-     VIEW_TRANSLATE_NOOP("ringvib", "вязкое демпфирование узла (перемещения и повороты)"),
+     "viscous damping coefficient of every node translation",
+     VIEW_TRANSLATE_NOOP("ringvib", "вязкое демпфирование перемещений узла"),
      VIEW_TRANSLATE_NOOP("ringvib", "Н·с/м"),
+     nullptr,
+     nullptr,
+     TSign::NotNegative,
+     DynamicModel,
+     TInputGroup::Damping,
+     3},
+    {TBox::DampCRot,
+     RINGVIB_NUMBER(NodeRotDamp),
+     "cφ",
+     "damping-c-rot",
+     TNumberFormat::General,
+     false,
+     "damping_c_rot",
+     4,
+     "N m s",
+     VIEW_TRANSLATE_NOOP("ringvib", "Н·м·с"),
+     "COEFF",
+     "viscous damping coefficient of every node rotation",
+     VIEW_TRANSLATE_NOOP("ringvib", "вязкое демпфирование поворотов узла"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Н·м·с"),
      nullptr,
      nullptr,
      TSign::NotNegative,

@@ -375,6 +375,7 @@ std::vector<TVerificationCase> MakeCases() {
         TRingParams params =
             Unstressed(loss.family == TModeFamily::InPlane ? TForceDirection::Radial : TForceDirection::Normal);
         params.NodeDamp = 0;
+        params.NodeRotDamp = 0;
         params.Eta = eta;
         params.P = loss.pressureShare * CriticalPressure(params, params.PressureLoad, loss.n, loss.family);
         const std::string family = loss.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane";

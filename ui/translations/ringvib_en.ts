@@ -1489,10 +1489,6 @@ The box %1 (%2, %3) takes a number (decimal separator “%4”) or nothing: %5.<
         <translation>N·s/m</translation>
     </message>
     <message>
-        <source>вязкое демпфирование узла (перемещения и повороты)</source>
-        <translation>viscous damping of a node (translations and rotations)</translation>
-    </message>
-    <message>
         <source>с</source>
         <translation>s</translation>
     </message>
@@ -1889,10 +1885,6 @@ naming the file and the fault, and nothing in the window changes. The file&apos;
         <translation>phase of the picture, the legend and the largest values</translation>
     </message>
     <message>
-        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое, коэффициент %4 для каждого из шести движений; %5. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %6 рад/с включительно не рассчитываются. %7</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts at node %3 (at the top). The nodes&apos; damping is viscous, coefficient %4 for each of the six motions; %5. The pressure enters the dynamic problem as the pre-stress of its static solution (follower and central ones also as a load stiffness). Frequencies up to %6 rad/s inclusive are not computed. %7</translation>
-    </message>
-    <message>
         <source>x — действительная часть амплитуды со знаком</source>
         <translation>x is the real part of the amplitude with its sign</translation>
     </message>
@@ -2149,6 +2141,22 @@ Nothing was calculated.</translation>
     <message>
         <source>Отношение к резонансу той же формы того же кольца без давления: влияние давления; форма из плоскости — с той же формой из плоскости</source>
         <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure; an out-of-plane mode with the same out-of-plane mode</translation>
+    </message>
+    <message>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 Н·с/м на перемещение, %5 Н·м·с на поворот; %6. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %7 рад/с включительно не рассчитываются. %8</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts on node %3 (at the top). The node damping is viscous: %4 N·s/m per translation, %5 N·m·s per rotation; %6. The pressure enters the dynamic problem as the pre-stress of its static solution (a follower and a central pressure also as a load stiffness). Frequencies up to %7 rad/s are not solved. %8</translation>
+    </message>
+    <message>
+        <source>вязкое демпфирование перемещений узла</source>
+        <translation>viscous damping of the node translations</translation>
+    </message>
+    <message>
+        <source>Н·м·с</source>
+        <translation>N·m·s</translation>
+    </message>
+    <message>
+        <source>вязкое демпфирование поворотов узла</source>
+        <translation>viscous damping of the node rotations</translation>
     </message>
 </context>
 </TS>
