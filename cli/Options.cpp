@@ -177,6 +177,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         }
         const TOption* option = FindOption(name);
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
+        if (value && !option->value) throw TUsageError(name + ": takes no value");
         switch (option->action) {
         case TAction::Stress:
             command.stress = true;
@@ -214,7 +215,6 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             command.kind = TCommand::Kind::Version;
             return command;
         }
-        if (value && !option->value) throw TUsageError(name + ": takes no value");
     }
     if (verify) {
         // Each case brings its own inputs; --csv only chooses the form of the table.
