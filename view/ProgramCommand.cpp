@@ -121,6 +121,7 @@ TProgramCommand ParseProgramArgs(const std::vector<std::string>& args) {
                 throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see ringvib --help)");
             throw TUsageError("unexpected argument '" + ShortenForMessage(name) + "' (see ringvib --help)");
         }
+        if (value && !option->value) throw TUsageError(name + ": takes no value");
         if (option->action != TAction::Report && option->action != TAction::Help &&
             option->action != TAction::Version && reportOnly.empty())
             reportOnly = name;
@@ -178,7 +179,6 @@ TProgramCommand ParseProgramArgs(const std::vector<std::string>& args) {
             command.kind = TProgramCommand::Kind::Version;
             return command;
         }
-        if (value && !option->value) throw TUsageError(name + ": takes no value");
     }
     if (!out) {
         if (!reportOnly.empty())
