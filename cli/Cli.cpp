@@ -21,14 +21,13 @@
 namespace {
 
 // The text into the file through a temporary file in its folder, renamed over it only when complete:
-// a failed write leaves no file behind and an older one as it was. False with the system's reason (in
-// English: this program sets no locale).
+// a failed write leaves no file behind and an older one as it was. False with the system's reason.
 bool WriteWholeFile(const std::string& name, const std::string& text, std::string& reason) {
     namespace fs = std::filesystem;
     const fs::path target(name);
     std::error_code ec;
     if (fs::is_directory(target, ec)) {
-        reason = std::strerror(EISDIR);
+        reason = EnglishError(EISDIR);
         return false;
     }
     // Appended piece by piece: GCC 12 warns falsely of an overlap in "." + name.
@@ -37,7 +36,7 @@ bool WriteWholeFile(const std::string& name, const std::string& text, std::strin
     std::string temporary = (target.parent_path() / hidden).string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        reason = std::strerror(errno);
+        reason = EnglishError(errno);
         return false;
     }
     // The permissions of a file the user creates, not mkstemp's private ones.
@@ -56,7 +55,7 @@ bool WriteWholeFile(const std::string& name, const std::string& text, std::strin
     if (!error && std::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
     if (!error) return true;
     unlink(temporary.c_str());
-    reason = std::strerror(error);
+    reason = EnglishError(error);
     return false;
 }
 

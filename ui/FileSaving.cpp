@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <cerrno>
-#include <clocale>
-#include <cstring>
+
+#include "view/CommandLine.h"
 
 QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter,
                     const QString& suggested) {
@@ -77,12 +77,7 @@ QString EnglishReason(const QString& reason) {
     // The numbers of Linux's errors run from 1 to 133.
     constexpr int kLastError = 200;
     for (int error = 1; error <= kLastError; ++error) {
-        if (reason != qt_error_string(error)) continue;
-        const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (!c) break;
-        const QString english = QString::fromLocal8Bit(strerror_l(error, c));
-        freelocale(c);
-        return english;
+        if (reason == qt_error_string(error)) return QString::fromStdString(EnglishError(error));
     }
     return reason;
 }

@@ -1,6 +1,8 @@
 #include "view/CommandLine.h"
 
 #include <charconv>
+#include <clocale>
+#include <cstring>
 #include <iterator>
 
 #include "view/ChoiceRules.h"
@@ -298,4 +300,12 @@ TRange ReadRange(const std::string& option, const std::string& text, bool withCo
 void CheckRange(const std::string& option, double from, double to) {
     if (from < 0 || to < 0) throw TUsageError(option + ": the range must not be negative");
     if (from > to) throw TUsageError(option + ": the range is reversed (FROM is above TO)");
+}
+
+std::string EnglishError(int error) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (!c) return std::strerror(error);
+    const std::string text = strerror_l(error, c);
+    freelocale(c);
+    return text;
 }

@@ -116,3 +116,7 @@ TRange ReadRange(const std::string& option, const std::string& text, bool withCo
                  const char* to = "TO");
 // A range of frequencies: neither end negative, FROM not above TO.
 void CheckRange(const std::string& option, double from, double to);
+
+// The system's words for an error number in English, whatever locale the process has set: the
+// command lines speak English.
+std::string EnglishError(int error);
