@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -680,8 +681,14 @@ TEST(CliTest, SaveCaseWritesTheCaseOfTheInputs) {
     ASSERT_EQ(saved.status, CliOk) << saved.err;
     EXPECT_EQ(saved.out, "");
     EXPECT_EQ(saved.err, "");
-    // Nothing but the file: no temporary one left beside it.
+    // Nothing but the file, with the permissions of a file the user creates: no temporary one left
+    // beside it.
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"designed.json"});
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat(designed.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
     const TCase c = ReadCaseFile(designed);
     EXPECT_EQ(c.params.Section, ParseSection("i:0.1:0.01:0.18:0.008"));
     EXPECT_EQ(c.params.R, 1.5);

@@ -579,11 +579,18 @@ TEST_F(ReportCommandTest, HelpVersionAndARefusalNeedNoDisplay) {
 }
 
 // The options of the command line reach the report: the file is the one this process writes for the
-// same inputs, phase and ranges, set here by hand.
+// same inputs, phase, ranges and measured curve, set here by hand.
 TEST_F(ReportCommandTest, TheOptionsAndRangesReachTheReport) {
     const QString out = dir.filePath("options.pdf");
-    const TProgramRun run = RunProgram(RINGVIB_PROGRAM, {"--report", out, "--R", "1.5", "--phase", "45", "--lang", "ru",
-                                                         "--curve-range", "5:500", "--pressure-range", "-1000:1000"});
+    const QString rig = dir.filePath("rig.csv");
+    {
+        QFile file(rig);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("w (rad/s),amplitude (m)\n20,0.001\n21,0.004\n22,0.001\n");
+    }
+    const TProgramRun run =
+        RunProgram(RINGVIB_PROGRAM, {"--report", out, "--R", "1.5", "--phase", "45", "--lang", "ru", "--curve-range",
+                                     "5:500", "--pressure-range", "-1000:1000", "--measured", rig});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
     TRingParams params;
@@ -595,6 +602,8 @@ TEST_F(ReportCommandTest, TheOptionsAndRangesReachTheReport) {
     report.run.pressureRange = TRange{-1000, 1000, 51};
     report.results = CalculateReport(report.run);
     CompleteReport(report.run, report.results);
+    report.results.measured =
+        TMeasuredCurve{"rig.csv", false, false, {{20, 0.001, {}}, {21, 0.004, {}}, {22, 0.001, {}}}};
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), ReportPdf(report.run, report.results, kTime));
@@ -627,13 +636,25 @@ TEST_F(ReportCommandTest, ACaseSavedByTheCommandLineGivesAnEnglishReportOverItsR
 // The error output speaks English under a Russian locale too: the system's reason of a failed write
 // is not the locale's words.
 TEST_F(ReportCommandTest, AFailedWriteSaysWhyInEnglishUnderARussianLocale) {
-    const QString out = dir.filePath("none/r.pdf");
-    const TProgramRun run = RunProgram(RINGVIB_PROGRAM, {"--report", out}, [](QProcessEnvironment& env) {
-        env.insert("LC_ALL", "ru_RU.UTF-8");
-        env.insert("LANG", "ru_RU.UTF-8");
-    });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "ringvib: cannot write " + out + ": No such file or directory; nothing written\n");
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // Qt's own words for the first, the C library's for the second.
+    const struct {
+        QString out;
+        const char* reason;
+    } cases[] = {
+        {dir.filePath("none/r.pdf"), "No such file or directory"},
+        {dir.filePath("file/r.pdf"), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        const TProgramRun run = RunProgram(RINGVIB_PROGRAM, {"--report", c.out}, [](QProcessEnvironment& env) {
+            env.insert("LC_ALL", "ru_RU.UTF-8");
+            env.insert("LANG", "ru_RU.UTF-8");
+        });
+        EXPECT_EQ(run.status, 1) << c.reason;
+        EXPECT_EQ(run.err, "ringvib: cannot write " + c.out + ": " + c.reason + "; nothing written\n");
+    }
 }
 
 // The window's Ctrl+R writes what the script writes for the same case.
