@@ -15,6 +15,7 @@
 #include "model/Range.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
+#include "tests/TestFolder.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
@@ -642,32 +643,6 @@ TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
         }
     }
 }
-
-// A folder of this process and test for the files a test writes, removed with it.
-class TTestFolder {
-public:
-    TTestFolder() {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ringvib-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "." + test->name());
-        std::filesystem::create_directories(path_);
-    }
-    ~TTestFolder() { std::filesystem::remove_all(path_); }
-    TTestFolder(const TTestFolder&) = delete;
-    TTestFolder& operator=(const TTestFolder&) = delete;
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-    // The names in the folder, sorted.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // --save-case writes the case of its inputs, nothing on the output; the case runs as the options
 // did, through --case here and in the window (view/CaseFile reads it as the window opens it).

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/TestFolder.h"
+
 namespace {
 
 // The documents whose examples are tested.
@@ -290,30 +292,18 @@ TRun RunInFolder(const std::filesystem::path& folder, const std::string& command
 }
 
 // A folder of this process for one example, with the programs and the document's files.
-class TExampleFolder {
+class TExampleFolder : public TTestFolder {
 public:
-    TExampleFolder(const TExample& example, const TDocument& document) {
-        std::string name = example.document;
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-        path_ = std::filesystem::temp_directory_path() /
-                ("ringvib-" + std::to_string(getpid()) + "-" + name + "-" + std::to_string(example.line));
-        std::filesystem::remove_all(path_);
+    // The test's name holds the example's, so the folder is the example's.
+    explicit TExampleFolder(const TDocument& document) {
         // The programs on the path, and where the README starts them after scripts/run.
         for (const char* folder : {"bin", "build/release"}) {
-            std::filesystem::create_directories(path_ / folder);
-            std::filesystem::create_symlink(RINGVIB_CLI, path_ / folder / "ringvib-cli");
-            std::filesystem::create_symlink(RINGVIB_PROGRAM, path_ / folder / "ringvib");
+            std::filesystem::create_directories(Folder() / folder);
+            std::filesystem::create_symlink(RINGVIB_CLI, Folder() / folder / "ringvib-cli");
+            std::filesystem::create_symlink(RINGVIB_PROGRAM, Folder() / folder / "ringvib");
         }
-        for (const TDocumentFile& file : document.files)
-            std::ofstream(path_ / file.name, std::ios::binary) << file.text;
+        for (const TDocumentFile& file : document.files) Write(file.name, file.text);
     }
-    ~TExampleFolder() { std::filesystem::remove_all(path_); }
-    TExampleFolder(const TExampleFolder&) = delete;
-    TExampleFolder& operator=(const TExampleFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 const std::vector<TDocument>& AllDocuments() {
@@ -344,16 +334,16 @@ class DocExampleTest : public ::testing::TestWithParam<TExample> {};
 TEST_P(DocExampleTest, RunsAndPrintsWhatTheDocumentShows) {
     const TExample& example = GetParam();
     const TDocument& document = DocumentOf(example);
-    const TExampleFolder folder(example, document);
+    const TExampleFolder folder(document);
     const std::string where = example.document + ":" + std::to_string(example.line) + ": " + example.command;
     // The cases the document saved before this example.
     for (const TExample& earlier : document.examples) {
         if (earlier.line > example.line || (earlier.line == example.line && earlier.ordinal >= example.ordinal)) break;
         if (earlier.command.find("--save-case") == std::string::npos) continue;
-        const TRun saved = RunInFolder(folder.Path(), earlier.command);
+        const TRun saved = RunInFolder(folder.Folder(), earlier.command);
         ASSERT_EQ(saved.status, earlier.status) << example.document << ":" << earlier.line << ": " << saved.output;
     }
-    const TRun run = RunInFolder(folder.Path(), example.command);
+    const TRun run = RunInFolder(folder.Folder(), example.command);
     EXPECT_EQ(run.status, example.status) << where << "\n" << run.output;
     if (!example.shown) return;
     const std::vector<std::string> printed = Lines(run.output);

@@ -4,13 +4,12 @@
 // refuses anything else.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "cli/Options.h"
+#include "tests/TestFolder.h"
 #include "view/CaseFile.h"
 #include "view/NumberFormat.h"
 #include "view/ProgramCommand.h"
@@ -19,28 +18,6 @@
 namespace {
 
 using TArgs = std::vector<std::string>;
-
-// A folder of this process and test for its files, removed with it.
-class TTestFolder {
-public:
-    TTestFolder() {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ringvib-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "." + test->name());
-        std::filesystem::create_directories(path_);
-    }
-    ~TTestFolder() { std::filesystem::remove_all(path_); }
-    TTestFolder(const TTestFolder&) = delete;
-    TTestFolder& operator=(const TTestFolder&) = delete;
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::filesystem::path path = path_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 TReportRun ReportRun(const TArgs& args) {
     const TProgramCommand command = ParseProgramArgs(args);
