@@ -29,7 +29,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,17 +73,29 @@ bool IsCommand(std::string text) {
     return text == "ringvib-cli" || StartsWith(text, "ringvib-cli ") || StartsWith(text, "ringvib ");
 }
 
-// "# ... exit status 2" after the command; 0 without one.
+// "# ... exit status 2" after the command; 0 without one. (Read by hand: GCC 12 warns falsely inside
+// std::regex in the sanitizer build.)
 int ExpectedStatus(const std::string& command) {
-    static const std::regex status("#.*exit status ([0-9]+)");
-    std::smatch m;
-    return std::regex_search(command, m, status) ? std::stoi(m[1]) : 0;
+    const std::size_t comment = command.find('#');
+    const std::string words = "exit status ";
+    const std::size_t at = comment == std::string::npos ? comment : command.find(words, comment);
+    if (at == std::string::npos) return 0;
+    return std::atoi(command.c_str() + at + words.size());
 }
 
-// A synopsis names a placeholder: a word in capitals (FILE, FROM:TO:COUNT, OUT.pdf) or a single capital.
+// A synopsis names a placeholder: a word in capitals (FILE, FROM:TO:COUNT, OUT.pdf, DEG|peak) or a
+// single capital (N), after a blank, "=", "|", ":" or "[".
 bool IsSynopsis(const std::string& span) {
-    static const std::regex placeholder(R"((^|[ =|:\[])([A-Z]{2,}|[A-Z])([ :.|=\]]|$))");
-    return std::regex_search(span, placeholder);
+    auto capital = [&](std::size_t i) { return i < span.size() && span[i] >= 'A' && span[i] <= 'Z'; };
+    for (std::size_t i = 0; i < span.size(); ++i) {
+        if (!capital(i) || (i > 0 && std::string(" =|:[").find(span[i - 1]) == std::string::npos)) continue;
+        std::size_t end = i + 1;
+        while (capital(end)) ++end;
+        // Its end: the end of the span or a separator, not a small letter ("Rib", "--P 0" has no blank
+        // before P).
+        if (end == span.size() || std::string(" :.|=]").find(span[end]) != std::string::npos) return true;
+    }
+    return false;
 }
 
 TDocument ReadDocument(const std::string& name, const std::string& text) {
@@ -110,10 +121,12 @@ TDocument ReadDocument(const std::string& name, const std::string& text) {
             }
             indent = blanks;
             const std::string info = line.substr(3);
-            static const std::regex fileInfo(R"(^\w*\s+file=(\S+)\s*$)");
-            std::smatch m;
-            if (std::regex_match(info, m, fileInfo)) {
-                document.files.push_back({m[1], ""});
+            // "csv file=rig.csv": the language, then the file's name.
+            const std::size_t named = info.find(" file=");
+            if (named != std::string::npos && info.find_first_of(" \t") == named) {
+                std::string fileName = info.substr(named + 6);
+                fileName.erase(fileName.find_last_not_of(" \t") + 1);
+                document.files.push_back({fileName, ""});
                 file = &document.files.back();
                 block = TBlock::File;
             } else {
@@ -163,7 +176,8 @@ TDocument ReadDocument(const std::string& name, const std::string& text) {
                 if (end == std::string::npos) break;
                 std::string span = line.substr(at + 1, end - at - 1);
                 at = end + 1;
-                if (table) span = std::regex_replace(span, std::regex(R"(\\\|)"), "|");
+                for (std::size_t bar = 0; table && (bar = span.find("\\|", bar)) != std::string::npos; ++bar)
+                    span.erase(bar, 1);
                 if (IsCommand(span) && !IsSynopsis(span))
                     document.examples.push_back({name, number, ordinal++, span, 0, {}, 0});
             }
