@@ -10,6 +10,8 @@
 inline constexpr int CliOk = 0;
 // --verify: a reference case failed.
 inline constexpr int CliVerifyFailed = 1;
+// --save-case: the file could not be written (nothing was).
+inline constexpr int CliNotWritten = 1;
 inline constexpr int CliUsageError = 2;
 inline constexpr int CliFloatFault = 3;
 

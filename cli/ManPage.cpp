@@ -1,5 +1,5 @@
-// Writes the manual page of ringvib-cli from its template at build time: the parameter options come
-// from the same tables as --help, so the page cannot forget an input.
+// Writes a manual page (ringvib-cli's, ringvib's) from its template at build time: the parameter
+// options come from the same tables as both programs' --help, so a page cannot forget an input.
 //   ringvib_manpage TEMPLATE OUTPUT
 #include <fstream>
 #include <iostream>

@@ -1,32 +1,30 @@
 // The command line of ringvib-cli read into a command: one option table drives the parsing and
-// --help; the parameters, the output and its ranges come out as typed values, every argument
-// checked here before anything is computed.
+// --help, its input options those both programs share (view/CommandLine); the parameters, the output
+// and its ranges come out as typed values, every argument checked here before anything is computed.
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/Range.h"
 #include "model/RingModel.h"
+#include "view/CommandLine.h"
 #include "view/MeasuredCurve.h"
 #include "view/Phase.h"
-
-// Numbers are read and written with "." whatever the locale.
-inline constexpr const char* CliSeparator = ".";
+#include "view/ReportFields.h"
 
 // The largest COUNT of --sweep, and of the grid behind --resonances.
 inline constexpr int CliMaxSweepCount = 100000;
 
-enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Verify, Check };
+enum class TOutput { List, Csv, Legend, Sweep, Resonances, PressureSweep, Verify, Check, SaveCase };
 
 struct TCommand {
     enum class Kind { Output, Help, Version };
     Kind kind = Kind::Output;
     TOutput output = TOutput::List;
     TRingParams params;
-    // The phase of --list and --legend: --phase, or that of a case file.
+    // The phase of --list, --legend and --save-case: --phase, or that of a case file.
     TPhase phase;
     // Sweep: the frequencies. Resonances: the grid the search starts from, every 0.5 rad/s at most.
     // PressureSweep: the window of the resonances (its count unused).
@@ -41,11 +39,10 @@ struct TCommand {
     bool verifyCsv = false;
     // --stress: the section's stress columns after those of --list and --csv.
     bool stress = false;
-};
-
-// A bad argument; the message names it.
-class TUsageError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+    // SaveCase: the file the case of the inputs goes into, and the report's title block of the case
+    // files read, which it keeps.
+    std::string caseOut;
+    TReportFields report;
 };
 
 // The command of the arguments (without the program's name); throws TUsageError.
@@ -53,9 +50,3 @@ TCommand ParseArgs(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string Usage();
-
-// The manual page's entries of the parameter options, in roff: each option of the input tables with its
-// help and default (or, for a choice, its values) as --help gives them.
-std::string ManParameterEntries();
-// The parameter options that must not be negative ("\\-\\-So, \\-\\-Jn ... and \\-\\-eta"), or those that may.
-std::string ManSignList(bool negativeAllowed);

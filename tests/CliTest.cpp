@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "cli/Options.h"
 #include "model/PressureTrace.h"
 #include "model/Range.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
+#include "tests/TestFolder.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
 #include "view/Csv.h"
@@ -255,8 +260,8 @@ TEST(CliTest, BadInputsAndTheirExitCodes) {
         {{"--phase", "abc"}, 2, "--phase: 'abc'"},
         {{"--phase", "1e999", "--legend"}, 2, "--phase"},
         {{"--phase"}, 2, "--phase"},
-        {{"--phase", "30", "--csv"}, 2, "only for --list and --legend (--csv"},
-        {{"--csv", "--phase=peak"}, 2, "only for --list and --legend (--csv"},
+        {{"--phase", "30", "--csv"}, 2, "only for --list, --legend and --save-case (--csv"},
+        {{"--csv", "--phase=peak"}, 2, "only for --list, --legend and --save-case (--csv"},
         {{"--phase", "peak", "--sweep", "1:2:2"}, 2, "--sweep"},
         {{"--phase", "0", "--resonances", "1:2"}, 2, "--resonances"},
         {{"--phase", "0", "--pressure-sweep", "0:1:2", "--resonances", "1:2"}, 2, "--pressure-sweep"},
@@ -399,8 +404,8 @@ TEST(CliTest, PhaseOfTheListAndTheLegend) {
     EXPECT_LE(shown, 0.229) << wb;
 }
 
-// A case of version 2 carries its phase to --list and --legend; --phase after the case overrides it,
-// before it is overridden by it; --csv writes the complex amplitudes whatever the case's phase.
+// A case of version 2 carries its phase to --list and --legend; --phase overrides it, after the case
+// or before it; --csv writes the complex amplitudes whatever the case's phase.
 TEST(CliTest, CaseFilesCarryThePhase) {
     TCase c;
     c.params.w = 107.8015;
@@ -411,7 +416,7 @@ TEST(CliTest, CaseFilesCarryThePhase) {
     ASSERT_NE(peak, zero);
     EXPECT_EQ(Cli({"--case", file.Path(), "--legend"}).out, peak);
     EXPECT_EQ(Cli({"--case", file.Path(), "--phase", "0", "--legend"}).out, zero);
-    EXPECT_EQ(Cli({"--phase", "0", "--case", file.Path(), "--legend"}).out, peak);
+    EXPECT_EQ(Cli({"--phase", "0", "--case", file.Path(), "--legend"}).out, zero);
     EXPECT_EQ(Cli({"--case", file.Path(), "--csv"}).out, Cli({"--w", "107.8015", "--csv"}).out);
     // A case of version 1 has no phase: today's output.
     const TTemporaryFile old("old.json", CaseText({{"w_rad_per_s", "107.8015"}}));
@@ -456,9 +461,9 @@ TEST(CliTest, EveryKindOfPressureReachesItsRun) {
             {"--pressure-load", k.name, "--P", KindPressure, "--csv"},
             {std::string("--pressure-load=") + k.name, "--P", KindPressure, "--csv"},
             {"--case", file.Path(), "--csv"},
-            // An option after a case overrides the file's kind; before it, the file's kind holds.
+            // An option overrides the file's kind, after the case or before it.
             {"--case", centralCase.Path(), "--pressure-load", k.name, "--csv"},
-            {"--pressure-load", "central", "--case", file.Path(), "--csv"},
+            {"--pressure-load", k.name, "--case", centralCase.Path(), "--csv"},
         };
         for (const std::vector<std::string>& args : spellings) {
             const TCliResult r = Cli(args);
@@ -466,9 +471,9 @@ TEST(CliTest, EveryKindOfPressureReachesItsRun) {
             EXPECT_EQ(CsvDifference(r.out, window.nodes), "") << k.name << " " << args[0];
         }
     }
-    // A case file without the kind (version 1) is a pressure of fixed direction, whatever came before it.
+    // A case file without the kind (version 1) is a pressure of fixed direction.
     const TTemporaryFile old("old.json", CaseText({{"P_N_per_m", KindPressure}}));
-    const TCliResult r = Cli({"--pressure-load", "follower", "--case", old.Path(), "--csv"});
+    const TCliResult r = Cli({"--case", old.Path(), "--csv"});
     ASSERT_EQ(r.status, CliOk) << r.err;
     EXPECT_EQ(CsvDifference(r.out, WindowRun(TBox::eT, KindPressure).nodes), "");
 }
@@ -637,6 +642,102 @@ TEST(CliTest, EveryOutputRefusesWhatTheWindowsRunRefuses) {
             }
         }
     }
+}
+
+// --save-case writes the case of its inputs, nothing on the output; the case runs as the options
+// did, through --case here and in the window (view/CaseFile reads it as the window opens it).
+TEST(CliTest, SaveCaseWritesTheCaseOfTheInputs) {
+    const TTestFolder folder;
+    const std::string designed = folder.Path("designed.json");
+    const std::vector<std::string> inputs = {"--section", "i:0.1:0.01:0.18:0.008", "--R", "1.5", "--phase", "30"};
+    std::vector<std::string> save = inputs;
+    save.insert(save.end(), {"--save-case", designed});
+    const TCliResult saved = Cli(save);
+    ASSERT_EQ(saved.status, CliOk) << saved.err;
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(saved.err, "");
+    // Nothing but the file, with the permissions of a file the user creates: no temporary one left
+    // beside it.
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"designed.json"});
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat(designed.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+    const TCase c = ReadCaseFile(designed);
+    EXPECT_EQ(c.params.Section, ParseSection("i:0.1:0.01:0.18:0.008"));
+    EXPECT_EQ(c.params.R, 1.5);
+    EXPECT_EQ(c.phase, (TPhase{false, 30}));
+    // The I's area: two flanges 0.1 x 0.01 and a web 0.18 x 0.008.
+    EXPECT_NEAR(c.params.So, 2 * 0.1 * 0.01 + 0.18 * 0.008, 1e-18);
+    EXPECT_EQ(c.params.w, 354);
+    std::vector<std::string> list = inputs;
+    list.push_back("--list");
+    EXPECT_EQ(Cli({"--case", designed, "--list"}).out, Cli(list).out);
+
+    // A case read and saved again keeps its title block and takes the options over it.
+    std::string titled = WriteCase(c);
+    titled.insert(titled.rfind('}') - 1, ",\n  \"project\": \"Rib 12\"");
+    const TTemporaryFile source("titled.json", titled);
+    const std::string again = folder.Path("again.json");
+    ASSERT_EQ(Cli({"--case", source.Path(), "--w", "200", "--save-case", again}).status, CliOk);
+    const TCase back = ReadCaseFile(again);
+    EXPECT_EQ(back.report.project, "Rib 12");
+    EXPECT_EQ(back.params.w, 200);
+    EXPECT_EQ(back.params.Section, c.params.Section);
+
+    // A file that cannot be written: status 1, one line in English, nothing left behind.
+    const struct {
+        std::string target;
+        std::string reason;
+    } failures[] = {
+        {folder.Path("none/x.json"), "No such file or directory"},
+        {folder.Path(""), "Is a directory"},
+    };
+    for (const auto& f : failures) {
+        const TCliResult r = Cli({"--save-case", f.target});
+        EXPECT_EQ(r.status, CliNotWritten) << f.target;
+        EXPECT_EQ(r.out, "") << f.target;
+        EXPECT_EQ(r.err, "ringvib-cli: --save-case " + ShortenForMessage(f.target) + ": cannot write the file (" +
+                             f.reason + "); nothing written\n");
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"again.json", "designed.json"}));
+    // It is an output: one at a time, and --stress has nothing to add to it.
+    EXPECT_EQ(Cli({"--save-case", designed, "--csv"}).status, CliUsageError);
+    EXPECT_EQ(Cli({"--section", "flat:0.02:0.03", "--stress", "--save-case", designed}).status, CliUsageError);
+    EXPECT_EQ(Cli({"--save-case="}).err, "ringvib-cli: --save-case: the file name is empty\n");
+}
+
+// Every input option overrides the case files wherever it stands: the files' values first, in their
+// order, then the options in theirs. The section's rule holds between them the same way.
+TEST(CliTest, OptionsOverrideTheCaseWhereverTheyStand) {
+    TCase c;
+    c.params.R = 1.25;
+    c.params.w = 200;
+    c.params.Section = ParseSection("flat:0.02:0.03");
+    ApplySection(c.params);
+    const TTemporaryFile file("ring.json", WriteCase(c));
+    TCase other;
+    other.params.w = 300;
+    const TTemporaryFile second("second.json", WriteCase(other));
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--R", "2", "--case", file.Path()}, {"--case", file.Path(), "--R", "2"}}) {
+        const TCommand command = ParseArgs(args);
+        EXPECT_EQ(command.params.R, 2) << args[0];
+        EXPECT_EQ(command.params.w, 200) << args[0];
+        EXPECT_EQ(command.params.Section, c.params.Section) << args[0];
+    }
+    // Two cases: the later's values over the earlier's, the options over both.
+    EXPECT_EQ(ParseArgs({"--case", file.Path(), "--case", second.Path()}).params.w, 300);
+    EXPECT_EQ(ParseArgs({"--w", "5", "--case", file.Path(), "--case", second.Path()}).params.w, 5);
+    // A constant before the case is no longer dropped: it contradicts the file's section.
+    const TCliResult r = Cli({"--Jn", "5e-8", "--case", file.Path()});
+    EXPECT_EQ(r.status, CliUsageError);
+    EXPECT_EQ(r.err, "ringvib-cli: --Jn: 5.00e-08 is not the section's 4.50e-08 (flat:0.02:0.03 owns So, Jn, Jb "
+                     "and Jk)\n");
+    // A section given by an option, before or after a typed case, owns the constants.
+    EXPECT_EQ(ParseArgs({"--section", "flat:0.02:0.03", "--case", second.Path()}).params.So,
+              SectionProps(ParseSection("flat:0.02:0.03")).So);
 }
 
 // A kind that is none of the three: one line naming the option and the value, exit status 2, nothing

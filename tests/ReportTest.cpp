@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 #include "solver/FloatFlags.h"
 #include "tests/WindowFixture.h"
@@ -527,6 +528,133 @@ TEST_F(ReportCommandTest, FaultingCaseWritesItsReportWithStatusThree) {
     EXPECT_TRUE(Squeezed(PdfText(out)).contains(QString::fromUtf8("Расчёт не выполнен")));
     // The message of every output that refuses the same ring (ringvib-cli --R 0 --sweep ...).
     EXPECT_EQ(errors, QString("ringvib: ") + FloatFaultMessage(TFloatFaultKind::DivisionByZero) + "\n");
+}
+
+// A program run as a script runs it, in an environment changed by `env`: its exit status, output and
+// error output.
+struct TProgramRun {
+    int status = -1;
+    QString out, err;
+};
+TProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                       const std::function<void(QProcessEnvironment&)>& env = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SOURCE_DATE_EPOCH", QString::number(kTime.toSecsSinceEpoch()));
+    if (env) env(environment);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// No display at all, and Qt told to use the X server: a program that made its application would stop
+// there, so an answer shows that it made none.
+void NoDisplay(QProcessEnvironment& env) {
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+}
+
+TEST_F(ReportCommandTest, HelpVersionAndARefusalNeedNoDisplay) {
+    const TProgramRun help = RunProgram(RINGVIB_PROGRAM, {"--help"}, NoDisplay);
+    EXPECT_EQ(help.status, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: ringvib\n")) << help.out.toStdString();
+    for (const char* option : {"--report FILE", "--curve-range FROM:TO", "--pressure-range FROM:TO", "--measured FILE",
+                               "--lang ru|en", "--section SHAPE:DIMS", "--damping-c-rot COEFF"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_EQ(help.err, QString());
+    const TProgramRun version = RunProgram(RINGVIB_PROGRAM, {"--version"}, NoDisplay);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QString("ringvib %1\n").arg(RINGVIB_TEST_VERSION));
+    const TProgramRun typo = RunProgram(RINGVIB_PROGRAM, {"--reprot", dir.filePath("x.pdf")}, NoDisplay);
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_EQ(typo.out, QString());
+    EXPECT_EQ(typo.err, "ringvib: unknown option '--reprot' (see ringvib --help)\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
+    const TProgramRun bare = RunProgram(RINGVIB_PROGRAM, {"--report"}, NoDisplay);
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.err, "ringvib: --report: the name of the PDF file is missing (ringvib --report FILE.pdf)\n");
+}
+
+// The options of the command line reach the report: the file is the one this process writes for the
+// same inputs, phase, ranges and measured curve, set here by hand.
+TEST_F(ReportCommandTest, TheOptionsAndRangesReachTheReport) {
+    const QString out = dir.filePath("options.pdf");
+    const QString rig = dir.filePath("rig.csv");
+    {
+        QFile file(rig);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("w (rad/s),amplitude (m)\n20,0.001\n21,0.004\n22,0.001\n");
+    }
+    const TProgramRun run =
+        RunProgram(RINGVIB_PROGRAM, {"--report", out, "--R", "1.5", "--phase", "45", "--lang", "ru", "--curve-range",
+                                     "5:500", "--pressure-range", "-1000:1000", "--measured", rig});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    TRingParams params;
+    params.R = 1.5;
+    TReport report{DefaultReportRun(params), {}};
+    report.run.separator = Separator();
+    report.run.phase = TPhase{false, 45};
+    report.run.curveRange = TRange{5, 500, 1000};
+    report.run.pressureRange = TRange{-1000, 1000, 51};
+    report.results = CalculateReport(report.run);
+    CompleteReport(report.run, report.results);
+    report.results.measured =
+        TMeasuredCurve{"rig.csv", false, false, {{20, 0.001, {}}, {21, 0.004, {}}, {22, 0.001, {}}}};
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ReportPdf(report.run, report.results, kTime));
+}
+
+// A designed ring from two commands: its case saved by ringvib-cli, its report in English over a
+// range of its own; the charts span that range.
+TEST_F(ReportCommandTest, ACaseSavedByTheCommandLineGivesAnEnglishReportOverItsRange) {
+    const QString saved = dir.filePath("s.json");
+    const TProgramRun save =
+        RunProgram(RINGVIB_CLI, {"--section", "i:0.1:0.01:0.18:0.008", "--R", "1.5", "--save-case", saved});
+    ASSERT_EQ(save.status, 0) << save.err.toStdString();
+    const QString out = dir.filePath("r.pdf");
+    const TProgramRun report = RunProgram(
+        RINGVIB_PROGRAM, {"--report", out, "--case", saved, "--lang", "en", "--curve-range", "1:1000"}, [](auto& env) {
+            env.insert("LANG", "ru_RU.UTF-8");
+            env.insert("LANGUAGE", "ru");
+        });
+    ASSERT_EQ(report.status, 0) << report.err.toStdString();
+    const QString text = Squeezed(PdfText(out));
+    for (const char* words : {"Calculation report", "s.json", "i:0.1:0.01:0.18:0.008",
+                              "Resonance curve from 1 to 1000 rad/s, 1000 points", "The resonances between 1 and 1000"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    // The resonance chart's frequency axis ends at 1000 (from 1 to 600 its last labels would be 500 and
+    // 600); no Russian word is left.
+    EXPECT_TRUE(text.contains(QRegularExpression("\\b800 1000\\b"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression("[А-Яа-яЁё]"))) << text.toStdString();
+}
+
+// The error output speaks English under a Russian locale too: the system's reason of a failed write
+// is not the locale's words.
+TEST_F(ReportCommandTest, AFailedWriteSaysWhyInEnglishUnderARussianLocale) {
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // Qt's own words for the first, the C library's for the second.
+    const struct {
+        QString out;
+        const char* reason;
+    } cases[] = {
+        {dir.filePath("none/r.pdf"), "No such file or directory"},
+        {dir.filePath("file/r.pdf"), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        const TProgramRun run = RunProgram(RINGVIB_PROGRAM, {"--report", c.out}, [](QProcessEnvironment& env) {
+            env.insert("LC_ALL", "ru_RU.UTF-8");
+            env.insert("LANG", "ru_RU.UTF-8");
+        });
+        EXPECT_EQ(run.status, 1) << c.reason;
+        EXPECT_EQ(run.err, "ringvib: cannot write " + c.out + ": " + c.reason + "; nothing written\n");
+    }
 }
 
 // The window's Ctrl+R writes what the script writes for the same case.

@@ -153,9 +153,10 @@ TEST(SectionInputTest, EveryEntranceRefusesTheSameConflict) {
         ReadCase(changed);
         ADD_FAILURE() << "the case was read";
     } catch (const TCaseError& e) {
-        EXPECT_EQ(e.Fault(), TCaseFault::BadValue);
+        EXPECT_EQ(e.Fault(), TCaseFault::SectionConflict);
         EXPECT_EQ(e.Field(), "Jn_m4");
-        EXPECT_EQ(e.Detail(), "5.00e-08 is not the section's 4.50e-08 (flat:0.02:0.03 owns So, Jn, Jb and Jk)");
+        EXPECT_STREQ(e.what(), "the field \"Jn_m4\" holds 5.00e-08, not the section's 4.50e-08: the section "
+                               "flat:0.02:0.03 sets So, Jn, Jb and Jk itself, so the field may be left out");
     }
     // A file's section text is read as the option's.
     std::string bad = written;
@@ -181,6 +182,36 @@ TEST(SectionInputTest, EveryEntranceRefusesTheSameConflict) {
 
     // A typed section is not written: the file of today's inputs stays as it was.
     EXPECT_EQ(WriteCase(CaseOf(TRingParams{})).find("section"), std::string::npos);
+}
+
+// A case with a section of dimensions may leave out the four constants it owns, So and Jn of the
+// first version too; with a typed section they are required again.
+TEST(SectionInputTest, ACaseOfASectionMayLeaveOutTheConstantsItOwns) {
+    TRingParams params;
+    params.Section = ParseSection("tube:0.06:0.005");
+    ApplySection(params);
+    params.R = 1.5;
+    std::string text = WriteCase(CaseOf(params));
+    for (const char* key : {"So_m2", "Jn_m4", "Jb_m4", "Jk_m4"}) {
+        const std::size_t at = text.find(std::string("\"") + key + "\"");
+        ASSERT_NE(at, std::string::npos) << key << " in " << text;
+        text.erase(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at));
+    }
+    const TCase back = ReadCase(text);
+    EXPECT_TRUE(SameInputs(back.params, params)) << text;
+    // The tube's area pi/4 (D^2 - d^2) = pi/4 (0.06^2 - 0.05^2).
+    EXPECT_NEAR(back.params.So, 8.6393797973719e-4, 1e-15);
+    EXPECT_EQ(back.params.R, 1.5);
+
+    std::string typed = text;
+    typed.replace(typed.find("tube:0.06:0.005"), 15, "typed");
+    try {
+        ReadCase(typed);
+        ADD_FAILURE() << "the case was read";
+    } catch (const TCaseError& e) {
+        EXPECT_EQ(e.Fault(), TCaseFault::MissingField);
+        EXPECT_EQ(e.Field(), "So_m2");
+    }
 }
 
 TEST(SectionInputTest, TheWindowsRunRefusesTheSameConflict) {

@@ -2,6 +2,8 @@
 // the run uses the section's exact values; a box changed after it is refused as on the command line;
 // the panel "Проверка" shows the design check of every run.
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cfenv>
 
@@ -68,6 +70,34 @@ TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(Calc().params.Jn, 5e-8);
     EXPECT_EQ(Calc().params.Section, TSection{});
+}
+
+// A case of a section opens without the four constants it owns; one that gives another value is
+// refused at its field in the words of the section's rule, and the boxes stay.
+TEST_F(SectionWindowTest, ACaseOfASectionMayLeaveOutItsConstantsButNotContradictThem) {
+    QTemporaryDir dir;
+    auto file = [&](const char* name, const std::string& text) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(text));
+        return path;
+    };
+    const std::string head = R"({"format": "ringvib-case", "version": 3, "E_N_per_m2": 2.1e11, "G_N_per_m2": 1.6e11,
+        "d_kg_per_m3": 7800, "R_m": 1.5, "Q_N": 999, "w_rad_per_s": 354, "P_N_per_m": 100,
+        "section": "flat:0.02:0.03")";
+    ASSERT_TRUE(ww->OpenCase(file("short.json", head + "}")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(BoxText(TBox::e1), Loc("6.00e-04"));
+    EXPECT_EQ(BoxText(TBox::e2), Loc("4.50e-08"));
+    EXPECT_EQ(Calc().params.Jn, SectionProps(ParseSection("flat:0.02:0.03")).Jn);
+    EXPECT_EQ(Calc().params.R, 1.5);
+
+    EXPECT_FALSE(ww->OpenCase(file("other.json", head + R"(, "Jn_m4": 5e-08})")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("поле «Jn_m4» не совпадает со значением сечения")))
+        << messages[0].toStdString();
+    EXPECT_EQ(BoxText(TBox::e2), Loc("4.50e-08"));
 }
 
 TEST_F(SectionWindowTest, TheFifthDiagramAndTheListsStressColumns) {

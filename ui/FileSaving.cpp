@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "view/CommandLine.h"
+
 QString AskFileName(QWidget* parent, const TFileAsker& asker, bool save, const QString& title, const QString& filter,
                     const QString& suggested) {
     if (asker) return asker(save, title, filter);
@@ -69,4 +71,13 @@ TFileFault FileFaultOf(const QString& fileName, const QString& reason) {
     // QSaveFile's own words for an existing file it may not replace.
     if (file.exists() && !file.isWritable()) return TFileFault::NoPermission;
     return TFileFault::Other;
+}
+
+QString EnglishReason(const QString& reason) {
+    // The numbers of Linux's errors run from 1 to 133.
+    constexpr int kLastError = 200;
+    for (int error = 1; error <= kLastError; ++error) {
+        if (reason == qt_error_string(error)) return QString::fromStdString(EnglishError(error));
+    }
+    return reason;
 }

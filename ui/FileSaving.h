@@ -41,3 +41,7 @@ enum class TFileFault {
 // The cause of a failed write of `fileName` from the system's reason as Qt words it (the text of the
 // system's error number) and from what is on the disk.
 TFileFault FileFaultOf(const QString& fileName, const QString& reason);
+
+// The system's reason as Qt words it, in English whatever the locale, for a message of the command
+// line: the text of its error number in the C locale; a text of no error number as it is.
+QString EnglishReason(const QString& reason);

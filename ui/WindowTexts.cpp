@@ -286,6 +286,11 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const
     case TCaseFault::RefusedForce:
         what = Tr("ringvib", "поле «%1»: %2.").arg(field, RefusedForceWords());
         break;
+    case TCaseFault::SectionConflict:
+        what = Tr("ringvib", "поле «%1» не совпадает со значением сечения из поля «section»: сечение по размерам "
+                             "само задаёт So, Jn, Jb и Jk, и это поле можно не указывать.")
+                   .arg(field);
+        break;
     case TCaseFault::NegativeValue: {
         // The value as the boxes write it, with the window's separator.
         const TInput* input = InputOfCaseKey(error.Field());

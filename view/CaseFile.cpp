@@ -74,6 +74,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + " must not be negative";
     case TCaseFault::RefusedForce:
         return "the field " + Quoted(field) + ": " + RefusedForceNote;
+    case TCaseFault::SectionConflict:
+        return "the field " + Quoted(field) + " " + detail;
     }
     return "invalid case file";
 }
@@ -479,11 +481,17 @@ TCase ReadCase(std::string_view text) {
     }
 
     TCase c;
+    // A section of dimensions gives the constants it owns: they may be left out.
+    const TJsonValue* section = find(SectionRow.caseKey);
+    const bool sectionOwns = section && !(section->kind == TJsonValue::Kind::String && section->text == "typed");
     for (const TInput& input : Inputs) {
         const TJsonValue* value = find(input.caseKey);
         if (!value) {
             // Only the fields of the first version are required; a later one reads as its default.
-            if (input.sinceVersion == 1) throw TCaseError(TCaseFault::MissingField, input.caseKey, "");
+            const bool owned =
+                std::find(SectionOwnedBoxes.begin(), SectionOwnedBoxes.end(), input.box) != SectionOwnedBoxes.end();
+            if (input.sinceVersion == 1 && !(owned && sectionOwns))
+                throw TCaseError(TCaseFault::MissingField, input.caseKey, "");
             continue;
         }
         // null: an input that may be left empty is.
@@ -502,7 +510,7 @@ TCase ReadCase(std::string_view text) {
         if (!named) throw TCaseError(TCaseFault::BadValue, choice.caseKey, ChoiceNames(choice, ", ", " or ", "\""));
         choice.set(c.params, *named);
     }
-    if (const TJsonValue* value = find(SectionRow.caseKey)) {
+    if (const TJsonValue* value = section) {
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
             throw TCaseError(TCaseFault::NotFinite, SectionRow.caseKey, "");
         if (value->kind != TJsonValue::Kind::String)
@@ -518,8 +526,18 @@ TCase ReadCase(std::string_view text) {
         for (TBox box : SectionOwnedBoxes) {
             if (find(InputOf(box).caseKey)) given.push_back(box);
         }
-        if (const std::optional<TBox> box = SectionConflict(c.params, given))
-            throw TCaseError(TCaseFault::BadValue, InputOf(*box).caseKey, SectionConflictNote(c.params, *box));
+        if (const std::optional<TBox> box = SectionConflict(c.params, given)) {
+            const TInput& input = InputOf(*box);
+            const TSectionProps props = SectionProps(c.params.Section);
+            // An empty Jb or Jk (null) is the model's own, never a section's.
+            const std::optional<double> value = InputValue(c.params, input);
+            throw TCaseError(TCaseFault::SectionConflict, input.caseKey,
+                             "holds " + (value ? FormatNumber(*value, input.format, ".") : std::string("null")) +
+                                 ", not the section's " +
+                                 FormatNumber(SectionOwnedValue(props, *box), input.format, ".") + ": the section " +
+                                 SectionText(c.params.Section) +
+                                 " sets So, Jn, Jb and Jk itself, so the field may be left out");
+        }
         ApplySection(c.params);
     }
     if (const TJsonValue* value = find(PhaseCaseKey)) {

@@ -94,6 +94,9 @@ enum class TCaseFault {
     BadValue,       // field: its key, a setting with a value it does not take (detail: what it takes)
     NegativeValue,  // field: its key, a number below zero that its input does not allow (detail: the value)
     RefusedForce,   // field: the force's key; the file's support refuses its force (view/ChoiceRules.h)
+    // field: the key of a constant the file's section owns whose value is not the section's (detail:
+    // the rest of the sentence, "holds 2.19e-05, not the section's 2.20e-05: ...")
+    SectionConflict,
 };
 
 class TCaseError : public std::runtime_error {
@@ -117,7 +120,8 @@ private:
 std::string WriteCase(const TCase& c);
 
 // The case of a case file's text; throws TCaseError (its message in English) for anything but
-// exactly the format above.
+// exactly the format above. A file with a section of dimensions may leave out the four constants the
+// section owns, So and Jn of version 1 among them: the section gives them.
 TCase ReadCase(std::string_view text);
 
 // The same for a file; a file over CaseFileMaxBytes is refused before it is read.

@@ -2158,5 +2158,9 @@ Nothing was calculated.</translation>
         <source>вязкое демпфирование поворотов узла</source>
         <translation>viscous damping of the node rotations</translation>
     </message>
+    <message>
+        <source>поле «%1» не совпадает со значением сечения из поля «section»: сечение по размерам само задаёт So, Jn, Jb и Jk, и это поле можно не указывать.</source>
+        <translation>the field “%1” is not the value the section of the field “section” gives: a section of dimensions sets So, Jn, Jb and Jk itself, so the field may be left out.</translation>
+    </message>
 </context>
 </TS>
