@@ -97,7 +97,8 @@ TEST(TimoshenkoRingTest, IsTheThinRingWithItsCorrections) {
 // (its estimate (pi / 160)^2 (1/4 + n^2/24) in the plane and (pi / 160)^2 (2/3 + n^2/24) out of it,
 // 1.6e-4 ... 7.1e-4), and the deviation is the discretisation's: it falls by 4 each time the number of
 // pieces doubles, and the extrapolation to infinitely many pieces, (4 e(320) - e(160)) / 3, meets the
-// continuous ring within 3e-6 (the lattice of seven digits the peaks are found on). The continuous ring
+// continuous ring within 1e-6 (the lattice of seven digits the peaks are found on: half a step, 1.7e-7
+// of each value, times 5/3). The continuous ring
 // without its rotary inertia, or with the shear coefficient 5/6 of a solid section in place of the
 // model's 1, misses that limit by 2.7e-4 ... 7.5e-3.
 TEST(ModelConvergenceTest, Fv6ConvergesToTheTimoshenkoRing) {
@@ -113,7 +114,7 @@ TEST(ModelConvergenceTest, Fv6ConvergesToTheTimoshenkoRing) {
             EXPECT_NEAR(e80 / e160, 4, 0.05);
             EXPECT_NEAR(e160 / e320, 4, 0.05);
             const double limit = (4 * e320 - e160) / 3;
-            EXPECT_NEAR(limit, 0, 3e-6);
+            EXPECT_NEAR(limit, 0, 1e-6);
             for (const TTimoshenkoAssumptions wrong :
                  {TTimoshenkoAssumptions{1, false}, TTimoshenkoAssumptions{5.0 / 6}}) {
                 const double other = TimoshenkoRingFrequency(p, n, family, wrong);
@@ -141,7 +142,8 @@ double CriticalPressureOfModel(TRingParams p, int pieces, double law) {
 // relative error e of the pre-stress moves the critical pressure by -e (k + n^2) / (n^2 - 1) = -5.7 e,
 // against -e for a pressure of fixed direction. The polygon's pre-stress acts on the rotations of the
 // nodes, whose amplitude exceeds the wall's slope by tan(n h / 2) / (n h / 2) - 1 = (n h)^2 / 12 (h the
-// angle of a piece, 2 pi / 160): 5.1e-4 at n = 2, so the 160 pieces lie 2.9e-3 below the law. The
+// angle of a piece, 2 pi / 160): 5.1e-4 at n = 2, so the 160 pieces lie 2.9e-3 below the law (within
+// 10 %: the other terms of that order enter once, not 5.7 times). The
 // deviation is the discretisation's: it falls by 4 when the pieces double, and the model's limit is the
 // law, within 2e-4.
 TEST(ModelConvergenceTest, TheFollowerOutOfThePlaneAtALargeTorsionRatioConvergesToItsLaw) {
@@ -157,7 +159,7 @@ TEST(ModelConvergenceTest, TheFollowerOutOfThePlaneAtALargeTorsionRatioConverges
     const double expected = -(n2 * h * h / 12) * (k + n2) / (n2 - 1);
     const double e160 = CriticalPressureOfModel(p, 160, law) / law - 1;
     const double e320 = CriticalPressureOfModel(p, 320, law) / law - 1;
-    EXPECT_NEAR(e160, expected, 0.2 * std::fabs(expected));
+    EXPECT_NEAR(e160, expected, 0.1 * std::fabs(expected));
     EXPECT_NEAR(e160 / e320, 4, 0.5);
     EXPECT_NEAR((4 * e320 - e160) / 3, 0, 2e-4);
     // The same ring under a pressure of fixed direction, whose law (n^2 - 1)^2 / (n^2 + k) has no such
