@@ -87,3 +87,16 @@ double TimoshenkoRingFrequency(const TRingParams& params, int n, TModeFamily fam
     }
     return std::sqrt((lo + hi) / 2);
 }
+
+double ThickSectionShift(const TRingParams& params, int n, TModeFamily family) {
+    const double n2 = static_cast<double>(n) * n, R2 = params.R * params.R;
+    if (family == TModeFamily::InPlane) {
+        const double r2 = params.Jn / params.So;
+        return -r2 / (2 * R2) *
+               (n2 * params.E / params.G + (n2 - 1) * (n2 - 1) / (n2 + 1) + 4 * n2 * n2 / ((n2 + 1) * (n2 + 1)));
+    }
+    const double Jb = SectionJb(params), k = params.E * Jb / (params.G * SectionJk(params));
+    const double twist = n2 * (k + 1) / (k + n2);
+    return -1 / (2 * params.So * R2) *
+           (params.E * Jb / params.G * (n2 - 1) * (n2 - 1) / (n2 + k) + Jb * n2 + (params.Jn + Jb) * twist * twist);
+}

@@ -33,3 +33,12 @@ TRingHarmonic TimoshenkoHarmonic(const TRingParams& params, int n, TModeFamily f
 // mode (the stretching and shearing modes of the harmonic lie far above it).
 double TimoshenkoRingFrequency(const TRingParams& params, int n, TModeFamily family,
                                const TTimoshenkoAssumptions& assumptions = {});
+
+// The continuous ring's frequency of harmonic n against the thin ring's, relative, to first order in
+// (r / R)^2: the thick section's share of a thin-ring comparison, negative (docs/model-out-of-plane.md).
+// In the plane the shear n^2 E / G, the rotary inertia (n^2 - 1)^2 / (n^2 + 1) and the stretch of the
+// centre line 4 n^4 / (n^2 + 1)^2, each times -(Jn / So) / (2 R^2); out of the plane the shear
+// (E Jb / G) (n^2 - 1)^2 / (n^2 + k) and the rotary inertia of the bending rotation, Jb n^2, and of the
+// twist, (Jn + Jb) b^2 with b = n^2 (k + 1) / (k + n^2) the thin ring's twist per U / R, each times
+// -1 / (2 So R^2); k = E Jb / (G Jk).
+double ThickSectionShift(const TRingParams& params, int n, TModeFamily family);

@@ -77,6 +77,7 @@ TEST(TimoshenkoRingTest, IsTheThinRingWithItsCorrections) {
             TimoshenkoRingFrequency(p, n, TModeFamily::InPlane) / ThinRing(p, n, TModeFamily::InPlane);
         // The next order: (r / R)^4 times some hundreds at n = 6.
         EXPECT_NEAR(inPlane - 1, corrections, 2e-3 * std::fabs(corrections));
+        EXPECT_NEAR(ThickSectionShift(p, n, TModeFamily::InPlane), inPlane - 1, 2e-3 * std::fabs(corrections));
         const double k = p.E * *p.Jb / (p.G * *p.Jk), twist = n2 * (k + 1) / (k + n2);
         const double outOfPlaneCorrections =
             -1 / (2 * p.So) *
@@ -84,6 +85,8 @@ TEST(TimoshenkoRingTest, IsTheThinRingWithItsCorrections) {
         const double outOfPlane =
             TimoshenkoRingFrequency(p, n, TModeFamily::OutOfPlane) / ThinRing(p, n, TModeFamily::OutOfPlane);
         EXPECT_NEAR(outOfPlane - 1, outOfPlaneCorrections, 2e-3 * std::fabs(outOfPlaneCorrections));
+        EXPECT_NEAR(ThickSectionShift(p, n, TModeFamily::OutOfPlane), outOfPlane - 1,
+                    2e-3 * std::fabs(outOfPlaneCorrections));
         const TTimoshenkoAssumptions rigidShearNoInertia{1e3, false};
         EXPECT_NEAR(TimoshenkoRingFrequency(p, n, TModeFamily::OutOfPlane, rigidShearNoInertia) /
                         ThinRing(p, n, TModeFamily::OutOfPlane),

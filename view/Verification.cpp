@@ -270,23 +270,6 @@ const char* const kOutOfPlaneBucklingSource =
     "n^2 (n^2 - 1) / (n^2 + k) for a central load and n^2 - 1 for a follower, k = E Jb / (G Jk)";
 const char* const kHoopSource = "equilibrium of a ring under uniform pressure (Barlow's hoop force): Nk = -P R";
 
-// The thick section's share of a thin-ring case, to first order in (r / R)^2 (the continuous
-// Timoshenko ring against the thin ring, docs/model-out-of-plane.md): in the plane the shear
-// n^2 E / G, the rotary inertia (n^2 - 1)^2 / (n^2 + 1) and the stretch of the centre line
-// 4 n^4 / (n^2 + 1)^2, each times -(Jn / So) / (2 R^2); out of the plane the shear
-// (E Jb / G) (n^2 - 1)^2 / (n^2 + k) and the rotary inertia of the bending rotation, Jb n^2, and of the
-// twist, (Jn + Jb) n^4 ((k + 1) / (k + n^2))^2, each times -1 / (2 So R^2).
-double SectionTerm(const TRingParams& p, TModeFamily family, int n) {
-    const double n2 = static_cast<double>(n) * n, R2 = p.R * p.R;
-    if (family == TModeFamily::InPlane) {
-        const double r2 = p.Jn / p.So;
-        return -r2 / (2 * R2) * (n2 * p.E / p.G + (n2 - 1) * (n2 - 1) / (n2 + 1) + 4 * n2 * n2 / ((n2 + 1) * (n2 + 1)));
-    }
-    const double Jb = SectionJb(p), k = TorsionRatioOf(p), twist = n2 * (k + 1) / (k + n2);
-    return -1 / (2 * p.So * R2) *
-           (p.E * Jb / p.G * (n2 - 1) * (n2 - 1) / (n2 + k) + Jb * n2 + (p.Jn + Jb) * twist * twist);
-}
-
 std::string SectionShareText(double term, const char* against) {
     return std::string("the section's shear, rotary inertia and stretch, which ") + against +
            " leaves out: the continuous Timoshenko ring lies " + Sci(std::fabs(term)) +
@@ -306,7 +289,7 @@ void AddResonanceCases(const TReferenceLaws& laws, std::vector<TVerificationCase
         for (int n = 2; n <= 6; ++n) {
             const TRingParams params = Unstressed(ForceOf(family));
             const double reference = laws.thinRing(params, n, family);
-            const double section = SectionTerm(params, family, n);
+            const double section = ThickSectionShift(params, n, family);
             const double damping = DampingShift(params, n, right.thinRing(params, n, family));
             cases.push_back(
                 Case((inPlane ? "IP-" : "OP-") + Digit(n),
@@ -325,7 +308,7 @@ void AddResonanceCases(const TReferenceLaws& laws, std::vector<TVerificationCase
             const bool inPlane = family == TModeFamily::InPlane;
             const TRingParams params = Nafems(family);
             const double reference = laws.angularFrequency(nafems[inPlane ? 0 : 1][n - 2]);
-            const double section = SectionTerm(params, family, n);
+            const double section = ThickSectionShift(params, n, family);
             const double damping = DampingShift(params, n, right.thinRing(params, n, family));
             cases.push_back(
                 Case(std::string(inPlane ? "FV6-I" : "FV6-O") + Digit(n),
