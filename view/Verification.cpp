@@ -466,10 +466,11 @@ void AddSolutionCases(const TReferenceLaws& laws, std::vector<TVerificationCase>
                          "the mean power of a harmonic force, (w/2) Q Im(conj(u)) at its node, equals what the "
                          "node dampers take, the sum of (w^2/2) c |u|^2 over every translation and rotation",
                          elastic, {.kind = TVerifyKind::PowerBalance, .rotationDampers = laws.rotationDampers}, 0, "-",
-                         1e-10,
+                         1e-11,
                          "rounding: the force's power rests on the imaginary part of its node's displacement, "
-                         "which at 354 rad/s, between the resonances n = 5 and 6, is about 1e-3 of the whole; "
-                         "the solve's rounding, some 1e-13 of the whole, then is 1e-10 of it"));
+                         "1.5e-2 of the real part at 354 rad/s, between the resonances n = 5 and 6; the solve's "
+                         "rounding, at most some 1e3 operations of 1.1e-16 on each value (1e-13 of it), is 7e-12 "
+                         "of that part"));
     cases.push_back(Case("RS-2", "symmetry about the load node, default ring at w = 354 rad/s",
                          "symmetry of the ring and its loads about the load node: Wb even, Wk and Vn odd",
                          TRingParams{}, {.kind = TVerifyKind::SymmetryResidual, .evenWb = laws.evenWb}, 0, "-", 1e-11,
