@@ -100,8 +100,9 @@ double PieceScale(const TRingParams& p) { return (pi / p.N) * (pi / p.N); }
 // the compliance of each half piece lumped at its middle, which leaves out c^3 / 48 E J of a piece's
 // flexibility against a force across it, as a shear stiffness would (+n^2 / 24). Out of the plane the
 // kinks of the polygon turn the bending rotation into twist at points (a finite turn, sin h for h, in
-// place of the arc's continuous coupling): some (pi / N)^2 more, 5/12 of it at most by the convergence
-// of the model (docs/model-out-of-plane.md).
+// place of the arc's continuous coupling): some (pi / N)^2 more, whose coefficient the model's
+// convergence with N measures (0.36 ... 0.39 at the default ring's k, less for a softer twist) and which is
+// taken as 5/12 (docs/model-out-of-plane.md).
 double PiecesTerm(const TRingParams& p, TModeFamily family, int n) {
     const double chords = family == TModeFamily::InPlane ? 1.0 / 4 : 2.0 / 3;
     return PieceScale(p) * (chords + n * n / 24.0);
