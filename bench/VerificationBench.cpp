@@ -4,8 +4,8 @@
 
 namespace {
 
-// The whole verification table on one and on two threads, as ringvib-cli --verify and a report run it;
-// "cases" and "solves" are the counters (the limit is a few seconds on two cores).
+// The whole verification table on one and on two threads, as ringvib-cli --verify runs it and each
+// build once (cli/VerificationStatusMain.cpp); "cases" and "solves" are the counters.
 void BM_Verification(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
     std::size_t cases = 0, solves = 0;

@@ -25,23 +25,23 @@ const char* Verdict(const TVerificationResult& r) { return r.passed ? "pass" : "
 
 void WriteCsv(const std::vector<TVerificationResult>& results, std::ostream& out) {
     out << CsvRecord({"id", "title", "source", "inputs", "quantity", "reference", "unit", "ringvib", "deviation",
-                      "tolerance", "verdict", "why"});
+                      "estimate", "tolerance", "verdict", "why"});
     for (const TVerificationResult& r : results) {
         const TVerificationCase& c = *r.verificationCase;
         out << CsvRecord({c.id, c.title, c.source, InputsText(c.params), QuantityText(c.quantity),
-                          ExactNumber(c.reference), c.unit, Exact(r.value), Exact(r.deviation),
+                          ExactNumber(c.reference), c.unit, Exact(r.value), Exact(r.deviation), ExactNumber(c.estimate),
                           ExactNumber(c.tolerance), Verdict(r), c.why});
     }
 }
 
 void WriteTable(const std::vector<TVerificationResult>& results, std::ostream& out) {
     std::vector<std::vector<std::string>> rows{
-        {"id", "title", "reference", "ringvib", "deviation", "tolerance", "verdict"}};
+        {"id", "title", "reference", "ringvib", "deviation", "estimate", "tolerance", "verdict"}};
     for (const TVerificationResult& r : results) {
         const TVerificationCase& c = *r.verificationCase;
         const std::string unit = *c.unit && std::string(c.unit) != "-" ? std::string(" ") + c.unit : "";
         rows.push_back({c.id, c.title, Value(c.reference) + unit, Value(r.value) + unit, Small(r.deviation),
-                        Small(c.tolerance), Verdict(r)});
+                        Small(c.estimate), Small(c.tolerance), Verdict(r)});
     }
     std::vector<std::size_t> widths(rows[0].size(), 0);
     for (const auto& row : rows) {

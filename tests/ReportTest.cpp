@@ -73,10 +73,12 @@ const QDateTime kTime = QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC)
 class ReportTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString Write(const TReport& report, const char* name = "report.pdf") {
+    QString Write(const TReport& report, const char* name = "report.pdf",
+                  const TVerificationStatus& verification = BuildVerification()) {
         const QString path = dir.filePath(name);
         QString reason;
-        EXPECT_TRUE(SaveReportFile(path, report.run, report.results, kTime, reason)) << reason.toStdString();
+        EXPECT_TRUE(SaveReportFile(path, report.run, report.results, kTime, reason, verification))
+            << reason.toStdString();
         return path;
     }
 };
@@ -326,19 +328,28 @@ TEST_F(ReportTest, ReportOfAFaultingRunSaysSoAndHasNoResults) {
     EXPECT_TRUE(text.contains("\"R_m\": 0"));
 }
 
-// The report states the verification of the program, run when it is made: all cases pass in this
-// build, also beside a faulting run; a failed case is named; a report made without the run says nothing.
-TEST_F(ReportTest, TheReportStatesTheVerificationOfTheProgram) {
+// The report states the verification of this build: the manual's cases as the build ran them, all
+// passing, with the program's version and the day; also beside a faulting run; a failed case is named.
+// Making the report solves none of them.
+TEST_F(ReportTest, TheReportStatesTheVerificationOfTheBuild) {
+    const TVerificationStatus& build = BuildVerification();
+    EXPECT_EQ(build.cases, VerificationCases().size());
+    EXPECT_TRUE(build.failed.empty());
+    const QDate day = QDate::fromString(QString::fromStdString(build.date), Qt::ISODate);
+    ASSERT_TRUE(day.isValid()) << build.date;
     const std::string count = std::to_string(VerificationCases().size());
-    auto text = [this](const TReport& report) {
+    auto text = [this](const TReport& report, const TVerificationStatus& verification) {
         // One line, and the font's ligature "ﬁ" as its two letters.
-        return Squeezed(PdfText(Write(report)).replace('\n', ' ')).replace("- ", "-").replace(QChar(0xFB01), "fi");
+        return Squeezed(PdfText(Write(report, "report.pdf", verification)).replace('\n', ' '))
+            .replace("- ", "-")
+            .replace(QChar(0xFB01), "fi");
     };
     const TReport& report = DefaultReport();
-    ASSERT_TRUE(report.results.verificationFailed);
-    EXPECT_TRUE(report.results.verificationFailed->empty());
-    const QString passed = text(report);
+    const QString passed = text(report, build);
     EXPECT_TRUE(passed.contains(QString::fromUtf8("Проверка программы")));
+    EXPECT_TRUE(passed.contains(QString::fromUtf8("решены при сборке этой программы (ringvib ") + RINGVIB_TEST_VERSION +
+                                ", " + day.toString("dd.MM.yyyy") + ")"))
+        << passed.toStdString();
     EXPECT_TRUE(passed.contains(QString::fromUtf8(("все " + count + " контрольных задач выполнены").c_str())))
         << passed.toStdString();
     EXPECT_TRUE(passed.contains("docs/verification.md"));
@@ -348,33 +359,30 @@ TEST_F(ReportTest, TheReportStatesTheVerificationOfTheProgram) {
     broken.R = 0;
     const TReport faulted = Computed(broken);
     ASSERT_TRUE(faulted.results.run.fault);
-    ASSERT_TRUE(faulted.results.verificationFailed);
-    EXPECT_TRUE(text(faulted).contains(QString::fromUtf8(("все " + count + " контрольных задач").c_str())));
+    EXPECT_TRUE(text(faulted, build).contains(QString::fromUtf8(("все " + count + " контрольных задач").c_str())));
 
-    TReport failed = report;
-    failed.results.verificationFailed = std::vector<std::string>{"FV6-I2", "HS-2"};
-    const QString failedText = text(failed);
+    const TVerificationStatus failed{VerificationCases().size(), {"FV6-I2", "HS-2"}, "2025-03-14"};
+    const QString failedText = text(report, failed);
     EXPECT_TRUE(failedText.contains(QString::fromUtf8(("не выполнены 2 из " + count + ": FV6-I2, HS-2").c_str())))
         << failedText.toStdString();
+    EXPECT_TRUE(failedText.contains("14.03.2025"));
     EXPECT_FALSE(failedText.contains(QString::fromUtf8("контрольных задач выполнены")));
 
-    TReport unverified = report;
-    unverified.results.verificationFailed.reset();
-    EXPECT_FALSE(text(unverified).contains(QString::fromUtf8("Проверка программы")));
-    // The run is part of the report's work, counted for its progress bar, and not repeated.
-    EXPECT_EQ(ExpectedReportSolves(report.run, unverified.results) - ExpectedReportSolves(report.run, report.results),
-              ExpectedVerificationSolves());
+    // The report's work is its curve and its trace alone: complete, it solves nothing more.
     TSweepControl control;
-    CompleteReport(report.run, failed.results, &control);
+    TReportResults complete = report.results;
+    CompleteReport(report.run, complete, &control);
     EXPECT_EQ(control.solved.load(), 0u);
-    EXPECT_EQ(failed.results.verificationFailed->size(), 2u);
+    EXPECT_EQ(ExpectedReportSolves(report.run, complete), 0u);
 
     const std::unique_ptr<QTranslator> english = EnglishTranslator();
     ASSERT_NE(english, nullptr);
     QApplication::installTranslator(english.get());
-    const QString englishText = text(report);
+    const QString englishText = text(report, build);
     QApplication::removeTranslator(english.get());
     EXPECT_TRUE(englishText.contains(QString::fromStdString("all " + count + " reference cases pass")))
+        << englishText.toStdString();
+    EXPECT_TRUE(englishText.contains(QString("solved when this program was built (ringvib ") + RINGVIB_TEST_VERSION))
         << englishText.toStdString();
 }
 

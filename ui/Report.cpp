@@ -53,8 +53,8 @@ QDateTime ReportTime() {
 namespace {
 
 // The report painted into a PDF; pageCount for the footers (0: not known). Returns the pages painted.
-int PaintPdf(QBuffer& buffer, const TReportRun& run, const TReportResults& results, const QDateTime& time,
-             int pageCount) {
+int PaintPdf(QBuffer& buffer, const TReportRun& run, const TReportResults& results,
+             const TVerificationStatus& verification, const QDateTime& time, int pageCount) {
     buffer.open(QIODevice::WriteOnly);
     // The writer keeps its fonts in hash tables and writes them in the tables' order, which a
     // random seed would change from one run of the program to the next.
@@ -69,21 +69,22 @@ int PaintPdf(QBuffer& buffer, const TReportRun& run, const TReportResults& resul
     pdf.setTitle(Tr("ringvib", "Отчёт ringvib") +
                  (run.caseFile.empty() ? QString() : U(": %1").arg(QString::fromStdString(run.caseFile))));
     pdf.setCreator(U("ringvib %1").arg(RINGVIB_VERSION));
-    return PaintReport(pdf, run, results, time, pageCount);
+    return PaintReport(pdf, run, results, verification, time, pageCount);
 }
 
 } // namespace
 
-QByteArray ReportPdf(const TReportRun& run, const TReportResults& results, const QDateTime& time) {
+QByteArray ReportPdf(const TReportRun& run, const TReportResults& results, const QDateTime& time,
+                     const TVerificationStatus& verification) {
     // Once to count the pages, once with "стр. 1 из N" on each.
     QBuffer count;
-    const int pages = PaintPdf(count, run, results, time, 0);
+    const int pages = PaintPdf(count, run, results, verification, time, 0);
     QBuffer buffer;
-    PaintPdf(buffer, run, results, time, pages);
+    PaintPdf(buffer, run, results, verification, time, pages);
     return Reproducible(buffer.data(), time);
 }
 
 bool SaveReportFile(const QString& fileName, const TReportRun& run, const TReportResults& results,
-                    const QDateTime& time, QString& reason) {
-    return WriteWholeFile(fileName, ReportPdf(run, results, time), reason);
+                    const QDateTime& time, QString& reason, const TVerificationStatus& verification) {
+    return WriteWholeFile(fileName, ReportPdf(run, results, time, verification), reason);
 }

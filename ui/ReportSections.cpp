@@ -21,7 +21,6 @@
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
 #include "view/SectionInput.h"
-#include "view/Verification.h"
 
 namespace {
 
@@ -361,23 +360,28 @@ void PressureSection(TReportPages& pages, const TReportRun& run, const TReportRe
         pages.Table({Tr("ringvib", "P, Н/м, где резонанс = w = %1 рад/с").arg(wText), "n"}, rows, {0.5, 0.2});
 }
 
-// The program's verification status, from the run of the reference cases made with the report.
-void VerificationSection(TReportPages& pages, const TReportResults& results) {
-    if (!results.verificationFailed) return;
-    const std::vector<std::string>& failed = *results.verificationFailed;
-    const int count = static_cast<int>(VerificationCases().size());
+// The program's verification: the outcome of the reference cases as this build ran them, with the
+// program's version and the day of that run.
+void VerificationSection(TReportPages& pages, const TVerificationStatus& verification) {
+    const int count = static_cast<int>(verification.cases);
+    const QDate day = QDate::fromString(QString::fromStdString(verification.date), Qt::ISODate);
+    const QString when = Tr("ringvib", "решены при сборке этой программы (ringvib %1, %2)")
+                             .arg(RINGVIB_VERSION, day.isValid() ? day.toString("dd.MM.yyyy")
+                                                                 : QString::fromStdString(verification.date));
     pages.Heading(Tr("ringvib", "Проверка программы"));
+    const std::vector<std::string>& failed = verification.failed;
     if (failed.empty()) {
         pages.Text(Tr("ringvib", "Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli "
-                                 "--verify) решены заново при составлении отчёта: все %1 контрольных задач выполнены.")
+                                 "--verify) %1: все %2 контрольных задач выполнены.")
+                       .arg(when)
                        .arg(count));
         return;
     }
     QStringList ids;
     for (const std::string& id : failed) ids << QString::fromStdString(id);
     pages.Text(Tr("ringvib", "Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) "
-                             "решены заново при составлении отчёта: не выполнены %1 из %2: %3. Результатам этой "
-                             "сборки программы доверять нельзя.")
+                             "%1: не выполнены %2 из %3: %4. Результатам этой сборки программы доверять нельзя.")
+                   .arg(when)
                    .arg(failed.size())
                    .arg(count)
                    .arg(ids.join(", ")));
@@ -398,8 +402,8 @@ void CaseSection(TReportPages& pages, const TReportRun& run) {
 
 } // namespace
 
-int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time,
-                int pageCount) {
+int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results,
+                const TVerificationStatus& verification, const QDateTime& time, int pageCount) {
     QPainter painter(&pdf);
     TReportPages pages(pdf, painter, U("ringvib %1").arg(RINGVIB_VERSION), pageCount);
     pages.Text(Tr("ringvib", "Отчёт о расчёте: вынужденные колебания кольца под давлением"), ReportFont(15, true));
@@ -422,7 +426,7 @@ int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& re
         if (results.curve) ResonanceSection(pages, run, results);
         if (results.trace) PressureSection(pages, run, results);
     }
-    VerificationSection(pages, results);
+    VerificationSection(pages, verification);
     CaseSection(pages, run);
     return pages.Page();
 }

@@ -7,8 +7,10 @@
 #include <QPdfWriter>
 
 #include "view/Report.h"
+#include "view/VerificationStatus.h"
 
 // Paints the whole report on the writer's pages, each numbered "стр. 1 из pageCount" (without the count
-// when it is 0), and returns the number of pages painted.
-int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results, const QDateTime& time,
-                int pageCount);
+// when it is 0), and returns the number of pages painted. `verification` is the program's, which the
+// report states.
+int PaintReport(QPdfWriter& pdf, const TReportRun& run, const TReportResults& results,
+                const TVerificationStatus& verification, const QDateTime& time, int pageCount);

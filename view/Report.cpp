@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "view/Verification.h"
-
 TReportRun DefaultReportRun(const TRingParams& params) {
     TReportRun run;
     run.params = params;
@@ -59,15 +57,10 @@ std::size_t ExpectedReportSolves(const TReportRun& run, const TReportResults& re
     if (!results.trace)
         solves += ExpectedFamilyTraceSolves(run.params, run.curveRange.from, run.curveRange.to,
                                             static_cast<std::size_t>(run.pressureRange.count));
-    if (!results.verificationFailed) solves += ExpectedVerificationSolves();
     return solves;
 }
 
 void CompleteReport(const TReportRun& run, TReportResults& results, TSweepControl* control) {
-    if (!results.verificationFailed) {
-        const std::vector<TVerificationResult> verification = RunVerification(0, control);
-        if (!Cancelled(control)) results.verificationFailed = FailedCases(verification);
-    }
     if (results.run.fault) return;
     if (!results.curve) {
         ComputeResponseCurve(run.params, EvenFrequencies(run.curveRange.from, run.curveRange.to, run.curveRange.count),

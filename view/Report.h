@@ -68,10 +68,6 @@ struct TReportResults {
     std::optional<TPressureTrace> outOfPlaneTrace;
     // The measured curve laid over the resonance curve in the resonance window, if any.
     std::optional<TMeasuredCurve> measured;
-    // The program's verification, run when the report is made (the reference cases of
-    // view/Verification.h, about a second on two cores): the ids of the cases that fail, empty when all
-    // pass; none while not run, and none after a cancel.
-    std::optional<std::vector<std::string>> verificationFailed;
 };
 
 // The run's calculation and its extremes; the curve and the trace are left to CompleteReport. A negative
@@ -81,7 +77,7 @@ TReportResults CalculateReport(const TReportRun& run);
 // The dynamic solves CompleteReport is expected to spend on what `results` lacks, for a progress bar.
 std::size_t ExpectedReportSolves(const TReportRun& run, const TReportResults& results);
 
-// Computes the curve and the trace that `results` does not hold yet (nothing when the run faulted), and
-// the verification when it does not hold it (also when the run faulted: it is the program's, not the
-// run's), on every core. A cancel through the control leaves the unfinished one out.
+// Computes the curve and the trace that `results` does not hold yet (nothing when the run faulted), on
+// every core. A cancel through the control leaves the unfinished one out. The program's verification is
+// not computed here: the build ran it once, and the report states that (ui/BuildVerification.h).
 void CompleteReport(const TReportRun& run, TReportResults& results, TSweepControl* control = nullptr);

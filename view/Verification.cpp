@@ -8,41 +8,167 @@
 #include "model/Damping.h"
 #include "model/FrequencySweep.h"
 #include "model/Stress.h"
-#include "model/ThinRing.h"
 #include "view/Inputs.h"
 #include "view/NumberFormat.h"
 #include "view/SectionInput.h"
 
 namespace {
 
+constexpr double pi = std::numbers::pi;
+
 // Points of the grid a resonance is looked for on between the mode's neighbours, and the solves of
 // its refinement: as the comparison with the unstressed ring searches (model/ModeComparison).
 constexpr int kModeGridPoints = 61;
 constexpr std::size_t kResonanceSolves = kModeGridPoints + SolvesPerRefinement;
 
-const char* const kThinRingSource = "thin-ring in-plane bending (Hoppe 1871; Timoshenko, Vibration Problems in "
-                                    "Engineering): w_n = sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1)";
-const char* const kOutOfPlaneSource = "thin-ring bending out of its plane with the twist of the section (Timoshenko, "
-                                      "Vibration Problems in Engineering): w_n = sqrt(E Jb / (d So R^4)) n (n^2 - 1) "
-                                      "/ sqrt(n^2 + E Jb / (G Jk))";
-const char* const kNafemsSource = "NAFEMS R0015, Selected Benchmarks for Natural Frequency Analysis, Test 6 (FV6): "
-                                  "free thin ring, R = 1 m, circular section of 0.1 m, E = 2e11 N/m^2, nu = 0.3, "
-                                  "8000 kg/m^3";
-const char* const kBucklingSource = "buckling of a thin ring under uniform pressure (Timoshenko & Gere, Theory of "
-                                    "Elastic Stability; the three kinds: Boresi & Schmidt, Advanced Mechanics of "
-                                    "Materials): P_2 = 4, 3, 4.5 E Jn / R^3";
-const char* const kOutOfPlaneBucklingSource =
-    "buckling of a thin ring out of its plane under uniform pressure (the energy of bending and twisting against "
-    "the load's work on w = cos(n theta)): P_n = E Jb / R^3 times (n^2 - 1)^2 / (n^2 + k) for a fixed direction, "
-    "n^2 (n^2 - 1) / (n^2 + k) for a central load and n^2 - 1 for a follower, k = E Jb / (G Jk)";
-const char* const kLawSource = "thin ring under pressure: w_n(P)^2 = w_n(0)^2 (1 - P / P_n) with the P_n of its kind";
-const char* const kHoopSource = "equilibrium of a ring under uniform pressure (Barlow's hoop force): Nk = -P R";
+// ---------------------------------------------------------------------------------------------
+// The right laws, each from its source.
 
-const char* const kPieces = "160 straight pieces with lumped masses and a shear-flexible section stand for the "
-                            "curved thin ring; the gap grows with n, as fewer pieces span a wave";
-const char* const kThick = "the section is thick (0.1 of the radius): the model's shear flexibility and rotary "
-                           "inertia, which the thin ring leaves out, lower the frequencies more with every n";
-const char* const kLinearLaw = "the model's w_2^2 is not exactly linear in P, and its pre-stress is that of 160 chords";
+double ThinRingLaw(const TRingParams& p, int n, TModeFamily family) {
+    const double n2 = static_cast<double>(n) * n;
+    if (family == TModeFamily::InPlane)
+        return std::sqrt(p.E * p.Jn / (p.d * p.So * std::pow(p.R, 4))) * n * (n2 - 1) / std::sqrt(n2 + 1);
+    const double Jb = SectionJb(p), k = p.E * Jb / (p.G * SectionJk(p));
+    return std::sqrt(p.E * Jb / (p.d * p.So * std::pow(p.R, 4))) * n * (n2 - 1) / std::sqrt(n2 + k);
+}
+
+double AngularFrequency(double hertz) { return 2 * pi * hertz; }
+
+double HoopForceLaw(double P, double R) { return -P * R; }
+
+double CriticalPressureLaw(TPressureLoad kind, TModeFamily family, int n, double k) {
+    const double n2 = static_cast<double>(n) * n;
+    if (family == TModeFamily::InPlane) {
+        switch (kind) {
+        case TPressureLoad::Follower:
+            return n2 - 1;
+        case TPressureLoad::Central:
+            return (n2 - 1) * (n2 - 1) / (n2 - 2);
+        case TPressureLoad::Fixed:
+            break;
+        }
+        return n2;
+    }
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return n2 - 1;
+    case TPressureLoad::Central:
+        return n2 * (n2 - 1) / (n2 + k);
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return (n2 - 1) * (n2 - 1) / (n2 + k);
+}
+
+double LossDampingRatioLaw(double eta, double pressureShare) { return eta / 2 / (1 - pressureShare); }
+
+// Timoshenko & Goodier's table of k1 (Theory of Elasticity, torsion of rectangular bars), three
+// decimals; NaN for a ratio it does not hold.
+double RectangleTorsionTable(double aspect) {
+    const struct {
+        double aspect, k1;
+    } table[] = {{1.0, 0.141}, {1.5, 0.196}, {2.0, 0.229}, {2.5, 0.249},
+                 {3.0, 0.263}, {4.0, 0.281}, {5.0, 0.291}, {10.0, 0.312}};
+    for (const auto& row : table) {
+        if (row.aspect == aspect) return row.k1;
+    }
+    return NAN;
+}
+
+double ThinTubeLaw(TSectionConstant constant, double r, double t) {
+    return (constant == TSectionConstant::Jn ? 1 : 2) * pi * r * r * r * t;
+}
+
+double MembraneStressLaw(double P, double R, double So) { return -P * R / So; }
+
+// ---------------------------------------------------------------------------------------------
+// The parts of the estimates.
+
+double TorsionRatioOf(const TRingParams& p) { return p.E * SectionJb(p) / (p.G * SectionJk(p)); }
+
+std::string Sci(double value) { return FormatNumber(value, TNumberFormat::Exponent2, "."); }
+
+std::string Digit(int n) { return std::to_string(n); }
+
+const char* FamilyWord(TModeFamily family) { return family == TModeFamily::InPlane ? "in-plane" : "out-of-plane"; }
+
+// (pi / N)^2: the square of half a piece's angle, the scale of every discretisation term.
+double PieceScale(const TRingParams& p) { return (pi / p.N) * (pi / p.N); }
+
+// The 160 pieces against the continuous ring, relative, for mode n: the chords for the arcs (the
+// polygon's length is the circle's less (pi / N)^2 / 6 while it carries the circle's mass: +1/4), and
+// the compliance of each half piece lumped at its middle, which leaves out c^3 / 48 E J of a piece's
+// flexibility against a force across it, as a shear stiffness would (+n^2 / 24). Out of the plane the
+// kinks of the polygon turn the bending rotation into twist at points (a finite turn, sin h for h, in
+// place of the arc's continuous coupling): some (pi / N)^2 more, whose coefficient the model's
+// convergence with N measures (0.36 ... 0.39 at the default ring's k, less for a softer twist) and which is
+// taken as 5/12 (docs/model-out-of-plane.md).
+double PiecesTerm(const TRingParams& p, TModeFamily family, int n) {
+    const double chords = family == TModeFamily::InPlane ? 1.0 / 4 : 2.0 / 3;
+    return PieceScale(p) * (chords + n * n / 24.0);
+}
+
+std::string PiecesText(const TRingParams& p, TModeFamily family, int n, double factor = 1) {
+    const bool inPlane = family == TModeFamily::InPlane;
+    return std::string(factor == 2 ? "2 x " : "") + "160 pieces, (pi/160)^2 (" + (inPlane ? "1/4" : "2/3") +
+           " + n^2/24) = " + Sci(factor * PiecesTerm(p, family, n)) + " (" +
+           (inPlane ? "the chords for the arcs, each half piece's compliance at one point"
+                    : "the chords for the arcs, each half piece's compliance at one point, the bending turned into "
+                      "twist at the polygon's kinks") +
+           ")";
+}
+
+// The node dampers and the material move a peak off the natural frequency by about zeta^2.
+double DampingShift(const TRingParams& p, int n, double w) {
+    const double zeta = PredictedDampingRatio(p, n, w);
+    return std::isfinite(zeta) ? zeta * zeta : 0;
+}
+
+std::string DampingText(double shift) { return "the damping moves the peak by zeta^2 = " + Sci(shift); }
+
+// The pre-stress acts on the rotations of the nodes, whose amplitude in mode n exceeds the wall's slope
+// by tan(n h / 2) / (n h / 2) - 1 = (n h)^2 / 12, h = 2 pi / N the angle of a piece.
+double PreStressTerm(const TRingParams& p, int n) {
+    const double h = 2 * pi / p.N;
+    return n * n * h * h / 12;
+}
+
+// How much a relative error of the pre-stress moves the critical pressure of mode n: the pre-stress's
+// share of the stiffness the load takes away. The load's own terms take some of it back in the plane
+// (follower, central), and out of it a central pull; a follower out of the plane turns with a twist
+// that grows with k, and its law comes out of a cancellation: (k + n^2) / (n^2 - 1).
+double PreStressAmplification(TPressureLoad kind, TModeFamily family, int n, double k) {
+    const double n2 = static_cast<double>(n) * n;
+    if (kind == TPressureLoad::Fixed) return 1;
+    if (family == TModeFamily::InPlane)
+        return kind == TPressureLoad::Follower ? (n2 - 1) / n2 : (n2 - 1) * (n2 - 1) / (n2 * (n2 - 2));
+    return kind == TPressureLoad::Follower ? (k + n2) / (n2 - 1) : n2 / (n2 - 1);
+}
+
+// The damping ratio of a half-power band beside the other modes of the family: each adds its
+// quasi-static response b of the resonant peak (its frequency w_m against the mode's w_n, every mode
+// taking part alike at the load node: b = 2 zeta S, S = sum of w_n^2 / (w_m^2 - w_n^2), the rigid
+// motions of the free ring counting -1 each), which widens the band by 2 b^2; one oscillator's band
+// itself is zeta^2 / 2 wider than 2 zeta.
+double HalfPowerTerm(const TReferenceLaws& laws, const TRingParams& p, TModeFamily family, int n, double zeta) {
+    const double k = p.E * SectionJb(p) / (p.G * SectionJk(p));
+    const double J = family == TModeFamily::InPlane ? p.Jn : SectionJb(p);
+    auto squared = [&](int m) {
+        const double Pm = laws.criticalPressure(p.PressureLoad, family, m, k) * p.E * J / std::pow(p.R, 3);
+        const double w = laws.thinRing(p, m, family);
+        return w * w * (1 - p.P / Pm);
+    };
+    const double wn2 = squared(n);
+    double S = family == TModeFamily::InPlane ? -1 : -2;
+    for (int m = 2; m <= n + 8; ++m) {
+        if (m != n) S += wn2 / (squared(m) - wn2);
+    }
+    const double b = 2 * zeta * S;
+    return zeta * zeta / 2 + 2 * b * b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rings of the cases.
 
 const TPressureLoad kKinds[] = {TPressureLoad::Fixed, TPressureLoad::Follower, TPressureLoad::Central};
 
@@ -68,13 +194,17 @@ TRingParams Unstressed(TForceDirection force = TForceDirection::Radial) {
     return params;
 }
 
+TForceDirection ForceOf(TModeFamily family) {
+    return family == TModeFamily::InPlane ? TForceDirection::Radial : TForceDirection::Normal;
+}
+
 // The free ring of NAFEMS FV6: a circle of 0.1 m diameter, Jk its polar moment (the full pi: these are
 // the benchmark's section and frequencies, not angles of the model).
-TRingParams Nafems(TForceDirection force) {
-    TRingParams params = Unstressed(force);
+TRingParams Nafems(TModeFamily family) {
+    TRingParams params = Unstressed(ForceOf(family));
     const double radius = 0.05;
-    params.So = std::numbers::pi * radius * radius;
-    params.Jn = std::numbers::pi * std::pow(radius, 4) / 4;
+    params.So = pi * radius * radius;
+    params.Jn = pi * std::pow(radius, 4) / 4;
     params.Jb = params.Jn;
     params.Jk = 2 * params.Jn;
     params.E = 2e11;
@@ -86,17 +216,27 @@ TRingParams Nafems(TForceDirection force) {
 
 // A flat bar 60 mm wide in the ring's plane and 10 mm thick across it, stiff in the plane and soft out of
 // it: So = b t, Jn = t b^3 / 12, Jb = b t^3 / 12 and Jk = 0.299 b t^3 (Saint-Venant for b / t = 6),
-// written as the decimals one types.
+// written as the decimals one types. Its node dampers are off: on a tenth of the default ring's mass
+// they would damp its modes to zeta = 0.02 and move the peaks by zeta^2.
 TRingParams FlatBar() {
     TRingParams params = Unstressed(TForceDirection::Normal);
     params.So = 6e-4;
     params.Jn = 1.8e-7;
     params.Jb = 5e-9;
     params.Jk = 1.794e-8;
+    params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
     return params;
 }
 
-std::string Digit(int n) { return std::to_string(n); }
+// The default ring with a soft twist: Jk = 4.5e-9, k = 13.1, its node dampers off as the flat bar's.
+TRingParams SoftTwist() {
+    TRingParams params = Unstressed(TForceDirection::Normal);
+    params.Jk = 4.5e-9;
+    params.NodeDamp = 0;
+    params.NodeRotDamp = 0;
+    return params;
+}
 
 // The default ring with a section of dimensions, its constants those of the section calculator, as
 // --section gives them.
@@ -107,260 +247,179 @@ TRingParams WithSection(TSection section) {
     return params;
 }
 
-const char* const kOpenTorsionSource = "Saint-Venant torsion of an open section of thin walls: Jk = sum of b t^3 / 3 "
-                                       "over its walls (Timoshenko & Goodier, Theory of Elasticity)";
-const char* const kRounding = "the same closed form evaluated in another order: rounding only";
+// ---------------------------------------------------------------------------------------------
+// The cases.
 
-// The section constants against hand formulas: a flat bar, a solid round, a thin tube, an I and a T.
-void AddSectionCases(std::vector<TVerificationCase>& cases) {
-    using enum TSectionConstant;
-    const char* const names[] = {"So", "Jn", "Jb", "Jk"};
-    auto add = [&cases, &names](const char* shape, const char* ring, const TRingParams& params,
-                                TSectionConstant constant, const char* source, double reference, double tolerance,
-                                const char* why) {
-        const char* name = names[static_cast<int>(constant)];
-        cases.push_back({std::string("S-") + shape + "-" + name,
-                         std::string("section constant ") + name + ", " + ring,
-                         source,
-                         params,
-                         {TVerifyKind::SectionConstant, TModeFamily::InPlane, 2, constant},
-                         reference,
-                         constant == So ? "m^2" : "m^4",
-                         tolerance,
-                         why});
-    };
+const char* const kThinRingSource = "thin-ring in-plane bending (Hoppe 1871; Timoshenko, Vibration Problems in "
+                                    "Engineering): w_n = sqrt(E Jn / (d So R^4)) n (n^2 - 1) / sqrt(n^2 + 1)";
+const char* const kOutOfPlaneSource = "thin-ring bending out of its plane with the twist of the section (Timoshenko, "
+                                      "Vibration Problems in Engineering): w_n = sqrt(E Jb / (d So R^4)) n (n^2 - 1) "
+                                      "/ sqrt(n^2 + E Jb / (G Jk))";
+const char* const kNafemsSource = "NAFEMS R0015, Selected Benchmarks for Natural Frequency Analysis, Test 6 (FV6): "
+                                  "free thin ring, R = 1 m, circular section of 0.1 m, E = 2e11 N/m^2, nu = 0.3, "
+                                  "8000 kg/m^3; the benchmark's thin-ring frequencies";
+const char* const kTimoshenkoSource =
+    "the continuous ring with the model's own assumptions, NAFEMS FV6's section: a curved Timoshenko beam "
+    "(shear stiffness G So, rotary inertia d J of every rotation, torsion G Jk, a centre line that stretches), "
+    "the lowest root of det(K - w^2 M) = 0 for harmonic n (model/TimoshenkoRing, docs/model-out-of-plane.md)";
+const char* const kBucklingSource = "buckling of a thin ring under uniform pressure (Timoshenko & Gere, Theory of "
+                                    "Elastic Stability; the three kinds: Boresi & Schmidt, Advanced Mechanics of "
+                                    "Materials): P_n = E Jn / R^3 times n^2, n^2 - 1, (n^2 - 1)^2 / (n^2 - 2)";
+const char* const kOutOfPlaneBucklingSource =
+    "buckling of a thin ring out of its plane under uniform pressure (the energy of bending and twisting against "
+    "the load's work on w = cos(n theta)): P_n = E Jb / R^3 times (n^2 - 1)^2 / (n^2 + k) for a fixed direction, "
+    "n^2 (n^2 - 1) / (n^2 + k) for a central load and n^2 - 1 for a follower, k = E Jb / (G Jk)";
+const char* const kHoopSource = "equilibrium of a ring under uniform pressure (Barlow's hoop force): Nk = -P R";
 
-    // A flat bar b = 20 mm across the plane, h = 30 mm radial: So = b h, Jn = b h^3 / 12, Jb = h b^3 / 12
-    // by hand, and Jk = 0.196 h b^3 of the table of rectangles for h / b = 1.5.
-    {
-        const TRingParams params = WithSection({TSectionShape::Flat, {0.02, 0.03}});
-        const char* ring = "flat bar 20 x 30 mm";
-        add("FLAT", ring, params, So, "area of a rectangle: So = b h = 0.02 * 0.03", 6.00e-4, 1e-12, kRounding);
-        add("FLAT", ring, params, Jn, "rectangle about its axis across the plane: Jn = b h^3 / 12", 4.50e-8, 1e-12,
-            kRounding);
-        add("FLAT", ring, params, Jb, "rectangle about its radial axis: Jb = h b^3 / 12", 2.00e-8, 1e-12, kRounding);
-        add("FLAT", ring, params, Jk,
-            "Saint-Venant torsion of a rectangle a x c, a / c = 1.5: Jk = 0.196 a c^3 (Timoshenko & Goodier, Theory "
-            "of Elasticity, table of the rectangle's series)",
-            0.196 * 0.03 * 0.02 * 0.02 * 0.02, 2.6e-3,
-            "the table's coefficient has three digits (0.196 for 0.1958): half a unit of its last is 2.6e-3 of it");
-    }
-    // A solid round bar D = 50 mm.
-    {
-        const double D = 0.05, pi = std::numbers::pi;
-        const TRingParams params = WithSection({TSectionShape::Round, {D}});
-        const char* ring = "round bar D = 50 mm";
-        add("ROUND", ring, params, So, "area of a circle: So = pi D^2 / 4", pi * D * D / 4, 1e-12, kRounding);
-        add("ROUND", ring, params, Jn, "circle about a diameter: Jn = pi D^4 / 64", pi * D * D * D * D / 64, 1e-12,
-            kRounding);
-        add("ROUND", ring, params, Jb, "circle about a diameter: Jb = pi D^4 / 64", pi * D * D * D * D / 64, 1e-12,
-            kRounding);
-        add("ROUND", ring, params, Jk,
-            "torsion of a circular shaft, which does not warp: Jk = the polar moment pi D^4 / 32",
-            pi * D * D * D * D / 32, 1e-12, kRounding);
-    }
-    // A thin tube D = 200 mm, wall t = 2 mm, mean radius r = (D - t) / 2: the thin-wall formulas.
-    {
-        const double D = 0.2, t = 0.002, r = (D - t) / 2, pi = std::numbers::pi;
-        const TRingParams params = WithSection({TSectionShape::Tube, {D, t}});
-        const char* ring = "thin tube 200 x 2 mm";
-        const char* thin = "the thin-wall formula leaves out the wall's own thickness: the exact value is larger "
-                           "by t^2 / (4 r^2) = 1.02e-4";
-        add("TUBE", ring, params, So, "thin tube: So = 2 pi r t of the mean radius r (exact)", 2 * pi * r * t, 1e-12,
-            kRounding);
-        add("TUBE", ring, params, Jn, "thin tube: Jn = pi r^3 t", pi * r * r * r * t, 2e-4, thin);
-        add("TUBE", ring, params, Jb, "thin tube: Jb = pi r^3 t", pi * r * r * r * t, 2e-4, thin);
-        add("TUBE", ring, params, Jk, "closed thin tube (Bredt): Jk = 4 A^2 t / s = 2 pi r^3 t", 2 * pi * r * r * r * t,
-            2e-4, thin);
-    }
-    // An I of flanges B x TF = 100 x 10 mm and a web TW x HW = 6 x 180 mm, overall height H = 200 mm: the
-    // full rectangle less the two side gaps, where the program sums its rectangles by parallel axes.
-    {
-        const double B = 0.1, TF = 0.01, HW = 0.18, TW = 0.006, H = HW + 2 * TF;
-        const TRingParams params = WithSection({TSectionShape::I, {B, TF, HW, TW}});
-        const char* ring = "I 200 x 100 x 6 x 10 mm";
-        add("I", ring, params, So, "I: So = 2 B TF + HW TW", 2 * B * TF + HW * TW, 1e-12, kRounding);
-        add("I", ring, params, Jn, "I about its axis across the plane: Jn = (B H^3 - (B - TW) HW^3) / 12",
-            (B * H * H * H - (B - TW) * HW * HW * HW) / 12, 1e-12, kRounding);
-        add("I", ring, params, Jb, "I about its radial axis: Jb = 2 TF B^3 / 12 + HW TW^3 / 12",
-            2 * TF * B * B * B / 12 + HW * TW * TW * TW / 12, 1e-12, kRounding);
-        add("I", ring, params, Jk, kOpenTorsionSource, (2 * B * TF * TF * TF + HW * TW * TW * TW) / 3, 1e-12,
-            "the thin-wall rule is the program's own model of an open section's torsion (it leaves out the "
-            "junctions of web and flanges): compared as a formula, rounding only");
-    }
-    // A T of one flange B x TF = 100 x 10 mm outside and a web TW x HW = 8 x 90 mm: Jn about the inner face
-    // less So times the centroid's distance squared, where the program sums by parallel axes.
-    {
-        const double B = 0.1, TF = 0.01, HW = 0.09, TW = 0.008, H = HW + TF;
-        const double area = B * TF + HW * TW;
-        const double centroid = (TW * HW * HW / 2 + B * TF * (HW + TF / 2)) / area;
-        const TRingParams params = WithSection({TSectionShape::T, {B, TF, HW, TW}, false});
-        const char* ring = "T 100 x 100 x 8 x 10 mm";
-        add("T", ring, params, So, "T: So = B TF + HW TW", area, 1e-12, kRounding);
-        add("T", ring, params, Jn,
-            "T about its axis across the plane: Jn = TW HW^3 / 3 + B (H^3 - HW^3) / 3 - So y^2, y the centroid "
-            "from the web's inner end",
-            TW * HW * HW * HW / 3 + B * (H * H * H - HW * HW * HW) / 3 - area * centroid * centroid, 1e-12,
-            "the same second moment by another route; the subtraction keeps about 14 digits");
-        add("T", ring, params, Jb, "T about its radial axis: Jb = TF B^3 / 12 + HW TW^3 / 12",
-            TF * B * B * B / 12 + HW * TW * TW * TW / 12, 1e-12, kRounding);
-        add("T", ring, params, Jk, kOpenTorsionSource, (B * TF * TF * TF + HW * TW * TW * TW) / 3, 1e-12,
-            "the thin-wall rule is the program's own model of an open section's torsion (it leaves out the "
-            "junction of web and flange): compared as a formula, rounding only");
-    }
-
-    // The hoop stress of the flat bar's ring under the default pressure: the membrane stress, and the
-    // fibres, which the polygon bends.
-    const TRingParams params = WithSection({TSectionShape::Flat, {0.02, 0.03}});
-    const char* const barlow = "membrane state of a ring under uniform pressure (Barlow): sigma = Nk / So = -P R / So "
-                               "at every fibre, no bending";
-    cases.push_back({"HS-1",
-                     "static hoop stress, mean of the fibres, flat bar 20 x 30 mm",
-                     barlow,
-                     params,
-                     {TVerifyKind::StaticMembraneStress},
-                     -params.P * params.R / params.So,
-                     "N/m^2",
-                     5e-4,
-                     "the 160 straight pieces carry the force along chords that turn by pi/160 from the tangent "
-                     "at their nodes: Nk = -P R cos(pi/160), 1.93e-4 below"});
-    cases.push_back({"HS-2",
-                     "static hoop stress, extreme fibre, flat bar 20 x 30 mm",
-                     barlow,
-                     params,
-                     {TVerifyKind::StaticFibreStress},
-                     -params.P * params.R / params.So,
-                     "N/m^2",
-                     4e-2,
-                     "the static solution of the 160 straight pieces carries a uniform moment Mn = -P R^2 (1 - "
-                     "cos(pi/160)), which the continuous ring has not; at the fibres it adds 6 (R / h) (1 - "
-                     "cos(pi/160)) = 3.86e-2 of the hoop stress for R / h = 33 (it grows with R / h; the stress "
-                     "outputs take the static stress as -P R / So and are not affected)"});
+std::string SectionShareText(double term, const char* against) {
+    return std::string("the section's shear, rotary inertia and stretch, which ") + against +
+           " leaves out: the continuous Timoshenko ring lies " + Sci(std::fabs(term)) +
+           (term < 0 ? " below" : " above") + " it";
 }
 
-std::vector<TVerificationCase> MakeCases() {
-    std::vector<TVerificationCase> cases;
-    for (int n = 2; n <= 6; ++n) {
-        const TRingParams params = Unstressed();
-        cases.push_back({"IP-" + Digit(n),
-                         "in-plane bending n = " + Digit(n) + ", default ring",
-                         kThinRingSource,
-                         params,
-                         {TVerifyKind::Resonance, TModeFamily::InPlane, n},
-                         ThinRingFrequency(params, n),
-                         "rad/s",
-                         1e-3,
-                         kPieces});
-    }
-    for (int n = 2; n <= 6; ++n) {
-        const TRingParams params = Unstressed(TForceDirection::Normal);
-        cases.push_back({"OP-" + Digit(n),
-                         "out-of-plane bending n = " + Digit(n) + ", default ring",
-                         kOutOfPlaneSource,
-                         params,
-                         {TVerifyKind::Resonance, TModeFamily::OutOfPlane, n},
-                         ThinRingFrequency(params, n, TModeFamily::OutOfPlane),
-                         "rad/s",
-                         1e-3,
-                         kPieces});
-    }
-    // The benchmark's frequencies in Hz, n = 2, 3, 4: those of the thin ring for its section.
-    const double nafemsInPlane[] = {53.382, 150.99, 289.51}, nafemsOutOfPlane[] = {51.849, 148.77, 286.98};
-    // The shorter the wave, the more the thick section's shear and rotary inertia lower the frequency.
-    const double nafemsTolerance[] = {5e-3, 1e-2, 2e-2};
-    for (int n = 2; n <= 4; ++n) {
-        cases.push_back({"FV6-I" + Digit(n),
-                         "NAFEMS FV6 in-plane n = " + Digit(n),
-                         kNafemsSource,
-                         Nafems(TForceDirection::Radial),
-                         {TVerifyKind::Resonance, TModeFamily::InPlane, n},
-                         2 * std::numbers::pi * nafemsInPlane[n - 2],
-                         "rad/s",
-                         nafemsTolerance[n - 2],
-                         kThick});
-        cases.push_back({"FV6-O" + Digit(n),
-                         "NAFEMS FV6 out-of-plane n = " + Digit(n),
-                         kNafemsSource,
-                         Nafems(TForceDirection::Normal),
-                         {TVerifyKind::Resonance, TModeFamily::OutOfPlane, n},
-                         2 * std::numbers::pi * nafemsOutOfPlane[n - 2],
-                         "rad/s",
-                         nafemsTolerance[n - 2],
-                         kThick});
-    }
+TVerificationCase Case(std::string id, std::string title, std::string source, const TRingParams& params,
+                       TVerifyQuantity quantity, double reference, const char* unit, double estimate, std::string why) {
+    return {std::move(id), std::move(title), std::move(source),     params,        quantity, reference,
+            unit,          estimate,         ToleranceOf(estimate), std::move(why)};
+}
 
-    cases.push_back({"ST-1",
-                     "static hoop force, default ring",
-                     kHoopSource,
-                     TRingParams{},
-                     {TVerifyKind::StaticHoopForce},
-                     -TRingParams{}.P * TRingParams{}.R,
-                     "N",
-                     5e-4,
-                     "Nk acts along each piece, a chord that turns by pi/160 from the tangent at its node: "
-                     "Nk = -P R cos(pi/160)"});
-
-    for (TPressureLoad kind : kKinds) {
-        TRingParams params = Unstressed();
-        params.PressureLoad = kind;
-        cases.push_back({std::string("CP-") + KindLetter(kind),
-                         "in-plane critical pressure n = 2, " + KindWords(kind),
-                         kBucklingSource,
-                         params,
-                         {TVerifyKind::CriticalPressure, TModeFamily::InPlane, 2},
-                         CriticalPressure(params, kind, 2),
-                         "N/m",
-                         1e-3,
-                         kLinearLaw});
-    }
+void AddResonanceCases(const TReferenceLaws& laws, std::vector<TVerificationCase>& cases) {
+    const TReferenceLaws right = ReferenceLaws();
     for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
         const bool inPlane = family == TModeFamily::InPlane;
-        for (TPressureLoad kind : kKinds) {
-            TRingParams params = Unstressed(inPlane ? TForceDirection::Radial : TForceDirection::Normal);
-            params.PressureLoad = kind;
-            params.P = 0.5 * CriticalPressure(params, kind, 2, family);
+        for (int n = 2; n <= 6; ++n) {
+            const TRingParams params = Unstressed(ForceOf(family));
+            const double reference = laws.thinRing(params, n, family);
+            const double section = ThickSectionShift(params, n, family);
+            const double damping = DampingShift(params, n, right.thinRing(params, n, family));
             cases.push_back(
-                {(inPlane ? "PL-" : "OPL-") + std::string(KindLetter(kind)),
-                 (inPlane ? "in-plane" : "out-of-plane") + std::string(" w_2 at 0.5 P_2, ") + KindWords(kind),
-                 kLawSource,
-                 params,
-                 {TVerifyKind::Resonance, family, 2},
-                 ThinRingFrequency(params, 2, family) * PressureFrequencyRatio(params, 2, params.P, family),
-                 "rad/s",
-                 1e-3,
-                 kPieces});
+                Case((inPlane ? "IP-" : "OP-") + Digit(n),
+                     std::string(inPlane ? "in-plane" : "out-of-plane") + " bending n = " + Digit(n) + ", default ring",
+                     inPlane ? kThinRingSource : kOutOfPlaneSource, params, {TVerifyKind::Resonance, family, n},
+                     reference, "rad/s", PiecesTerm(params, family, n) + std::fabs(section) + damping,
+                     PiecesText(params, family, n) + "; " + SectionShareText(section, "the thin ring") + "; " +
+                         DampingText(damping)));
         }
     }
-    const struct {
-        const char* id;
-        const char* ring;
+    // The benchmark's frequencies in Hz, n = 2, 3, 4: those of the thin ring for its section, to five
+    // digits.
+    const double nafems[2][3] = {{53.382, 150.99, 289.51}, {51.849, 148.77, 286.98}};
+    for (int n = 2; n <= 4; ++n) {
+        for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
+            const bool inPlane = family == TModeFamily::InPlane;
+            const TRingParams params = Nafems(family);
+            const double reference = laws.angularFrequency(nafems[inPlane ? 0 : 1][n - 2]);
+            const double section = ThickSectionShift(params, n, family);
+            const double damping = DampingShift(params, n, right.thinRing(params, n, family));
+            cases.push_back(
+                Case(std::string(inPlane ? "FV6-I" : "FV6-O") + Digit(n),
+                     std::string("NAFEMS FV6 ") + FamilyWord(family) + " n = " + Digit(n), kNafemsSource, params,
+                     {TVerifyKind::Resonance, family, n}, reference, "rad/s",
+                     PiecesTerm(params, family, n) + std::fabs(section) + 1e-5 + damping,
+                     "the section is thick (0.1 of the radius): " + SectionShareText(section, "the benchmark") +
+                         " (the FV6T rows compare the model with that ring); " + PiecesText(params, family, n) +
+                         "; the benchmark's five digits, 1e-05; " + DampingText(damping)));
+        }
+    }
+    for (int n = 2; n <= 4; ++n) {
+        for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
+            const bool inPlane = family == TModeFamily::InPlane;
+            const TRingParams params = Nafems(family);
+            const double reference = TimoshenkoRingFrequency(params, n, family, laws.timoshenko);
+            const double damping = DampingShift(params, n, right.thinRing(params, n, family));
+            cases.push_back(Case(std::string(inPlane ? "FV6T-I" : "FV6T-O") + Digit(n),
+                                 std::string("FV6 ") + FamilyWord(family) + " n = " + Digit(n) +
+                                     " against the continuous Timoshenko ring",
+                                 kTimoshenkoSource, params, {TVerifyKind::Resonance, family, n}, reference, "rad/s",
+                                 PiecesTerm(params, family, n) + damping,
+                                 PiecesText(params, family, n) + "; " + DampingText(damping)));
+        }
+    }
+}
+
+void AddPressureCases(const TReferenceLaws& laws, std::vector<TVerificationCase>& cases) {
+    const TReferenceLaws right = ReferenceLaws();
+    {
+        const TRingParams params;
+        const double chord = 1 - std::cos(pi / params.N);
+        cases.push_back(Case("ST-1", "static hoop force, default ring", kHoopSource, params,
+                             {TVerifyKind::StaticHoopForce}, laws.hoopForce(params.P, params.R), "N", chord,
+                             "Nk acts along each piece, a chord that turns by pi/160 from the tangent at its node: "
+                             "Nk = -P R cos(pi/160), 1 - cos(pi/160) = " +
+                                 Sci(chord)));
+    }
+    // The critical pressures of mode 2 from the model's resonances at P = 0 and at half the right law.
+    // The in-plane ring under a pressure of fixed direction is held in its plane: free, it would buckle
+    // out of it at 18 266 N/m, below the half of its 37 800 in the plane.
+    struct TRing {
+        std::string id, ring;
         TRingParams params;
-        double tolerance;
-        const char* why;
-    } outOfPlaneRings[] = {
-        {"OCP-", "default ring", Unstressed(TForceDirection::Normal), 1e-3, kLinearLaw},
-        {"OCB-", "flat bar", FlatBar(), 5e-3,
-         "a section wide in the plane carries a large rotary inertia of twist, d (Jn + Jb) per metre, which the "
-         "thin ring leaves out; it shifts the share of twist in the mode as the pressure grows"},
+        TModeFamily family;
+        std::vector<TPressureLoad> kinds;
+        const char* note = "";
     };
-    for (const auto& ring : outOfPlaneRings) {
-        for (TPressureLoad kind : kKinds) {
+    TRingParams heldInPlane = Unstressed();
+    heldInPlane.Support = TSupport::InPlane;
+    const TRing rings[] = {
+        {"CP-", ", ring held in its plane", heldInPlane, TModeFamily::InPlane, {TPressureLoad::Fixed}},
+        {"CP-", "", Unstressed(), TModeFamily::InPlane, {TPressureLoad::Follower, TPressureLoad::Central}},
+        {"OCP-", ", default ring", Unstressed(TForceDirection::Normal), TModeFamily::OutOfPlane, {kKinds, kKinds + 3}},
+        {"OCB-",
+         ", flat bar",
+         FlatBar(),
+         TModeFamily::OutOfPlane,
+         {kKinds, kKinds + 3},
+         "; the node dampers are off: on the bar's tenth of the default ring's mass they would damp the mode to "
+         "zeta = 0.02 and move its peaks by zeta^2, 4e-4 at each point and 1.4e-3 ... 2.8e-3 in the critical "
+         "pressure"},
+        {"OCK-",
+         ", soft twist k = 13",
+         SoftTwist(),
+         TModeFamily::OutOfPlane,
+         {TPressureLoad::Follower},
+         "; the node dampers are off, as the flat bar's"},
+    };
+    for (const TRing& ring : rings) {
+        for (TPressureLoad kind : ring.kinds) {
             TRingParams params = ring.params;
             params.PressureLoad = kind;
-            cases.push_back({ring.id + std::string(KindLetter(kind)),
-                             "out-of-plane critical pressure n = 2, " + KindWords(kind) + ", " + ring.ring,
-                             kOutOfPlaneBucklingSource,
-                             params,
-                             {TVerifyKind::CriticalPressure, TModeFamily::OutOfPlane, 2},
-                             CriticalPressure(params, kind, 2, TModeFamily::OutOfPlane),
-                             "N/m",
-                             ring.tolerance,
-                             ring.why});
+            const bool plane = ring.family == TModeFamily::InPlane;
+            const double k = TorsionRatioOf(params);
+            const double unit = params.E * (plane ? params.Jn : SectionJb(params)) / std::pow(params.R, 3);
+            const double reference = laws.criticalPressure(kind, ring.family, 2, k) * unit;
+            const double sample = 0.5 * right.criticalPressure(kind, ring.family, 2, k) * unit;
+            const double pieces = 2 * PiecesTerm(params, ring.family, 2);
+            const double amplification = PreStressAmplification(kind, ring.family, 2, k);
+            const double preStress = amplification * PreStressTerm(params, 2);
+            TRingParams half = params;
+            half.P = sample;
+            const double w0 = right.thinRing(params, 2, ring.family);
+            const double damping = DampingShift(params, 2, w0) + DampingShift(half, 2, w0 * std::sqrt(0.5));
+            cases.push_back(
+                Case(ring.id + KindLetter(kind),
+                     std::string(plane ? "in-plane" : "out-of-plane") + " critical pressure n = 2, " + KindWords(kind) +
+                         ring.ring,
+                     plane ? kBucklingSource : kOutOfPlaneBucklingSource, params,
+                     {TVerifyKind::CriticalPressure, ring.family, 2, TSectionConstant::Jn, sample}, reference, "N/m",
+                     pieces + preStress + damping,
+                     "a critical pressure is a ratio of stiffnesses: " + PiecesText(params, ring.family, 2, 2) +
+                         "; the pre-stress acts on the rotations of the nodes, (n h)^2/12 = " +
+                         Sci(PreStressTerm(params, 2)) + " above the wall's slope (h = 2 pi/160), times " +
+                         FormatNumber(amplification, TNumberFormat::Fixed2, ".") +
+                         (kind == TPressureLoad::Follower && !plane
+                              ? " = (k + n^2)/(n^2 - 1): the law is the difference of the pre-stress and the turn "
+                                "with the twist, which grows with k"
+                              : ", the pre-stress's share of the load's work") +
+                         ": " + Sci(preStress) + "; " + DampingText(damping) + " at the two points" + ring.note));
         }
     }
+}
 
+void AddDampingCases(const TReferenceLaws& laws, std::vector<TVerificationCase>& cases) {
+    const TReferenceLaws right = ReferenceLaws();
     // A loss factor alone (no node damping): the material loses the share eta of the elastic energy
-    // every radian, the ratio eta / 2; the pressure's part of the stiffness loses nothing.
+    // every radian, the ratio eta / 2; the pressure's part of the stiffness loses nothing. The ring
+    // under pressure is held in its plane, as CP-F's.
     const double eta = 0.02;
     const struct {
         const char* id;
@@ -372,48 +431,111 @@ std::vector<TVerificationCase> MakeCases() {
                      {"DR-O2", TModeFamily::OutOfPlane, 2, 0},
                      {"DR-IP", TModeFamily::InPlane, 2, 0.5}};
     for (const auto& loss : lossCases) {
-        TRingParams params =
-            Unstressed(loss.family == TModeFamily::InPlane ? TForceDirection::Radial : TForceDirection::Normal);
+        TRingParams params = Unstressed(ForceOf(loss.family));
         params.NodeDamp = 0;
         params.NodeRotDamp = 0;
         params.Eta = eta;
-        params.P = loss.pressureShare * CriticalPressure(params, params.PressureLoad, loss.n, loss.family);
-        const std::string family = loss.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane";
-        cases.push_back({loss.id,
-                         "damping ratio, loss factor 0.02 alone, " + family + " n = " + Digit(loss.n) +
-                             (loss.pressureShare > 0 ? " at 0.5 P_n" : ""),
-                         "a structural loss factor eta in every modulus: zeta = (eta / 2) / (1 - P / P_n) at the "
-                         "half-power band of one oscillator (docs/damping.md)",
-                         params,
-                         {TVerifyKind::DampingRatio, loss.family, loss.n},
-                         eta / 2 / (1 - loss.pressureShare),
-                         "-",
-                         5e-3,
-                         "the half-power rule holds for one oscillator: the neighbouring modes add a little to "
-                         "the band, and its edges are points of the resonance's lattice"});
+        if (loss.pressureShare > 0) {
+            params.Support = TSupport::InPlane;
+            params.P = loss.pressureShare * right.criticalPressure(params.PressureLoad, loss.family, loss.n, 0) *
+                       params.E * params.Jn / std::pow(params.R, 3);
+        }
+        const double reference = laws.lossDampingRatio(eta, loss.pressureShare);
+        const double band =
+            HalfPowerTerm(right, params, loss.family, loss.n, right.lossDampingRatio(eta, loss.pressureShare));
+        cases.push_back(Case(loss.id,
+                             "damping ratio, loss factor 0.02 alone, " + std::string(FamilyWord(loss.family)) +
+                                 " n = " + Digit(loss.n) +
+                                 (loss.pressureShare > 0 ? " at 0.5 P_n, ring held in its plane" : ""),
+                             "a structural loss factor eta in every modulus: zeta = (eta / 2) / (1 - P / P_n) at the "
+                             "half-power band of one oscillator (docs/damping.md)",
+                             params, {TVerifyKind::DampingRatio, loss.family, loss.n}, reference, "-", band,
+                             "the half-power rule holds for one oscillator, whose band is zeta^2/2 wider; beside "
+                             "it every other mode of the family (and each rigid motion of the free ring) adds its "
+                             "quasi-static response, which widens the band by 2 b^2, b = 2 zeta sum w_n^2/(w_m^2 - "
+                             "w_n^2): together " +
+                                 Sci(band)));
     }
+}
 
-    cases.push_back({"RS-1",
-                     "closure at the cut, default ring at w = 354 rad/s",
-                     "closure condition of the transfer sweeps: node 0 and node N are one point of the ring",
-                     TRingParams{},
-                     {TVerifyKind::ClosureResidual},
-                     0,
-                     "-",
-                     1e-12,
-                     "the cut forces come from an elimination without pivoting in double precision"});
-    cases.push_back({"RS-2",
-                     "symmetry about the load node, default ring at w = 354 rad/s",
-                     "symmetry of the ring and its loads about the load node: Wb even, Wk and Vn odd",
-                     TRingParams{},
-                     {TVerifyKind::SymmetryResidual},
-                     0,
-                     "-",
-                     1e-10,
-                     "the ring built with Pi = 3.1415926 does not close exactly (node N lies 1.07e-7 R beside "
-                     "node 0)"});
-    AddSectionCases(cases);
-    return cases;
+void AddSolutionCases(const TReferenceLaws& laws, std::vector<TVerificationCase>& cases) {
+    // The default ring without material damping: the node dampers take all the power the force brings.
+    TRingParams elastic;
+    elastic.TauE = 0;
+    elastic.TauG = 0;
+    cases.push_back(Case("RS-1", "power balance, default ring at w = 354 rad/s without material damping",
+                         "the mean power of a harmonic force, (w/2) Q Im(conj(u)) at its node, equals what the "
+                         "node dampers take, the sum of (w^2/2) c |u|^2 over every translation and rotation",
+                         elastic, {.kind = TVerifyKind::PowerBalance, .rotationDampers = laws.rotationDampers}, 0, "-",
+                         1e-11,
+                         "rounding: the force's power rests on the imaginary part of its node's displacement, "
+                         "1.5e-2 of the real part at 354 rad/s, between the resonances n = 5 and 6; the solve's "
+                         "rounding, at most some 1e3 operations of 1.1e-16 on each value (1e-13 of it), is 7e-12 "
+                         "of that part"));
+    cases.push_back(Case("RS-2", "symmetry about the load node, default ring at w = 354 rad/s",
+                         "symmetry of the ring and its loads about the load node: Wb even, Wk and Vn odd",
+                         TRingParams{}, {.kind = TVerifyKind::SymmetryResidual, .evenWb = laws.evenWb}, 0, "-", 1e-11,
+                         "rounding: the two sides of the load node come from different ends of the sweeps, some "
+                         "1e3 operations of 1.1e-16 each on relations whose entries spread over some 1e2"));
+}
+
+void AddSectionCases(const TReferenceLaws& laws, std::vector<TVerificationCase>& cases) {
+    // Flat bars of a 20 mm side across the plane: Jk against Timoshenko & Goodier's table of k1 for the
+    // rectangle's aspect, three decimals.
+    for (double aspect : {1.0, 1.5, 2.0, 4.0, 10.0}) {
+        const double b = 0.02, h = b * aspect;
+        const TRingParams params = WithSection({TSectionShape::Flat, {b, h}});
+        const double k1 = laws.rectangleTorsion(aspect);
+        const double table = RectangleTorsionTable(aspect);
+        const std::string name = FormatNumber(aspect, TNumberFormat::General, ".");
+        const std::string height = FormatNumber(h * 1000, TNumberFormat::General, ".");
+        cases.push_back(
+            Case("S-FLAT-" + height, "torsion constant Jk, flat bar 20 x " + height + " mm",
+                 "Saint-Venant torsion of a rectangle a x c, a / c = " + name +
+                     ": Jk = k1 a c^3, k1 = " + FormatNumber(table, TNumberFormat::General, ".") +
+                     " (Timoshenko & Goodier, Theory of Elasticity, the table of the rectangle's series)",
+                 params, {TVerifyKind::SectionConstant, TModeFamily::InPlane, 2, TSectionConstant::Jk},
+                 k1 * h * b * b * b, "m^4", 0.0005 / table,
+                 "the table's k1 has three decimals: half a unit of its last is " + Sci(0.0005 / table) + " of it"));
+    }
+    // A thin tube D = 200 mm, wall t = 2 mm, mean radius r = (D - t) / 2: the exact tube beside the
+    // thin-wall formulas.
+    {
+        const double D = 0.2, t = 0.002, r = (D - t) / 2;
+        const TRingParams params = WithSection({TSectionShape::Tube, {D, t}});
+        const double thin = t * t / (4 * r * r);
+        const char* const why = "the thin-wall formula leaves out the wall's own thickness: the exact value is "
+                                "larger by t^2 / (4 r^2)";
+        cases.push_back(Case("S-TUBE-Jn", "second moment Jn, thin tube 200 x 2 mm",
+                             "thin tube of mean radius r: Jn = pi r^3 t", params,
+                             {TVerifyKind::SectionConstant, TModeFamily::InPlane, 2, TSectionConstant::Jn},
+                             laws.thinTube(TSectionConstant::Jn, r, t), "m^4", thin, why + (" = " + Sci(thin))));
+        cases.push_back(Case("S-TUBE-Jk", "torsion constant Jk, thin tube 200 x 2 mm",
+                             "closed thin tube (Bredt): Jk = 4 A^2 t / s = 2 pi r^3 t", params,
+                             {TVerifyKind::SectionConstant, TModeFamily::InPlane, 2, TSectionConstant::Jk},
+                             laws.thinTube(TSectionConstant::Jk, r, t), "m^4", thin, why + (" = " + Sci(thin))));
+    }
+    // The hoop stress of the flat bar's ring under the default pressure: the membrane stress, and the
+    // fibres, which the polygon bends.
+    const TRingParams params = WithSection({TSectionShape::Flat, {0.02, 0.03}});
+    const char* const barlow = "membrane state of a ring under uniform pressure (Barlow): sigma = Nk / So = -P R / So "
+                               "at every fibre, no bending";
+    const double chord = 1 - std::cos(pi / params.N), h = 0.03;
+    cases.push_back(Case("HS-1", "static hoop stress, mean of the fibres, flat bar 20 x 30 mm", barlow, params,
+                         {TVerifyKind::StaticMembraneStress}, laws.membraneStress(params.P, params.R, params.So),
+                         "N/m^2", chord,
+                         "the 160 straight pieces carry the force along chords that turn by pi/160 from the "
+                         "tangent at their nodes: Nk = -P R cos(pi/160), 1 - cos(pi/160) = " +
+                             Sci(chord) + " below"));
+    const double bending = 6 * (params.R / h) * chord;
+    cases.push_back(Case("HS-2", "static hoop stress, extreme fibre, flat bar 20 x 30 mm", barlow, params,
+                         {TVerifyKind::StaticFibreStress}, laws.membraneStress(params.P, params.R, params.So), "N/m^2",
+                         bending + chord,
+                         "the pressure lumped at the nodes bends each straight piece between them: the nodes carry "
+                         "the moment P c^2 / 8 = P R^2 (1 - cos(pi/160)) of a chord c, which the continuous ring "
+                         "has not; at the fibres it adds 6 (R / h) (1 - cos(pi/160)) = " +
+                             Sci(bending) + " of the hoop stress for R / h = 33, beside the chords' " + Sci(chord) +
+                             " (the stress outputs take the static stress as -P R / So and are not affected)"));
 }
 
 // The model's resonance of the case's mode: the grid between the mode's neighbours, moved by the
@@ -447,9 +569,9 @@ double ModelCriticalPressure(const TVerificationCase& c, TRingSolver& solver, TS
     TRingParams params = c.params;
     params.P = 0;
     const double w0 = ModelResonance(params, c.quantity, solver, control);
-    params.P = 0.5 * c.reference;
-    const double wHalf = ModelResonance(params, c.quantity, solver, control);
-    return params.P * w0 * w0 / (w0 * w0 - wHalf * wHalf);
+    params.P = c.quantity.samplePressure;
+    const double wSample = ModelResonance(params, c.quantity, solver, control);
+    return params.P * w0 * w0 / (w0 * w0 - wSample * wSample);
 }
 
 double StaticHoopForce(const TVerificationCase& c, TRingSolver& solver) {
@@ -463,17 +585,7 @@ double StaticHoopForce(const TVerificationCase& c, TRingSolver& solver) {
 }
 
 double SectionConstant(const TVerificationCase& c) {
-    switch (c.quantity.constant) {
-    case TSectionConstant::So:
-        return c.params.So;
-    case TSectionConstant::Jn:
-        return c.params.Jn;
-    case TSectionConstant::Jb:
-        return SectionJb(c.params);
-    case TSectionConstant::Jk:
-        break;
-    }
-    return SectionJk(c.params);
+    return c.quantity.constant == TSectionConstant::Jn ? c.params.Jn : SectionJk(c.params);
 }
 
 // The static stresses of the case's section at the four fibres of every node, and the one (or the
@@ -514,28 +626,39 @@ double LargestDisp(const std::vector<TNodeRec>& nodes, int q) {
     return m;
 }
 
-double ClosureResidual(const TRingParams& params, TRingSolver& solver, TSweepControl* control) {
+// |the dampers' power over the force's - 1|. Every node of the model has its own dampers, node 0 and
+// node N alike (the two faces of the cut).
+double PowerBalance(const TVerificationCase& c, TRingSolver& solver, TSweepControl* control) {
+    const TRingParams& params = c.params;
     SolveDynamic(params, solver, control);
-    const std::vector<TNodeRec>& nodes = solver.Nodes;
-    double residual = 0;
-    for (int q = 0; q < 6; ++q) {
-        const double scale = LargestDisp(nodes, q);
-        if (scale > 0) residual = std::max(residual, CAbs(CSub(nodes[0].Disp[q], nodes[params.N].Disp[q])) / scale);
+    const double w = params.w;
+    double taken = 0;
+    for (int i = 0; i <= params.N; ++i) {
+        const TNodeRec& node = solver.Nodes[i];
+        for (int r = 0; r < 3; ++r) {
+            const double u = CAbs(node.Disp[r]), turn = CAbs(node.Disp[3 + r]);
+            taken += w * w / 2 * node.Damp[r] * u * u;
+            if (c.quantity.rotationDampers) taken += w * w / 2 * node.RotDamp[r] * turn * turn;
+        }
     }
-    return residual;
+    const TComplex u = solver.Nodes[LoadNodeIndex(params.N)].Disp[ForceComponent(params.Force)];
+    const double brought = -w / 2 * params.Q * u.im;
+    return std::fabs(taken / brought - 1);
 }
 
-double SymmetryResidual(const TRingParams& params, TRingSolver& solver, TSweepControl* control) {
+double SymmetryResidual(const TVerificationCase& c, TRingSolver& solver, TSweepControl* control) {
+    const TRingParams& params = c.params;
     SolveDynamic(params, solver, control);
     const std::vector<TNodeRec>& nodes = solver.Nodes;
     const int K = LoadNodeIndex(params.N);
     const double s0 = LargestDisp(nodes, 0), s2 = LargestDisp(nodes, 2), s4 = LargestDisp(nodes, 4);
+    const double wbParity = c.quantity.evenWb ? -1 : 1;
     double residual = 0;
     for (int j = 1; j <= K && K + j <= params.N; ++j) {
         const TNodeRec& a = nodes[K - j];
         const TNodeRec& b = nodes[K + j];
-        residual = std::max({residual, CAbs(CSub(a.Disp[2], b.Disp[2])) / s2, CAbs(CAdd(a.Disp[0], b.Disp[0])) / s0,
-                             CAbs(CAdd(a.Disp[4], b.Disp[4])) / s4});
+        residual = std::max({residual, CAbs(CAdd(a.Disp[2], CScale(b.Disp[2], wbParity))) / s2,
+                             CAbs(CAdd(a.Disp[0], b.Disp[0])) / s0, CAbs(CAdd(a.Disp[4], b.Disp[4])) / s4});
     }
     return residual;
 }
@@ -548,7 +671,7 @@ std::size_t ExpectedSolves(const TVerificationCase& c) {
         return 2 * kResonanceSolves;
     case TVerifyKind::DampingRatio:
         return kResonanceSolves + MostHalfPowerSolves;
-    case TVerifyKind::ClosureResidual:
+    case TVerifyKind::PowerBalance:
     case TVerifyKind::SymmetryResidual:
         return 1;
     case TVerifyKind::StaticHoopForce:
@@ -562,8 +685,43 @@ std::size_t ExpectedSolves(const TVerificationCase& c) {
 
 } // namespace
 
+double ToleranceOf(double estimate) {
+    const double twice = 2 * std::fabs(estimate);
+    if (!(twice > 0) || !std::isfinite(twice)) return twice;
+    const double unit = std::pow(10.0, std::floor(std::log10(twice)) - 1);
+    // The quotient of a double that is a whole number of units already (3.9e-4 / 1e-5) may come out a
+    // hair above it: such a one keeps its value.
+    const double units = twice / unit;
+    const double whole = std::nearbyint(units);
+    return (std::fabs(units - whole) < 1e-9 * whole ? whole : std::ceil(units)) * unit;
+}
+
+TReferenceLaws ReferenceLaws() {
+    return {ThinRingLaw,
+            AngularFrequency,
+            TTimoshenkoAssumptions{},
+            HoopForceLaw,
+            CriticalPressureLaw,
+            LossDampingRatioLaw,
+            RectangleTorsionTable,
+            ThinTubeLaw,
+            MembraneStressLaw,
+            true,
+            true};
+}
+
+std::vector<TVerificationCase> MakeVerificationCases(const TReferenceLaws& laws) {
+    std::vector<TVerificationCase> cases;
+    AddResonanceCases(laws, cases);
+    AddPressureCases(laws, cases);
+    AddDampingCases(laws, cases);
+    AddSolutionCases(laws, cases);
+    AddSectionCases(laws, cases);
+    return cases;
+}
+
 const std::vector<TVerificationCase>& VerificationCases() {
-    static const std::vector<TVerificationCase> cases = MakeCases();
+    static const std::vector<TVerificationCase> cases = MakeVerificationCases(ReferenceLaws());
     return cases;
 }
 
@@ -604,11 +762,11 @@ TVerificationResult RunVerificationCase(const TVerificationCase& c, TRingSolver&
     case TVerifyKind::StaticHoopForce:
         value = StaticHoopForce(c, solver);
         break;
-    case TVerifyKind::ClosureResidual:
-        value = ClosureResidual(c.params, solver, control);
+    case TVerifyKind::PowerBalance:
+        value = PowerBalance(c, solver, control);
         break;
     case TVerifyKind::SymmetryResidual:
-        value = SymmetryResidual(c.params, solver, control);
+        value = SymmetryResidual(c, solver, control);
         break;
     case TVerifyKind::SectionConstant:
         value = SectionConstant(c);
@@ -645,25 +803,26 @@ std::size_t ExpectedVerificationSolves() {
 
 std::string QuantityText(const TVerifyQuantity& quantity) {
     const std::string n = std::to_string(quantity.n);
-    const std::string family = quantity.family == TModeFamily::InPlane ? "in-plane" : "out-of-plane";
+    const std::string family = FamilyWord(quantity.family);
     switch (quantity.kind) {
     case TVerifyKind::Resonance:
         return family + " resonance n = " + n;
     case TVerifyKind::CriticalPressure:
-        return family + " critical pressure n = " + n + " from w_" + n + "^2 at P = 0 and 0.5 P_ref";
+        return family + " critical pressure n = " + n + " from w_" + n +
+               "^2 at P = 0 and P = " + SignificantNumber(quantity.samplePressure, 7) + " N/m";
     case TVerifyKind::DampingRatio:
         return "damping ratio (w2 - w1) / (2 w) of the half-power band of the " + family + " resonance n = " + n;
     case TVerifyKind::StaticHoopForce:
         return "static axial force Nk, farthest node";
-    case TVerifyKind::ClosureResidual:
-        return "max |Disp(N) - Disp(0)| / max |Disp|";
+    case TVerifyKind::PowerBalance:
+        return std::string("|the node dampers' power") + (quantity.rotationDampers ? "" : " (translations alone)") +
+               " / the force's - 1|";
     case TVerifyKind::SymmetryResidual:
-        return "max departure from symmetry / max |Disp|";
-    case TVerifyKind::SectionConstant: {
-        const char* const names[] = {"So", "Jn", "Jb", "Jk"};
-        return std::string("the model's ") + names[static_cast<int>(quantity.constant)] +
+        return std::string("max departure from symmetry (Wb ") + (quantity.evenWb ? "even" : "odd") +
+               ", Wk and Vn odd) / max |Disp|";
+    case TVerifyKind::SectionConstant:
+        return std::string("the model's ") + (quantity.constant == TSectionConstant::Jn ? "Jn" : "Jk") +
                " from the section calculator";
-    }
     case TVerifyKind::StaticMembraneStress:
         return "mean of the static normal stress N / So + M c / J at the four extreme fibres, farthest node";
     case TVerifyKind::StaticFibreStress:

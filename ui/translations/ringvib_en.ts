@@ -2043,20 +2043,8 @@ Nothing was calculated.</translation>
         <translation>Damping ratio from the width of the peak at 1/√2 of its amplitude: ζ = (w₂ − w₁)/(2·w); in brackets, what the model&apos;s node and material damping give for this mode</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Руководство по проверке, docs/verification.md, перечисляет контрольные задачи программы: законы тонкого кольца в плоскости и из плоскости, задачу NAFEMS FV6, критические давления трёх видов, статическое кольцевое усилие, демпфирование, постоянные сечений и напряжения, каждую с источником, эталонным значением, значением ringvib, отклонением и допуском. Команда &lt;b&gt;ringvib-cli --verify&lt;/b&gt; решает их заново (с &lt;b&gt;--csv&lt;/b&gt; — таблицей для машины) и завершается с кодом 1, называя невыполненную задачу; отчёт называет итог такого решения.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The verification manual, docs/verification.md, lists the program&apos;s reference cases: the thin-ring laws in and out of the plane, the NAFEMS FV6 benchmark, the critical pressures of the three kinds, the static hoop force, damping, section constants and stresses, each with its source, reference value, ringvib&apos;s value, deviation and tolerance. The command &lt;b&gt;ringvib-cli --verify&lt;/b&gt; solves them again (with &lt;b&gt;--csv&lt;/b&gt;, as a table for a machine) and exits with status 1, naming the case that fails; the report states the outcome of such a run.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Проверка программы</source>
         <translation>Verification of the program</translation>
-    </message>
-    <message>
-        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) решены заново при составлении отчёта: все %1 контрольных задач выполнены.</source>
-        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) were solved again when this report was made: all %1 reference cases pass.</translation>
-    </message>
-    <message>
-        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) решены заново при составлении отчёта: не выполнены %1 из %2: %3. Результатам этой сборки программы доверять нельзя.</source>
-        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) were solved again when this report was made: %1 of %2 fail: %3. The results of this build of the program cannot be trusted.</translation>
     </message>
     <message>
         <source>из плоскости n = %1</source>
@@ -2161,6 +2149,22 @@ Nothing was calculated.</translation>
     <message>
         <source>поле «%1» не совпадает со значением сечения из поля «section»: сечение по размерам само задаёт So, Jn, Jb и Jk, и это поле можно не указывать.</source>
         <translation>the field “%1” is not the value the section of the field “section” gives: a section of dimensions sets So, Jn, Jb and Jk itself, so the field may be left out.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Руководство по проверке, docs/verification.md, перечисляет контрольные задачи программы: законы тонкого кольца в плоскости и из плоскости, задачу NAFEMS FV6 и непрерывное кольцо Тимошенко, критические давления трёх видов, статическое кольцевое усилие, демпфирование, баланс мощности и симметрию решения, постоянные кручения и напряжения, каждую с источником, эталонным значением, значением ringvib, отклонением, оценкой погрешности модели и допуском. Команда &lt;b&gt;ringvib-cli --verify&lt;/b&gt; решает их заново (с &lt;b&gt;--csv&lt;/b&gt; — таблицей для машины) и завершается с кодом 1, называя невыполненную задачу; сборка программы решает их один раз, и отчёт называет итог этого решения.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The verification manual, docs/verification.md, lists the program&apos;s reference cases: the thin-ring laws in and out of the plane, the NAFEMS FV6 benchmark and the continuous Timoshenko ring, the critical pressures of the three kinds, the static hoop force, damping, the power balance and the symmetry of a solution, torsion constants and stresses, each with its source, reference value, ringvib&apos;s value, deviation, estimate of the model&apos;s error and tolerance. The command &lt;b&gt;ringvib-cli --verify&lt;/b&gt; solves them again (with &lt;b&gt;--csv&lt;/b&gt;, as a table for a machine) and exits with status 1, naming the case that fails; each build of the program solves them once, and the report states the outcome of that run.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>решены при сборке этой программы (ringvib %1, %2)</source>
+        <translation>were solved when this program was built (ringvib %1, %2)</translation>
+    </message>
+    <message>
+        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) %1: все %2 контрольных задач выполнены.</source>
+        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) %1: all %2 reference cases pass.</translation>
+    </message>
+    <message>
+        <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) %1: не выполнены %2 из %3: %4. Результатам этой сборки программы доверять нельзя.</source>
+        <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) %1: %2 of %3 fail: %4. The results of this build of the program cannot be trusted.</translation>
     </message>
 </context>
 </TS>
