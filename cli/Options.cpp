@@ -11,6 +11,7 @@
 #include "view/CaseFile.h"
 #include "view/ChoiceRules.h"
 #include "view/Inputs.h"
+#include "view/NodeItems.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
 #include "view/SectionInput.h"
@@ -23,6 +24,7 @@ enum class TAction {
     Parameter,
     Choice,
     Section,
+    List,
     Case,
     Phase,
     Output,
@@ -49,10 +51,12 @@ struct TOption {
     // Lines after the first are indented under the first.
     const char* help;
     const char* alias;
+    // List: the list it adds an item to.
+    const TListRow* list;
 };
 
 TOption Output(const char* name, const char* value, TOutput output, const char* help) {
-    return {name, value, TAction::Output, nullptr, nullptr, output, help, nullptr};
+    return {name, value, TAction::Output, nullptr, nullptr, output, help, nullptr, nullptr};
 }
 
 std::vector<TOption> MakeOptions() {
@@ -60,29 +64,32 @@ std::vector<TOption> MakeOptions() {
     // The parameters first, as the input tables list them: the numbers, then the choices.
     for (const TInput& input : Inputs)
         options.push_back({std::string("--") + input.option, input.valueName, TAction::Parameter, &input, nullptr,
-                           TOutput::List, input.help, nullptr});
+                           TOutput::List, input.help, nullptr, nullptr});
     for (const TChoice& choice : Choices)
         options.push_back({std::string("--") + choice.option, choice.valueName, TAction::Choice, nullptr, &choice,
-                           TOutput::List, choice.help, nullptr});
+                           TOutput::List, choice.help, nullptr, nullptr});
     options.push_back({std::string("--") + SectionRow.option, SectionRow.valueName, TAction::Section, nullptr, nullptr,
-                       TOutput::List, SectionRow.help, nullptr});
+                       TOutput::List, SectionRow.help, nullptr, nullptr});
+    for (const TListRow& list : ListRows)
+        options.push_back({std::string("--") + list.option, list.valueName, TAction::List, nullptr, nullptr,
+                           TOutput::List, list.help, nullptr, &list});
     const TOption rest[] = {
         {"--case", "FILE", TAction::Case, nullptr, nullptr, TOutput::List,
          "every input and the phase from a case file saved by the window\n"
          "(Ctrl+Shift+S); options given after it override its values",
-         nullptr},
+         nullptr, nullptr},
         {"--phase", "DEG|peak", TAction::Phase, nullptr, nullptr, TOutput::List,
          "the phase of --list and --legend: each amplitude U shown as Re(U e^(i DEG))\n"
          "at DEG degrees of the period, or at \"peak\", where Wb at the load node is\n"
          "largest (default 0: the real parts)",
-         nullptr},
+         nullptr, nullptr},
         Output("--list", nullptr, TOutput::List, "the result list of the F4 window (default)"),
         Output("--csv", nullptr, TOutput::Csv,
                "per node: n, x, y, re and im of Force0..5 and Disp0..5 (round-trip precision)"),
         {"--stress", nullptr, TAction::Stress, nullptr, nullptr, TOutput::List,
          "with --list or --csv and a --section: the normal stress of the extreme\n"
          "fibres after the columns (at the phase, its amplitude, static + amplitude)",
-         nullptr},
+         nullptr, nullptr},
         Output("--legend", nullptr, TOutput::Legend, "the four legend captions"),
         Output("--sweep", "FROM:TO:COUNT", TOutput::Sweep,
                "per frequency: w, the four legend maxima, |Wb| and phase of Wb at the load\n"
@@ -96,26 +103,26 @@ std::vector<TOption> MakeOptions() {
          "followed over COUNT pressures from FROM to TO N/m (COUNT at most 1001): per\n"
          "pressure P, then each resonance (tab-separated; \"-\" once a curve has stopped),\n"
          "then \"#\" lines: the critical pressure, why curves stopped, the crossings with w",
-         nullptr},
+         nullptr, nullptr},
         {"--measured", "FILE --resonances FROM:TO", TAction::Measured, nullptr, nullptr, TOutput::Resonances,
          "after the resonances, \"#\" lines with the peaks of a measured curve between\n"
          "FROM and TO and their damping ratio by the same half-power rule: FILE a CSV or\n"
          "tab-separated table of frequency (its header naming Hz or rad/s), amplitude (m)\n"
          "and optionally phase",
-         nullptr},
+         nullptr, nullptr},
         {"--verify", nullptr, TAction::Verify, nullptr, nullptr, TOutput::Verify,
          "the verification manual: every reference case (closed forms, benchmarks) with\n"
          "ringvib's value, its deviation and verdict; exit 1 when a case fails (with --csv:\n"
          "for a script, with each case's source, inputs and reasons)",
-         nullptr},
+         nullptr, nullptr},
         Output("--check", nullptr, TOutput::Check,
                "the design check: the pressure against buckling, the largest stress\n"
                "against the allowable one, w against the nearest resonance of each\n"
                "family; the verdicts in the text and in a column (exit status 0)"),
         {"--threads", "N", TAction::Threads, nullptr, nullptr, TOutput::List,
-         "threads of a sweep (default: one per core)", nullptr},
-        {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h"},
-        {"--version", nullptr, TAction::Version, nullptr, nullptr, TOutput::List, "", nullptr},
+         "threads of a sweep (default: one per core)", nullptr, nullptr},
+        {"--help", nullptr, TAction::Help, nullptr, nullptr, TOutput::List, "", "-h", nullptr},
+        {"--version", nullptr, TAction::Version, nullptr, nullptr, TOutput::List, "", nullptr, nullptr},
     };
     options.insert(options.end(), std::begin(rest), std::end(rest));
     return options;
@@ -338,11 +345,18 @@ std::string Roff(std::string_view text) {
 std::string ManParameterEntries() {
     std::string page;
     for (const TOption& o : Options()) {
-        if (o.action != TAction::Parameter && o.action != TAction::Choice && o.action != TAction::Section) continue;
+        if (o.action != TAction::Parameter && o.action != TAction::Choice && o.action != TAction::Section &&
+            o.action != TAction::List)
+            continue;
         page += ".TP\n.BI " + Roff(o.name) + " \" " + o.value + "\"\n";
         std::string help = o.help;
         for (char& c : help) c = c == '\n' ? ' ' : c;
-        if (o.action == TAction::Section) {
+        if (o.action == TAction::List) {
+            page += Roff(help + ".") +
+                    " Items given after \\fB\\-\\-case\\fR add to the case's; an angle is said on the error output "
+                    "with the node it was taken to. A bad item (a node outside 0 to 159, a negative mass or "
+                    "stiffness, an unknown key) is refused with exit status 2.\n";
+        } else if (o.action == TAction::Section) {
             page += Roff(help + ".") + " A bad section is refused with exit status 2.\n";
         } else if (o.action == TAction::Parameter) {
             const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
@@ -378,6 +392,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     std::string inputOption; // the first option that sets an input, refused beside --verify
     // The constants a section owns that an option set after the last --case, for the section's rule.
     std::vector<TBox> typed;
+    // Where each further force came from ("--add-force TEXT", or the case file), for the support's rule.
+    std::vector<std::string> forceOrigins;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -395,7 +411,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         const TOption* option = FindOption(name);
         if (!option) throw TUsageError("unknown option '" + ShortenForMessage(name) + "' (see --help)");
         if (inputOption.empty() && (option->action == TAction::Parameter || option->action == TAction::Choice ||
-                                    option->action == TAction::Case))
+                                    option->action == TAction::Case || option->action == TAction::List))
             inputOption = name;
         switch (option->action) {
         case TAction::Parameter: {
@@ -423,6 +439,36 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         case TAction::Stress:
             command.stress = true;
             break;
+        case TAction::List: {
+            // Each item is checked as it comes, so that the message names its own text.
+            const std::string text = takeValue();
+            const std::string where = name + " " + ShortenForMessage(text);
+            const int N = command.params.N;
+            try {
+                bool byAngle = false;
+                TRingParams one;
+                one.N = N;
+                int node = 0;
+                if (option->list->id == TListId::Attachments) {
+                    one.Attachments = {ParseAttachment(text, 0, N, CliSeparator, &byAngle)};
+                    RefuseBadItems(one);
+                    command.params.Attachments.push_back(one.Attachments[0]);
+                    node = one.Attachments[0].node;
+                } else {
+                    one.Forces = {ParseNodeForce(text, 0, N, CliSeparator, &byAngle)};
+                    RefuseBadItems(one);
+                    command.params.Forces.push_back(one.Forces[0]);
+                    forceOrigins.push_back(where);
+                    node = one.Forces[0].node;
+                }
+                if (byAngle)
+                    command.notes.push_back(where + ": the angle is taken to the nearest node, " +
+                                            std::to_string(node));
+            } catch (const TItemError& e) {
+                throw TUsageError(where + ": " + e.what());
+            }
+            break;
+        }
         case TAction::Choice: {
             const std::string word = takeValue();
             const std::optional<std::size_t> named = ChoiceNamed(*option->choice, word);
@@ -440,6 +486,8 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
                 SetCaseInputs(command.params, c);
                 command.phase = c.phase;
                 typed.clear();
+                forceOrigins.assign(c.params.Forces.size(), "--case " + ShortenForMessage(file) + ": the field \"" +
+                                                                std::string(ListOf(TListId::Forces).caseKey) + "\"");
             } catch (const TCaseError& e) {
                 throw TUsageError("--case " + ShortenForMessage(file) + ": " + e.what());
             }
@@ -495,8 +543,10 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
         command.output = TOutput::Verify;
         outputOption = "--verify";
     }
-    if (ForceRefusedBySupport(command.params))
+    if (ForceRefusedBySupport(command.params.Force, command.params.Support))
         throw TUsageError(std::string("--force normal with --support in-plane: ") + RefusedForceNote);
+    if (const std::optional<std::size_t> i = ListedForceRefusedBySupport(command.params))
+        throw TUsageError(forceOrigins[*i] + " with --support in-plane: " + RefusedForceNote);
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
         if (outputOption != "--resonances")

@@ -41,6 +41,8 @@ struct TCommand {
     bool verifyCsv = false;
     // --stress: the section's stress columns after those of --list and --csv.
     bool stress = false;
+    // What the error output says before the output: the node an angle was taken to.
+    std::vector<std::string> notes;
 };
 
 // A bad argument; the message names it.
