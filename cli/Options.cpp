@@ -446,20 +446,18 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
             const int N = command.params.N;
             try {
                 bool byAngle = false;
-                TRingParams one;
-                one.N = N;
                 int node = 0;
                 if (option->list->id == TListId::Attachments) {
-                    one.Attachments = {ParseAttachment(text, 0, N, CliSeparator, &byAngle)};
-                    RefuseBadItems(one);
-                    command.params.Attachments.push_back(one.Attachments[0]);
-                    node = one.Attachments[0].node;
+                    const TAttachment a = ParseAttachment(text, 0, N, CliSeparator, &byAngle);
+                    RefuseBadAttachment(a, 0, N);
+                    command.params.Attachments.push_back(a);
+                    node = a.node;
                 } else {
-                    one.Forces = {ParseNodeForce(text, 0, N, CliSeparator, &byAngle)};
-                    RefuseBadItems(one);
-                    command.params.Forces.push_back(one.Forces[0]);
+                    const TNodeForce f = ParseNodeForce(text, 0, N, CliSeparator, &byAngle);
+                    RefuseBadForce(f, 0, N);
+                    command.params.Forces.push_back(f);
                     forceOrigins.push_back(where);
-                    node = one.Forces[0].node;
+                    node = f.node;
                 }
                 if (byAngle)
                     command.notes.push_back(where + ": the angle is taken to the nearest node, " +

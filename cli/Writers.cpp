@@ -11,6 +11,7 @@
 #include "view/CheckText.h"
 #include "view/FloatFault.h"
 #include "view/MeasuredCurve.h"
+#include "view/NodeItems.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 #include "view/StressList.h"
@@ -49,9 +50,12 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
     // --stress: the section's columns after the list's or the CSV's own.
     const std::vector<TNodeStress> stresses =
         command.stress ? NodeStresses(nodes, command.params, run.phase) : std::vector<TNodeStress>{};
+    // The attachments and the further forces named at their nodes, after every other column.
+    const std::vector<std::string> items = NodeItemsTexts(command.params);
     if (command.output == TOutput::List) {
         std::vector<std::string> lines = ResultListLines(nodes, N, CliSeparator, run.phase, table);
         if (command.stress) AppendStressColumns(lines, stresses, CliSeparator);
+        AppendItemColumn(lines, items, "items");
         for (const std::string& line : lines) out << line << '\n';
     } else if (command.output == TOutput::Check) {
         for (const std::string& line : CheckLines(command.params, CheckDesign(command.params, nodes)))
@@ -64,6 +68,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
             for (int q = 0; q < 6; ++q) out << ',' << array << q << "_re," << array << q << "_im";
         }
         if (command.stress) out << StressCsvHeader();
+        if (!items.empty()) out << ",items";
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
@@ -72,6 +77,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
                 for (int q = 0; q < 6; ++q) out << ',' << Result(array[q].re) << ',' << Result(array[q].im);
             }
             if (command.stress) out << StressCsvFields(stresses[i], StaticStress(command.params));
+            if (!items.empty()) out << ',' << items[static_cast<std::size_t>(i)];
             out << '\n';
         }
     }
@@ -219,10 +225,24 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
     if (outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, true, out);
     WriteCriticalNote(params, trace, out);
     if (outOfPlane && !outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, false, out);
-    if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to))
-        out << "# " << PressureLoadName(params.PressureLoad).noun
-            << " tilts the free ring as a whole (out of the plane, n = 1): the supports that hold its rigid motions "
-               "must hold this tilt too, against a moment that grows with P; it is not counted as buckling\n";
+    if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to)) {
+        // The foundation and the attachments across the plane hold the tilt up to a pressure of their own.
+        const double held = TiltHoldingPressure(params);
+        if (held > pressures.to)
+            out << "# " << PressureLoadName(params.PressureLoad).noun
+                << " would tilt the free ring as a whole (out of the plane, n = 1); its supports across the plane hold "
+                   "the tilt up to P = "
+                << SignificantNumber(Finite(held), ResonanceDigits) << " N/m\n";
+        else
+            out << "# " << PressureLoadName(params.PressureLoad).noun
+                << " tilts the free ring as a whole (out of the plane, n = 1): the supports that hold its rigid "
+                   "motions "
+                   "must hold this tilt too, against a moment that grows with P; it is not counted as buckling"
+                << (held > 0 ? "; its supports across the plane hold it up to P = " +
+                                   SignificantNumber(Finite(held), ResonanceDigits) + " N/m"
+                             : "")
+                << '\n';
+    }
     const TTraceNotes notes = DecideTraceNotes(params, trace);
     // A central suction leaves the bending resonances but holds the ring nowhere.
     if (notes.suction)

@@ -159,6 +159,8 @@ private:
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
     void Perform(const std::function<void(TCanvas&)>& action);
+    // A bad row of the model window's tables: the window shown, the cell chosen.
+    void ShowBadCell(const TItemError& error);
 
     // TRunHost
     std::string BoxText(TBox box) override;
@@ -169,6 +171,8 @@ private:
     QComboBox* ChoiceWidget(TChoiceId id) const;
     std::string PhaseText() override;
     TSection Section() override;
+    TListCells ListCells(TListId id) override;
+    void SetListCells(TListId id, const TListCells& rows) override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "view/ChoiceRules.h"
+#include "view/Csv.h"
 #include "view/NumberFormat.h"
 
 namespace {
@@ -184,22 +185,25 @@ std::string NodeForceText(const TNodeForce& f, std::string_view separator) {
     return text;
 }
 
-void RefuseBadItems(const TRingParams& params) {
-    const int N = params.N;
-    auto node = [N](TListId list, std::size_t i, int n) {
-        if (n < 0 || n >= N) throw TItemError(list, i, TItemFault::NodeOutside, NodeCaseKey, std::to_string(n), N);
-    };
-    for (std::size_t i = 0; i < params.Attachments.size(); ++i) {
-        const TAttachment& a = params.Attachments[i];
-        node(TListId::Attachments, i, a.node);
-        for (const TAttachmentKey& k : AttachmentKeys) {
-            // A stiffness or a mass below zero has no meaning; NaN is no value at all.
-            const double v = a.*k.member;
-            if (v < 0 || std::isnan(v))
-                throw TItemError(TListId::Attachments, i, TItemFault::Negative, k.key, ExactNumber(v), N);
-        }
+void RefuseBadAttachment(const TAttachment& a, std::size_t index, int N) {
+    if (a.node < 0 || a.node >= N)
+        throw TItemError(TListId::Attachments, index, TItemFault::NodeOutside, NodeCaseKey, std::to_string(a.node), N);
+    for (const TAttachmentKey& k : AttachmentKeys) {
+        // A stiffness or a mass below zero has no meaning; NaN is no value at all.
+        const double v = a.*k.member;
+        if (v < 0 || std::isnan(v))
+            throw TItemError(TListId::Attachments, index, TItemFault::Negative, k.key, ExactNumber(v), N);
     }
-    for (std::size_t i = 0; i < params.Forces.size(); ++i) node(TListId::Forces, i, params.Forces[i].node);
+}
+
+void RefuseBadForce(const TNodeForce& f, std::size_t index, int N) {
+    if (f.node < 0 || f.node >= N)
+        throw TItemError(TListId::Forces, index, TItemFault::NodeOutside, NodeCaseKey, std::to_string(f.node), N);
+}
+
+void RefuseBadItems(const TRingParams& params) {
+    for (std::size_t i = 0; i < params.Attachments.size(); ++i) RefuseBadAttachment(params.Attachments[i], i, params.N);
+    for (std::size_t i = 0; i < params.Forces.size(); ++i) RefuseBadForce(params.Forces[i], i, params.N);
 }
 
 bool SameItems(const std::vector<TAttachment>& a, const std::vector<TAttachment>& b) {
@@ -236,8 +240,13 @@ std::string NodeItemsText(const TRingParams& params, int node) {
     auto add = [&text](const std::string& item) { text += (text.empty() ? "" : "; ") + item; };
     for (const TAttachment& a : params.Attachments) {
         if (a.node != ringNode) continue;
-        const std::string item = AttachmentText(a);
-        if (item.back() != ':') add(item.substr(item.find(':') + 1));
+        std::string item;
+        for (const TAttachmentKey& k : AttachmentKeys) {
+            if (IsPlusZero(a.*k.member)) continue;
+            if (!item.empty()) item.push_back(' ');
+            item.append(k.key).append("=").append(ExactNumber(a.*k.member));
+        }
+        if (!item.empty()) add(item);
     }
     for (const TNodeForce& f : params.Forces) {
         if (f.node != ringNode) continue;
@@ -292,6 +301,7 @@ std::vector<TAttachment> AttachmentsOfCells(const TListCells& rows, int N, std::
         for (std::size_t k = 0; k < AttachmentKeys.size(); ++k)
             a.*AttachmentKeys[k].member =
                 CellValue(rows[i], k + 1, TListId::Attachments, i, AttachmentKeys[k].key, N, separator);
+        RefuseBadAttachment(a, i, N);
         items.push_back(a);
     }
     return items;
@@ -309,6 +319,7 @@ std::vector<TNodeForce> ForcesOfCells(const TListCells& rows, int N, std::string
         f.direction = *named;
         f.Q = CellValue(rows[i], 2, TListId::Forces, i, "Q", N, separator);
         f.phase = CellValue(rows[i], 3, TListId::Forces, i, "phase", N, separator);
+        RefuseBadForce(f, i, N);
         items.push_back(f);
     }
     return items;
@@ -331,4 +342,37 @@ TListCells ForceCells(const std::vector<TNodeForce>& items, std::string_view sep
         rows.push_back({std::to_string(f.node), ForceDirectionNames[static_cast<std::size_t>(f.direction)].name,
                         ExactNumber(f.Q, separator), ExactNumber(f.phase, separator)});
     return rows;
+}
+
+std::vector<std::string> NodeItemsTexts(const TRingParams& params) {
+    std::vector<std::string> texts;
+    if (!HasItems(params)) return texts;
+    for (int i = 0; i <= params.N; ++i) texts.push_back(NodeItemsText(params, i));
+    return texts;
+}
+
+void AppendItemColumn(std::vector<std::string>& lines, const std::vector<std::string>& texts, std::string_view label) {
+    if (texts.empty() || lines.empty()) return;
+    lines[0].append("  ").append(label);
+    for (std::size_t i = 0; i + 2 < lines.size() && i < texts.size(); ++i) {
+        if (!texts[i].empty()) lines[i + 2].append("  ").append(texts[i]);
+    }
+}
+
+std::string AppendItemCsv(const std::string& csv, const std::vector<std::string>& texts) {
+    if (texts.empty()) return csv;
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t line = 0; start < csv.size(); ++line) {
+        std::size_t end = csv.find("\r\n", start);
+        if (end == std::string::npos) end = csv.size();
+        out.append(csv, start, end - start);
+        if (line == 0)
+            out += ",items";
+        else if (line - 1 < texts.size())
+            out.append(",").append(CsvField(texts[line - 1]));
+        out += "\r\n";
+        start = end + 2;
+    }
+    return out;
 }

@@ -69,6 +69,11 @@ inline constexpr std::array<TForceFieldRow, 3> ForceFields{{
 // The node of an item in a case file.
 inline constexpr const char* NodeCaseKey = "node";
 
+// The directions in a cell of the window's table of forces, short, in the order of TForceDirection.
+inline constexpr std::array<const char*, 3> ForceDirectionCellTexts{
+    VIEW_TRANSLATE_NOOP("ringvib", "радиальная"), VIEW_TRANSLATE_NOOP("ringvib", "касательная"),
+    VIEW_TRANSLATE_NOOP("ringvib", "поперёк плоскости")};
+
 // One list as an input: its window table, its case field and its command-line option.
 struct TListRow {
     TListId id;
@@ -167,8 +172,11 @@ std::string AttachmentText(const TAttachment& a, std::string_view separator = ".
 std::string NodeForceText(const TNodeForce& f, std::string_view separator = ".");
 
 // Throws TItemError for the first item, attachments first, whose node lies outside 0 .. N - 1 or that
-// has a mass or a stiffness below zero (a force's amplitude and phase may have either sign).
+// has a mass or a stiffness below zero (a force's amplitude and phase may have either sign); and for
+// one item, at its place in its list.
 void RefuseBadItems(const TRingParams& params);
+void RefuseBadAttachment(const TAttachment& a, std::size_t index, int N);
+void RefuseBadForce(const TNodeForce& f, std::size_t index, int N);
 
 // Whether both hold the same items, bit for bit.
 bool SameItems(const std::vector<TAttachment>& a, const std::vector<TAttachment>& b);
@@ -177,14 +185,22 @@ bool SameItems(const std::vector<TNodeForce>& a, const std::vector<TNodeForce>& 
 // The direction of that name (ForceDirectionNames); none for another text.
 std::optional<TForceDirection> ForceDirectionNamed(std::string_view name);
 
-// The items at a node as the result list and the CSV name them, in the notation of the command line
-// without the node: "kr=1e+06 mass=2" for its attachments (each key that is not 0, several attachments
-// one after another), "tangential:500:90" for each further force, all of them joined by "; ". Empty
-// where nothing is attached or applied.
+// The items at a node of the model (0 .. N; N is node 0 of the ring, the cut) as the result list and
+// the CSV name them, in the notation of the command line without the node and without commas:
+// "mass=2 kr=1e+06" for an attachment (each key that is not +0), "tangential:500:90" for a further
+// force, all of them joined by "; ". Empty where nothing is attached or applied.
 std::string NodeItemsText(const TRingParams& params, int node);
+// The texts of every node 0 .. N; none at all without items, so that the outputs stay as they were.
+std::vector<std::string> NodeItemsTexts(const TRingParams& params);
 
 // Whether the parameter set has any item: then the list and the CSV name them.
 inline bool HasItems(const TRingParams& params) { return !params.Attachments.empty() || !params.Forces.empty(); }
+
+// The result list's lines (header, empty line, one per node) with the items of each node after its
+// line, two blanks apart: the header gets the column's label. No texts leave the lines as they are.
+void AppendItemColumn(std::vector<std::string>& lines, const std::vector<std::string>& texts, std::string_view label);
+// The result list's CSV (view/Csv.h) with a last column "items"; no texts leave it as it is.
+std::string AppendItemCsv(const std::string& csv, const std::vector<std::string>& texts);
 
 // The cells of a list's table in the model window, row by row: the node (a whole number or @DEG), then
 // for the attachments the value of each key of AttachmentKeys, for the forces the direction's name
@@ -193,7 +209,7 @@ using TListCells = std::vector<std::vector<std::string>>;
 // The column of a key in those rows ("node" 0).
 int ListColumn(TListId list, std::string_view key);
 // The items of the cells, numbers with the separator; throws TItemError (index: the row) as
-// ParseAttachment and ParseNodeForce do.
+// ParseAttachment and ParseNodeForce do, and as RefuseBadItems does.
 std::vector<TAttachment> AttachmentsOfCells(const TListCells& rows, int N, std::string_view separator);
 std::vector<TNodeForce> ForcesOfCells(const TListCells& rows, int N, std::string_view separator);
 // The cells of the items: every number in its shortest exact text, an attachment's +0 left empty.
