@@ -1,5 +1,6 @@
 #include "ui/ModelWindow.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -164,13 +165,17 @@ void TModelWindow::AddListTable(const TListRow& list, QGroupBox* box, QGridLayou
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < table->columnCount(); ++c) table->horizontalHeaderItem(c)->setToolTip(tips[c]);
+    // The numbers share the width; the node and the direction take what they need.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (list.id == TListId::Forces) table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     // Three rows in view; more scroll.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             3 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     table->setMaximumHeight(table->minimumHeight());
-    table->setMinimumWidth(300);
+    // No wider than the group's other rows: the window must still fit beside the main window.
+    table->setMinimumWidth(220);
     table->installEventFilter(this);
     tables_[id] = table;
     grid->addWidget(table, row++, 0, 1, 3);
@@ -196,6 +201,13 @@ QComboBox* TModelWindow::DirectionCell(int row) const {
 
 void TModelWindow::AddListRow(TListId id) {
     QTableWidget* table = ListTable(id);
+    AppendListRow(id);
+    table->setCurrentCell(table->rowCount() - 1, id == TListId::Forces ? 2 : 1);
+    table->setFocus();
+}
+
+void TModelWindow::AppendListRow(TListId id) {
+    QTableWidget* table = ListTable(id);
     const int row = table->rowCount();
     table->insertRow(row);
     table->setItem(row, 0, new QTableWidgetItem("0"));
@@ -204,10 +216,10 @@ void TModelWindow::AddListRow(TListId id) {
         auto* combo = new QComboBox(table);
         for (std::size_t i = 0; i < ForceDirectionNames.size(); ++i)
             combo->addItem(Tr("ringvib", ForceDirectionCellTexts[i]), QString::fromUtf8(ForceDirectionNames[i].name));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(9);
         table->setCellWidget(row, 1, combo);
     }
-    table->setCurrentCell(row, id == TListId::Forces ? 2 : 1);
-    table->setFocus();
 }
 
 void TModelWindow::RemoveListRow(TListId id) {
@@ -238,18 +250,22 @@ TListCells TModelWindow::ListCells(TListId id) const {
 }
 
 void TModelWindow::SetListCells(TListId id, const TListCells& rows) {
+    // Row by row in place, each cell only where its text changes: a run that writes back its nodes
+    // leaves the chosen cell and the scroll as they were.
     QTableWidget* table = ListTable(id);
-    table->setRowCount(0);
-    for (const std::vector<std::string>& cells : rows) {
-        AddListRow(id);
-        const int r = table->rowCount() - 1;
-        for (int c = 0; c < table->columnCount() && c < static_cast<int>(cells.size()); ++c) {
+    const int count = static_cast<int>(rows.size());
+    while (table->rowCount() > count) table->removeRow(table->rowCount() - 1);
+    while (table->rowCount() < count) AppendListRow(id);
+    for (int r = 0; r < count; ++r) {
+        const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString text = c < static_cast<int>(cells.size()) ? QString::fromStdString(cells[c]) : QString();
             if (id == TListId::Forces && c == 1) {
                 QComboBox* combo = DirectionCell(r);
-                combo->setCurrentIndex(combo->findData(QString::fromStdString(cells[c])));
-                continue;
+                combo->setCurrentIndex(combo->findData(text));
+            } else if (table->item(r, c)->text() != text) {
+                table->item(r, c)->setText(text);
             }
-            table->item(r, c)->setText(QString::fromStdString(cells[c]));
         }
     }
 }
@@ -285,8 +301,10 @@ void TModelWindow::Open() {
 bool TModelWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // In a table the cell's editor takes the keys while a cell is edited (Enter ends the editing):
-        // Enter runs from a cell that is not being edited, as from a box.
+        // In a table Enter in a cell's editor ends the editing and comes on to the table: only Enter
+        // on the table itself, no cell being edited, runs, as from a box.
+        const auto* table = qobject_cast<const QTableWidget*>(watched);
+        if (table && QApplication::focusWidget() != table) return QWidget::eventFilter(watched, event);
         if (key->key() == Qt::Key_Escape) {
             hide();
             return true;

@@ -72,8 +72,10 @@ private:
     void FollowLossFactor();
     // A list's table with its buttons below it, into the group's grid.
     void AddListTable(const TListRow& list, QGroupBox* box, QGridLayout* grid, int& row);
-    // One row more, its node 0 (and the force radial), or the chosen row removed.
+    // One row more at the end, its node 0 (and the force radial), chosen for typing; appended without
+    // choosing it; or the chosen row removed.
     void AddListRow(TListId id);
+    void AppendListRow(TListId id);
     void RemoveListRow(TListId id);
     // The direction's control in a row of the forces' table.
     QComboBox* DirectionCell(int row) const;

@@ -95,8 +95,8 @@ void DrawSpring(TCanvas& canvas, std::int64_t x, std::int64_t y, double ux, doub
 
 // The attachments and the further forces at their nodes: each spring along its direction (radial
 // outwards, along the ring on its outer side, across the plane along the drawn n), the rotational
-// spring as a coil around the node, the mass as a dot on it; each force as Q's arrow at its node,
-// named F1, F2 ... in the order given.
+// spring as a coil around the node, the mass as a square dot on it, all in the supports' colour; each
+// force as Q's arrow at its node, named F1, F2 ... in the order given.
 void DrawItems(TCanvas& canvas, const TScreenGeometry& g, const TRingParams& params, const std::vector<TNodeRec>& Nodes,
                const TPalette& palette) {
     const int N = std::min<int>(params.N, static_cast<int>(Nodes.size()) - 1);
@@ -111,27 +111,27 @@ void DrawItems(TCanvas& canvas, const TScreenGeometry& g, const TRingParams& par
         const double phi = 2 * Pi * node / N;
         return TPlace{NodePoint(g, Nodes[static_cast<std::size_t>(model)]), phi, std::sin(phi), std::cos(phi)};
     };
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(2);
     for (const TAttachment& a : params.Attachments) {
         const TPlace n = place(a.node);
-        canvas.SetPenColor(palette.axes);
-        if (a.kr != 0) DrawSpring(canvas, n.p.x, n.p.y, n.sinPhi, n.cosPhi, 40);
+        canvas.SetPenColor(palette.supports);
+        if (a.kr != 0) DrawSpring(canvas, n.p.x, n.p.y, n.sinPhi, n.cosPhi, 50);
         if (a.kt != 0) {
             // Along +k, (cos phi, -sin phi), from a point 14 pixels outside the ring.
             const std::int64_t x = at(n.p.x, Round(14 * n.sinPhi)), y = at(n.p.y, Round(14 * n.cosPhi));
             canvas.MoveTo(n.p.x, n.p.y);
             canvas.LineTo(x, y);
-            DrawSpring(canvas, x, y, n.cosPhi, -n.sinPhi, 36);
+            DrawSpring(canvas, x, y, n.cosPhi, -n.sinPhi, 44);
         }
-        if (a.kn != 0) DrawSpring(canvas, n.p.x, n.p.y, -std::sqrt(0.5), std::sqrt(0.5), 36);
+        if (a.kn != 0) DrawSpring(canvas, n.p.x, n.p.y, -std::sqrt(0.5), std::sqrt(0.5), 44);
         if (a.krot != 0) {
             DrawCircle(canvas, n.p.x, n.p.y, 9);
             canvas.MoveTo(at(n.p.x, 9), n.p.y);
             canvas.LineTo(at(n.p.x, 16), at(n.p.y, 7));
         }
         if (a.mass != 0) {
-            canvas.SetBrushColor(palette.ring);
-            canvas.FillRect(at(n.p.x, -4), at(n.p.y, -4), at(n.p.x, 5), at(n.p.y, 5));
+            canvas.SetBrushColor(palette.supports);
+            canvas.FillRect(at(n.p.x, -6), at(n.p.y, -6), at(n.p.x, 7), at(n.p.y, 7));
         }
     }
     canvas.SetBrushColor(palette.background);
