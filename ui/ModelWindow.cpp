@@ -1,6 +1,5 @@
 #include "ui/ModelWindow.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -301,10 +300,11 @@ void TModelWindow::Open() {
 bool TModelWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // In a table Enter in a cell's editor ends the editing and comes on to the table: only Enter
-        // on the table itself, no cell being edited, runs, as from a box.
+        // In a table Enter in a cell's editor comes on to the table before the editor hands its text
+        // over (that is queued): only Enter on the table itself, no cell being edited, runs, as from a
+        // box; the editor's Enter only ends the typing.
         const auto* table = qobject_cast<const QTableWidget*>(watched);
-        if (table && QApplication::focusWidget() != table) return QWidget::eventFilter(watched, event);
+        if (table && table->window()->focusWidget() != table) return QWidget::eventFilter(watched, event);
         if (key->key() == Qt::Key_Escape) {
             hide();
             return true;
