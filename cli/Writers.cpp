@@ -147,25 +147,51 @@ const char* StopNote(TTraceStop stop) {
     }
 }
 
+// On a foundation the critical pressure of mode n in terms of its stiffness B against the pressure
+// (model/ThinRing.h, the line kFoundationStiffness): "4 B / 9" for the oval mode under a pressure of
+// fixed direction.
+std::string FoundationFormula(TPressureLoad kind, int n, TModeFamily family) {
+    const std::string n2 = std::to_string(n * n), m = std::to_string(n * n - 1),
+                      m2 = std::to_string((n * n - 1) * (n * n - 1));
+    std::string law;
+    if (family == TModeFamily::OutOfPlane) {
+        law = kind == TPressureLoad::Follower  ? "B (" + n2 + " + k) / " + std::to_string(n * n * (n * n - 1))
+              : kind == TPressureLoad::Central ? "B / " + m
+                                               : "B / " + n2;
+        return law;
+    }
+    law = kind == TPressureLoad::Follower  ? "B / " + m
+          : kind == TPressureLoad::Central ? "B / " + std::to_string(n * n - 2)
+                                           : n2 + " B / " + m2;
+    return law;
+}
+
+constexpr const char* kFoundationStiffness =
+    "# on the foundation B = E Jn (n^2 - 1)^2 / R^3 + (kr + kt / n^2) R in the plane, "
+    "E Jb n^2 (n^2 - 1)^2 / (R^3 (n^2 + k)) + kn R out of it\n";
+
 // "4 E Jn / R^3": the critical pressure of the oval mode under a pressure of that kind.
-std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3"; }
+std::string CriticalFormula(const TRingParams& params, TPressureLoad kind) {
+    if (HasFoundation(params)) return FoundationFormula(kind, 2, TModeFamily::InPlane);
+    return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3";
+}
 
 // The critical pressure of the kind traced, and where the other kinds buckle the ring.
 void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
     const TPressureLoad kind = params.PressureLoad;
-    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << Result(trace.criticalPressure) << " N/m ("
-        << PressureLoadName(kind).noun << "; ";
+    out << "# critical pressure P2 = " << CriticalFormula(params, kind) << " = " << Result(trace.criticalPressure)
+        << " N/m (" << PressureLoadName(kind).noun << "; ";
     if (kind == TPressureLoad::Fixed) {
         // The line as it has always been written: the follower value as three quarters of P2.
-        out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
+        out << "a follower pressure buckles the ring at " << CriticalFormula(params, TPressureLoad::Follower) << " = "
             << Result(0.75 * trace.criticalPressure) << " N/m)\n";
         return;
     }
     const char* between = "";
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind == kind) continue;
-        out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
-            << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
+        out << between << other.noun << (*between ? " at " : " buckles the ring at ")
+            << CriticalFormula(params, other.kind) << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
         between = ", ";
     }
     out << ")\n";
@@ -192,9 +218,12 @@ constexpr const char* kOutOfPlaneSuffix = "_out";
 void WriteOutOfPlaneCriticalNote(const TRingParams& params, const TCriticalPressure& c, bool governs,
                                  std::ostream& out) {
     out << "# critical pressure out of the plane P" << c.n << " = "
-        << ExactNumber(OutOfPlaneCriticalPressureFactor(params.PressureLoad, c.n, TorsionRatio(params)))
-        << " E Jb / R^3 = " << ExactNumber(c.P) << " N/m (" << PressureLoadName(params.PressureLoad).noun
-        << ", mode n = " << c.n << " out of the plane; "
+        << (HasFoundation(params)
+                ? FoundationFormula(params.PressureLoad, c.n, TModeFamily::OutOfPlane)
+                : ExactNumber(OutOfPlaneCriticalPressureFactor(params.PressureLoad, c.n, TorsionRatio(params))) +
+                      " E Jb / R^3")
+        << " = " << ExactNumber(c.P) << " N/m (" << PressureLoadName(params.PressureLoad).noun << ", mode n = " << c.n
+        << " out of the plane; "
         << (governs                           ? "it governs: the free ring buckles out of its plane first"
             : c.P == CriticalPressure(params) ? "as low as in the plane"
                                               : "the ring buckles in its plane first")
@@ -225,6 +254,7 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
     if (outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, true, out);
     WriteCriticalNote(params, trace, out);
     if (outOfPlane && !outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, false, out);
+    if (HasFoundation(params)) out << kFoundationStiffness;
     if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to)) {
         // The foundation and the attachments across the plane hold the tilt up to a pressure of their own.
         const double held = TiltHoldingPressure(params);

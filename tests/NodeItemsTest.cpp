@@ -359,3 +359,33 @@ TEST(NodeItemsTest, TheSchemeDrawsEachItemAtItsNode) {
 }
 
 } // namespace
+
+namespace {
+
+// On a foundation the pressure sweep states its critical pressures by the foundation's law (the oval
+// mode's B = 9 E Jn / R^3 + kr R = 185050 N/m for kr = 1e5), and names the tilt as held up to kn R.
+TEST(NodeItemsTest, ThePressureSweepNamesTheFoundationsLawsAndTheHeldTilt) {
+    const TCliResult run = Cli(
+        {"--foundation-kr", "1e5", "--foundation-kn", "3e4", "--pressure-sweep", "0:10000:3", "--resonances", "1:300"});
+    ASSERT_EQ(run.status, CliOk) << run.err;
+    EXPECT_NE(run.out.find("# critical pressure P2 = 4 B / 9 = 82244.44444444444 N/m (a pressure of fixed direction; "
+                           "a follower pressure buckles the ring at B / 3 = 61683.33333333333 N/m)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("# on the foundation B = E Jn (n^2 - 1)^2 / R^3 + (kr + kt / n^2) R in the plane"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("its supports across the plane hold the tilt up to P = 30000 N/m\n"), std::string::npos)
+        << run.out;
+    // Beyond it the tilt is the free ring's again, with the pressure it is held to.
+    const TCliResult beyond = Cli({"--foundation-kn", "3e4", "--pressure-sweep", "0:40000:3", "--resonances", "1:300"});
+    EXPECT_NE(
+        beyond.out.find("it is not counted as buckling; its supports across the plane hold it up to P = 30000 N/m\n"),
+        std::string::npos)
+        << beyond.out;
+    // Without supports the lines are as they were.
+    const TCliResult free = Cli({"--pressure-sweep", "0:10000:3", "--resonances", "1:300"});
+    EXPECT_EQ(free.out.find("on the foundation"), std::string::npos);
+    EXPECT_NE(free.out.find("# critical pressure P2 = 4 E Jn / R^3 = "), std::string::npos);
+}
+
+} // namespace
