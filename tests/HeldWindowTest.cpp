@@ -6,10 +6,14 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <fstream>
+#include <iterator>
 
 #include "tests/InputCases.h"
 #include "tests/WindowFixture.h"
+#include "ui/LB_Result.h"
 #include "ui/ModelWindow.h"
+#include "ui/Tr.h"
 #include "ui/Unit1.h"
 #include "ui/WindowTexts.h"
 
@@ -107,7 +111,7 @@ TEST_F(HeldWindowTest, ABadCellStopsTheRunWithItsMessageAndIsChosen) {
 TEST_F(HeldWindowTest, ACasesItemsFillTheTablesAndComeBackWhenSaved) {
     TRingParams params;
     params.FoundationKr = 2e5;
-    params.Attachments = {{20, 2, 1e6, 0, 0, 0}, {100, 0, 0, 5e5, 0, 100}};
+    params.Attachments = {{20, 2.5, 1e6, 0, 0, 0}, {100, 0, 0, 5e5, 0, 100}};
     params.Forces = {{40, TForceDirection::Tangential, 500, 90}, {0, TForceDirection::Radial, -400, 0}};
     const TTemporaryFile file("ring.json", WriteCase(CaseOf(params)));
     ASSERT_TRUE(ww->OpenCase(QString::fromStdString(file.Path())));
@@ -129,6 +133,22 @@ TEST_F(HeldWindowTest, ACasesItemsFillTheTablesAndComeBackWhenSaved) {
     ASSERT_TRUE(ww->SaveCase(QString::fromStdString(saved.Path())));
     const TCase back = OpenCase(saved.Path());
     EXPECT_TRUE(SameInputs(back.params, params));
+
+    // The result list names the items at their nodes in the window's words; its CSV in the file's.
+    Key(Qt::Key_F4, Qt::NoModifier);
+    TSSS* list = ww->ResultWindow();
+    ASSERT_EQ(list->LB->count(), 163);
+    EXPECT_TRUE(list->LB->item(2 + 20)->text().endsWith(Loc("  mass=2.5 kr=1e+06")))
+        << list->LB->item(22)->text().toStdString();
+    EXPECT_TRUE(list->LB->item(2 + 40)->text().endsWith("  " + Tr("ringvib", "касательная") + ":500:90"))
+        << list->LB->item(42)->text().toStdString();
+    EXPECT_TRUE(list->LB->item(2 + 160)->text().endsWith("  " + Tr("ringvib", "радиальная") + ":-400"));
+    const TTemporaryFile csv("list.csv", "");
+    ASSERT_TRUE(list->SaveCsv(QString::fromStdString(csv.Path())));
+    std::ifstream in(csv.Path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(",tangential:500:90\r\n"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find(",mass=2.5 kr=1e+06\r\n"), std::string::npos);
 }
 
 } // namespace

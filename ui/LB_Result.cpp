@@ -54,7 +54,8 @@ void TSSS::FormCreate() {
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
                     const QString& phaseCaption, TQuantityTable table, const std::vector<TNodeStress>& stresses,
-                    double staticStress, const std::vector<std::string>& items) {
+                    double staticStress, const std::vector<std::string>& items,
+                    const std::vector<std::string>& csvItems) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
@@ -62,7 +63,7 @@ void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string
     table_ = table;
     stresses_ = stresses;
     staticStress_ = staticStress;
-    items_ = items;
+    items_ = csvItems;
     const QString title = ResultListTitle(table);
     filledTitle_ = phaseCaption.isEmpty() ? title : title + ";  " + phaseCaption;
     setWindowTitle(filledTitle_);

@@ -463,6 +463,14 @@ void Tww::ShowResultList() {
     SSS->activateWindow();
 }
 
+TItemWords Tww::ItemWords() const {
+    TItemWords words;
+    words.separator = calc_.separator;
+    for (std::size_t i = 0; i < words.directions.size(); ++i)
+        words.directions[i] = Tr("ringvib", ForceDirectionCellTexts[i]).toStdString();
+    return words;
+}
+
 void Tww::FillResultList() {
     if (!calc_.hasResults) {
         SSS->FillNoResults();
@@ -473,7 +481,8 @@ void Tww::FillResultList() {
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
                       QuantitiesOf(calc_.params), NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle),
-                      StaticStress(calc_.params), NodeItemsTexts(calc_.params));
+                      StaticStress(calc_.params), NodeItemsTexts(calc_.params, ItemWords()),
+                      NodeItemsTexts(calc_.params));
     }
 }
 

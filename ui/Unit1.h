@@ -150,6 +150,8 @@ private:
     void ShowResultList();
     // Its lines and title for the last run, the window left where it is.
     void FillResultList();
+    // The list's words for the items at the nodes: the window's separator and directions.
+    TItemWords ItemWords() const;
     // The phase control set to its text for the phase (the peak, or an angle in full).
     void SetPhase(const TPhase& phase);
     // After a run: the angle the peak came to, under the control (nothing after a failed run).

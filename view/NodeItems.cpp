@@ -233,7 +233,7 @@ std::optional<TForceDirection> ForceDirectionNamed(std::string_view name) {
     return ForceDirectionNames[*i].kind;
 }
 
-std::string NodeItemsText(const TRingParams& params, int node) {
+std::string NodeItemsText(const TRingParams& params, int node, const TItemWords& words) {
     // The model's node N is node 0 of the ring, the cut: both lines name what acts there.
     const int ringNode = node == params.N ? 0 : node;
     std::string text;
@@ -244,14 +244,16 @@ std::string NodeItemsText(const TRingParams& params, int node) {
         for (const TAttachmentKey& k : AttachmentKeys) {
             if (IsPlusZero(a.*k.member)) continue;
             if (!item.empty()) item.push_back(' ');
-            item.append(k.key).append("=").append(ExactNumber(a.*k.member));
+            item.append(k.key).append("=").append(ExactNumber(a.*k.member, words.separator));
         }
         if (!item.empty()) add(item);
     }
     for (const TNodeForce& f : params.Forces) {
         if (f.node != ringNode) continue;
-        const std::string item = NodeForceText(f);
-        add(item.substr(item.find(':') + 1));
+        std::string item = words.directions[static_cast<std::size_t>(f.direction)];
+        item.append(":").append(ExactNumber(f.Q, words.separator));
+        if (!IsPlusZero(f.phase)) item.append(":").append(ExactNumber(f.phase, words.separator));
+        add(item);
     }
     return text;
 }
@@ -344,10 +346,10 @@ TListCells ForceCells(const std::vector<TNodeForce>& items, std::string_view sep
     return rows;
 }
 
-std::vector<std::string> NodeItemsTexts(const TRingParams& params) {
+std::vector<std::string> NodeItemsTexts(const TRingParams& params, const TItemWords& words) {
     std::vector<std::string> texts;
     if (!HasItems(params)) return texts;
-    for (int i = 0; i <= params.N; ++i) texts.push_back(NodeItemsText(params, i));
+    for (int i = 0; i <= params.N; ++i) texts.push_back(NodeItemsText(params, i, words));
     return texts;
 }
 

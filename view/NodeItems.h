@@ -189,9 +189,16 @@ std::optional<TForceDirection> ForceDirectionNamed(std::string_view name);
 // the CSV name them, in the notation of the command line without the node and without commas:
 // "mass=2 kr=1e+06" for an attachment (each key that is not +0), "tangential:500:90" for a further
 // force, all of them joined by "; ". Empty where nothing is attached or applied.
-std::string NodeItemsText(const TRingParams& params, int node);
+// The words of that naming: the decimal separator and the directions' names, those of the command
+// line unless the window gives its own.
+struct TItemWords {
+    std::string separator = ".";
+    std::array<std::string, 3> directions{ForceDirectionNames[0].name, ForceDirectionNames[1].name,
+                                          ForceDirectionNames[2].name};
+};
+std::string NodeItemsText(const TRingParams& params, int node, const TItemWords& words = {});
 // The texts of every node 0 .. N; none at all without items, so that the outputs stay as they were.
-std::vector<std::string> NodeItemsTexts(const TRingParams& params);
+std::vector<std::string> NodeItemsTexts(const TRingParams& params, const TItemWords& words = {});
 
 // Whether the parameter set has any item: then the list and the CSV name them.
 inline bool HasItems(const TRingParams& params) { return !params.Attachments.empty() || !params.Forces.empty(); }
