@@ -173,8 +173,9 @@ void TModelWindow::AddListTable(const TListRow& list, QGroupBox* box, QGridLayou
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             3 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     table->setMaximumHeight(table->minimumHeight());
-    // No wider than the group's other rows: the window must still fit beside the main window.
-    table->setMinimumWidth(220);
+    // Wide enough for a number such as "1e+06" in each column, and the window still beside the main
+    // window on a 1600-pixel screen.
+    table->setMinimumWidth(290);
     table->installEventFilter(this);
     tables_[id] = table;
     grid->addWidget(table, row++, 0, 1, 3);
