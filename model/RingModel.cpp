@@ -55,16 +55,6 @@ int NodeAtAngle(double degrees, int N) {
     return node >= N ? node - N : node;
 }
 
-bool HasSupports(const TRingParams& params) {
-    for (const std::optional<double>& k : {params.FoundationKr, params.FoundationKt, params.FoundationKn}) {
-        if (k && *k != 0) return true;
-    }
-    for (const TAttachment& a : params.Attachments) {
-        if (a.kr != 0 || a.kt != 0 || a.kn != 0 || a.krot != 0) return true;
-    }
-    return false;
-}
-
 int ForceComponent(TForceDirection direction) {
     switch (direction) {
     case TForceDirection::Tangential:

@@ -114,10 +114,6 @@ inline int ModelNode(int node, int N) { return node == 0 ? N : node; }
 // turns either way), 0 .. N - 1.
 int NodeAtAngle(double degrees, int N);
 
-// Whether anything holds the ring besides the supports without load of a free ring: a foundation or an
-// attachment with a spring.
-bool HasSupports(const TRingParams& params);
-
 // The axial force Nk of every node (index = node number) in the static pressure-only solution: the
 // pre-stress of the dynamic model. A result of the static pre-solve, never an input: whoever runs the
 // dynamic model keeps the one that belongs to its parameter set.
