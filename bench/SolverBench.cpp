@@ -58,4 +58,21 @@ void BM_StaticAndDynamicPair(benchmark::State& state) {
 }
 BENCHMARK(BM_StaticAndDynamicPair);
 
+// The same pair on an elastic foundation with two attachments and a further force: every node holds a
+// spring, so the static pre-solve absorbs a node stiffness at every node as the dynamic solve does.
+void BM_StaticAndDynamicPairHeld(benchmark::State& state) {
+    TRingSolver solver;
+    TRingParams params;
+    params.FoundationKr = 1e6;
+    params.Attachments = {{0, 0, 1e9, 0, 0, 0}, {40, 2, 0, 1e6, 0, 0}};
+    params.Forces = {{20, TForceDirection::Tangential, 500, 90}};
+    for (auto _ : state) {
+        const TPreStress preStress = StaticPreSolve(solver, params);
+        BuildRingModel(solver.Nodes, params, params.w, preStress);
+        solver.SolveRing(params.N, params.w);
+        benchmark::DoNotOptimize(solver.Nodes.data());
+    }
+}
+BENCHMARK(BM_StaticAndDynamicPairHeld);
+
 } // namespace

@@ -77,6 +77,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int status = CliOk;
     try {
         const TCommand command = ParseArgs(args);
+        for (const std::string& note : command.notes) err << "ringvib-cli: " << note << '\n';
         if (command.kind == TCommand::Kind::Help) {
             text << Usage();
         } else if (command.kind == TCommand::Kind::Version) {

@@ -231,6 +231,7 @@ TCommand ParseArgs(const std::vector<std::string>& args) {
     command.params = given.params;
     command.phase = given.phase;
     command.report = given.report;
+    command.notes = given.notes;
     if (pressureText) {
         if (outputOption.empty()) throw TUsageError("--pressure-sweep: needs --resonances WFROM:WTO");
         if (outputOption != "--resonances")

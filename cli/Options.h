@@ -43,6 +43,8 @@ struct TCommand {
     // files read, which it keeps.
     std::string caseOut;
     TReportFields report;
+    // What the error output says before the output: the node an angle was taken to.
+    std::vector<std::string> notes;
 };
 
 // The command of the arguments (without the program's name); throws TUsageError.

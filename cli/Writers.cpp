@@ -11,6 +11,7 @@
 #include "view/CheckText.h"
 #include "view/FloatFault.h"
 #include "view/MeasuredCurve.h"
+#include "view/NodeItems.h"
 #include "view/NumberFormat.h"
 #include "view/ResultList.h"
 #include "view/StressList.h"
@@ -49,9 +50,12 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
     // --stress: the section's columns after the list's or the CSV's own.
     const std::vector<TNodeStress> stresses =
         command.stress ? NodeStresses(nodes, command.params, run.phase) : std::vector<TNodeStress>{};
+    // The attachments and the further forces named at their nodes, after every other column.
+    const std::vector<std::string> items = NodeItemsTexts(command.params);
     if (command.output == TOutput::List) {
         std::vector<std::string> lines = ResultListLines(nodes, N, CliSeparator, run.phase, table);
         if (command.stress) AppendStressColumns(lines, stresses, CliSeparator);
+        AppendItemColumn(lines, items, "items");
         for (const std::string& line : lines) out << line << '\n';
     } else if (command.output == TOutput::Check) {
         for (const std::string& line : CheckLines(command.params, CheckDesign(command.params, nodes)))
@@ -64,6 +68,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
             for (int q = 0; q < 6; ++q) out << ',' << array << q << "_re," << array << q << "_im";
         }
         if (command.stress) out << StressCsvHeader();
+        if (!items.empty()) out << ",items";
         out << '\n';
         for (int i = 0; i <= N; ++i) {
             const TNodeRec& node = nodes[i];
@@ -72,6 +77,7 @@ void WriteRun(const TCommand& command, const TCalculation& run, std::ostream& ou
                 for (int q = 0; q < 6; ++q) out << ',' << Result(array[q].re) << ',' << Result(array[q].im);
             }
             if (command.stress) out << StressCsvFields(stresses[i], StaticStress(command.params));
+            if (!items.empty()) out << ',' << items[static_cast<std::size_t>(i)];
             out << '\n';
         }
     }
@@ -141,25 +147,51 @@ const char* StopNote(TTraceStop stop) {
     }
 }
 
+// On a foundation the critical pressure of mode n in terms of its stiffness B against the pressure
+// (model/ThinRing.h, the line kFoundationStiffness): "4 B / 9" for the oval mode under a pressure of
+// fixed direction.
+std::string FoundationFormula(TPressureLoad kind, int n, TModeFamily family) {
+    const std::string n2 = std::to_string(n * n), m = std::to_string(n * n - 1),
+                      m2 = std::to_string((n * n - 1) * (n * n - 1));
+    std::string law;
+    if (family == TModeFamily::OutOfPlane) {
+        law = kind == TPressureLoad::Follower  ? "B (" + n2 + " + k) / " + std::to_string(n * n * (n * n - 1))
+              : kind == TPressureLoad::Central ? "B / " + m
+                                               : "B / " + n2;
+        return law;
+    }
+    law = kind == TPressureLoad::Follower  ? "B / " + m
+          : kind == TPressureLoad::Central ? "B / " + std::to_string(n * n - 2)
+                                           : n2 + " B / " + m2;
+    return law;
+}
+
+constexpr const char* kFoundationStiffness =
+    "# on the foundation B = E Jn (n^2 - 1)^2 / R^3 + (kr + kt / n^2) R in the plane, "
+    "E Jb n^2 (n^2 - 1)^2 / (R^3 (n^2 + k)) + kn R out of it\n";
+
 // "4 E Jn / R^3": the critical pressure of the oval mode under a pressure of that kind.
-std::string CriticalFormula(TPressureLoad kind) { return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3"; }
+std::string CriticalFormula(const TRingParams& params, TPressureLoad kind) {
+    if (HasFoundation(params)) return FoundationFormula(kind, 2, TModeFamily::InPlane);
+    return ExactNumber(CriticalPressureFactor(kind, 2)) + " E Jn / R^3";
+}
 
 // The critical pressure of the kind traced, and where the other kinds buckle the ring.
 void WriteCriticalNote(const TRingParams& params, const TPressureTrace& trace, std::ostream& out) {
     const TPressureLoad kind = params.PressureLoad;
-    out << "# critical pressure P2 = " << CriticalFormula(kind) << " = " << Result(trace.criticalPressure) << " N/m ("
-        << PressureLoadName(kind).noun << "; ";
+    out << "# critical pressure P2 = " << CriticalFormula(params, kind) << " = " << Result(trace.criticalPressure)
+        << " N/m (" << PressureLoadName(kind).noun << "; ";
     if (kind == TPressureLoad::Fixed) {
         // The line as it has always been written: the follower value as three quarters of P2.
-        out << "a follower pressure buckles the ring at " << CriticalFormula(TPressureLoad::Follower) << " = "
+        out << "a follower pressure buckles the ring at " << CriticalFormula(params, TPressureLoad::Follower) << " = "
             << Result(0.75 * trace.criticalPressure) << " N/m)\n";
         return;
     }
     const char* between = "";
     for (const TPressureLoadName& other : PressureLoadNames) {
         if (other.kind == kind) continue;
-        out << between << other.noun << (*between ? " at " : " buckles the ring at ") << CriticalFormula(other.kind)
-            << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
+        out << between << other.noun << (*between ? " at " : " buckles the ring at ")
+            << CriticalFormula(params, other.kind) << " = " << Result(CriticalPressure(params, other.kind)) << " N/m";
         between = ", ";
     }
     out << ")\n";
@@ -186,9 +218,12 @@ constexpr const char* kOutOfPlaneSuffix = "_out";
 void WriteOutOfPlaneCriticalNote(const TRingParams& params, const TCriticalPressure& c, bool governs,
                                  std::ostream& out) {
     out << "# critical pressure out of the plane P" << c.n << " = "
-        << ExactNumber(OutOfPlaneCriticalPressureFactor(params.PressureLoad, c.n, TorsionRatio(params)))
-        << " E Jb / R^3 = " << ExactNumber(c.P) << " N/m (" << PressureLoadName(params.PressureLoad).noun
-        << ", mode n = " << c.n << " out of the plane; "
+        << (HasFoundation(params)
+                ? FoundationFormula(params.PressureLoad, c.n, TModeFamily::OutOfPlane)
+                : ExactNumber(OutOfPlaneCriticalPressureFactor(params.PressureLoad, c.n, TorsionRatio(params))) +
+                      " E Jb / R^3")
+        << " = " << ExactNumber(c.P) << " N/m (" << PressureLoadName(params.PressureLoad).noun << ", mode n = " << c.n
+        << " out of the plane; "
         << (governs                           ? "it governs: the free ring buckles out of its plane first"
             : c.P == CriticalPressure(params) ? "as low as in the plane"
                                               : "the ring buckles in its plane first")
@@ -219,10 +254,25 @@ std::size_t WritePressureSweep(const TCommand& command, std::ostream& out, TSwee
     if (outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, true, out);
     WriteCriticalNote(params, trace, out);
     if (outOfPlane && !outOfPlaneGoverns) WriteOutOfPlaneCriticalNote(params, *outOfPlane, false, out);
-    if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to))
-        out << "# " << PressureLoadName(params.PressureLoad).noun
-            << " tilts the free ring as a whole (out of the plane, n = 1): the supports that hold its rigid motions "
-               "must hold this tilt too, against a moment that grows with P; it is not counted as buckling\n";
+    if (HasFoundation(params)) out << kFoundationStiffness;
+    if (outOfPlane && pressures.to > 0 && PressureTiltsFreeRing(params, pressures.to)) {
+        // The foundation and the attachments across the plane hold the tilt up to a pressure of their own.
+        const double held = TiltHoldingPressure(params);
+        if (held > pressures.to)
+            out << "# " << PressureLoadName(params.PressureLoad).noun
+                << " would tilt the free ring as a whole (out of the plane, n = 1); its supports across the plane hold "
+                   "the tilt up to P = "
+                << SignificantNumber(Finite(held), ResonanceDigits) << " N/m\n";
+        else
+            out << "# " << PressureLoadName(params.PressureLoad).noun
+                << " tilts the free ring as a whole (out of the plane, n = 1): the supports that hold its rigid "
+                   "motions "
+                   "must hold this tilt too, against a moment that grows with P; it is not counted as buckling"
+                << (held > 0 ? "; its supports across the plane hold it up to P = " +
+                                   SignificantNumber(Finite(held), ResonanceDigits) + " N/m"
+                             : "")
+                << '\n';
+    }
     const TTraceNotes notes = DecideTraceNotes(params, trace);
     // A central suction leaves the bending resonances but holds the ring nowhere.
     if (notes.suction)

@@ -51,14 +51,10 @@ TSweepPoint TFrequencyResponse::Solve(TRingSolver& solver, double w, TSweepContr
     }
     ClearFloatFlags();
     const int K = LoadNodeIndex(params_.N);
-    if (otherFamily_ && params_.Force == TForceDirection::Tangential) {
-        BuildRingModel(solver.Nodes, params_, w, preStress_);
-        // The force across the plane beside the tangential one, as the builder puts it beside a radial one.
-        if (w > 0) solver.Nodes[K].LoadForce[ForceComponent(TForceDirection::Normal)] = MakeComplex(params_.Q, 0);
-    } else {
-        BuildRingModel(solver.Nodes, params_, w, preStress_,
-                       otherFamily_ ? TLoadSet::RadialAndNormal : TLoadSet::Chosen);
-    }
+    // The force across the plane beside a tangential one, as beside a radial one.
+    const TLoadSet both =
+        params_.Force == TForceDirection::Tangential ? TLoadSet::ChosenAndNormal : TLoadSet::RadialAndNormal;
+    BuildRingModel(solver.Nodes, params_, w, preStress_, otherFamily_ ? both : TLoadSet::Chosen);
     point.solved = w > SolveThreshold;
     if (point.solved) solver.SolveRing(params_.N, w);
     point.maxima = LegendMaxima(solver.Nodes, params_.N, QuantitiesOf(params_));

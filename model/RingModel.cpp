@@ -1,7 +1,9 @@
 #include "model/RingModel.h"
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "solver/RingSolver.h"
 
@@ -45,6 +47,14 @@ void SetNodeInertia(TNodeRec& node, double m, const TRingParams& params, int a) 
 
 int LoadNodeIndex(int N) { return static_cast<int>(std::nearbyint(N / 2.0)); }
 
+int NodeAtAngle(double degrees, int N) {
+    // fmod is exact: a whole number of turns drops out without rounding.
+    double turn = std::fmod(degrees, 360.0);
+    if (turn < 0) turn += 360;
+    const int node = static_cast<int>(std::nearbyint(turn / 360 * N));
+    return node >= N ? node - N : node;
+}
+
 int ForceComponent(TForceDirection direction) {
     switch (direction) {
     case TForceDirection::Tangential:
@@ -56,6 +66,66 @@ int ForceComponent(TForceDirection direction) {
     }
     return 2;
 }
+
+namespace {
+
+// The foundation's share of the node's length of the ring (the arc its mass belongs to, half a piece's
+// at the two end nodes): a spring k L per component, N/m.
+void SetFoundationShare(TNodeRec& node, const TRingParams& params, int a) {
+    const double share = 2 * Pi * params.R / params.N / a;
+    const std::optional<double> k[3] = {params.FoundationKt, params.FoundationKn, params.FoundationKr};
+    for (int c = 0; c < 3; ++c) {
+        if (k[c] && *k[c] != 0) node.Spring[c] = *k[c] * share;
+    }
+}
+
+TNodeRec& NodeOfRing(std::vector<TNodeRec>& Nodes, int node, int N, const char* what) {
+    if (node < 0 || node >= N)
+        throw std::invalid_argument(std::string("BuildRingModel: ") + what + " at node " + std::to_string(node) +
+                                    ", outside 0 .. N - 1");
+    return Nodes[static_cast<std::size_t>(ModelNode(node, N))];
+}
+
+// The masses and springs of the attachments on their nodes: a mass on the three translations, the
+// springs along k, n, b and about n. Several at one node add up.
+void AddAttachments(std::vector<TNodeRec>& Nodes, const TRingParams& params) {
+    for (const TAttachment& a : params.Attachments) {
+        TNodeRec& node = NodeOfRing(Nodes, a.node, params.N, "an attachment");
+        node.Mass += a.mass;
+        node.Spring[0] += a.kt;
+        node.Spring[1] += a.kn;
+        node.Spring[2] += a.kr;
+        node.Spring[4] += a.krot;
+    }
+}
+
+// The complex amplitude Q e^(i phase); a quarter turn exactly, so that a force 90 degrees apart has no
+// real part at all.
+TComplex Phasor(double Q, double degrees) {
+    double turn = std::fmod(degrees, 360.0);
+    if (turn < 0) turn += 360;
+    if (turn == 0) return MakeComplex(Q, 0);
+    if (turn == 90) return MakeComplex(0, Q);
+    if (turn == 180) return MakeComplex(-Q, 0);
+    if (turn == 270) return MakeComplex(0, -Q);
+    const double theta = turn * (std::numbers::pi / 180);
+    return MakeComplex(Q * std::cos(theta), Q * std::sin(theta));
+}
+
+// The further forces on their nodes beside Q: all of them, or beside Q of both families those of Q's
+// own family only.
+void AddForces(std::vector<TNodeRec>& Nodes, const TRingParams& params, TLoadSet loads) {
+    const bool inPlane = params.Force != TForceDirection::Normal;
+    for (const TNodeForce& f : params.Forces) {
+        TNodeRec& node = NodeOfRing(Nodes, f.node, params.N, "a force");
+        if (loads != TLoadSet::Chosen && (f.direction != TForceDirection::Normal) != inPlane) continue;
+        TComplex& load = node.LoadForce[ForceComponent(f.direction)];
+        load = CAdd(load, Phasor(f.Q, f.phase));
+        node.HasLoad = true;
+    }
+}
+
+} // namespace
 
 void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress,
                     TLoadSet loads) {
@@ -73,6 +143,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
 
     ResetNode(Nodes, 0, params);
     SetNodeInertia(Nodes[0], m, params, 2);
+    SetFoundationShare(Nodes[0], params, 2);
     Nodes[0].Pos[0] = params.R * std::sin(0.0);
     Nodes[0].Pos[1] = params.R * std::cos(0.0);
 
@@ -91,6 +162,7 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
         node.Pos[1] = params.R * std::cos(phi);
         node.AxialForce0 = i < static_cast<int>(preStress.size()) ? preStress[i].re : 0.0;
         SetNodeInertia(node, m, params, i == N ? 2 : 1);
+        SetFoundationShare(node, params, i == N ? 2 : 1);
         if (x > 0) {
             if (i == K) {
                 if (loads == TLoadSet::RadialAndNormal) {
@@ -98,6 +170,8 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
                     node.LoadForce[ForceComponent(TForceDirection::Normal)] = MakeComplex(params.Q, 0);
                 } else {
                     node.LoadForce[ForceComponent(params.Force)] = MakeComplex(params.Q, 0);
+                    if (loads == TLoadSet::ChosenAndNormal)
+                        node.LoadForce[ForceComponent(TForceDirection::Normal)] = MakeComplex(params.Q, 0);
                 }
                 node.HasLoad = true;
             }
@@ -113,6 +187,8 @@ void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, dou
             node.HasLoad = true;
         }
     }
+    AddAttachments(Nodes, params);
+    if (x > 0) AddForces(Nodes, params, loads);
 }
 
 TPreStress StaticPreSolve(TRingSolver& solver, const TRingParams& params) {

@@ -37,6 +37,29 @@ enum class TForceDirection : unsigned char { Radial, Tangential, Normal };
 // in-plane family counts).
 enum class TSupport : unsigned char { Free, InPlane };
 
+// A point attachment at a node of the ring: a clamp, a bracket, a housing, a bolted mass. Its mass
+// moves with the node's three translations; its springs hold the node along b (radial, kr), along k
+// (along the ring, kt) and along n (across the plane, kn); its rotational spring holds the turn of the
+// section about n, the slope of the ring in its own plane, which the in-plane bending turns: so every
+// attachment acts on one family or, as a mass, on both alike, and the families stay apart.
+struct TAttachment {
+    int node = 0;    // 0 .. N - 1; node 0 is the point of the cut
+    double mass = 0; // kg
+    double kr = 0;   // N/m
+    double kt = 0;   // N/m
+    double kn = 0;   // N/m
+    double krot = 0; // N*m/rad
+};
+
+// A further harmonic force beside Q: at its node, along its direction (as Q's), its amplitude (N) and its
+// phase in degrees (the force Q cos(w t + phase)).
+struct TNodeForce {
+    int node = 0; // 0 .. N - 1
+    TForceDirection direction = TForceDirection::Radial;
+    double Q = 0;
+    double phase = 0;
+};
+
 // The whole input of a calculation, SI units.
 struct TRingParams {
     double So = 0.006;                                 // cross-section area, m^2
@@ -72,7 +95,24 @@ struct TRingParams {
     // The section from its dimensions, which then owns So, Jn, Jb and Jk and gives the stresses their
     // fibres; Typed: the constants as typed, no stresses.
     TSection Section;
+    // The elastic foundation under the whole ring, stiffness per metre of its centre line, N/m^2: along b
+    // (radial), along k (along the ring) and along n (across the plane). None: no foundation.
+    std::optional<double> FoundationKr;
+    std::optional<double> FoundationKt;
+    std::optional<double> FoundationKn;
+    // The point attachments and the further forces, in the order they were given.
+    std::vector<TAttachment> Attachments;
+    std::vector<TNodeForce> Forces;
 };
+
+// The model's node of a node of the ring as the user numbers it (0 .. N - 1): node 0 is the cut, whose
+// two faces the model's nodes 0 and N are; whatever acts there acts once, on node N, as a load there
+// enters once, through node N.
+inline int ModelNode(int node, int N) { return node == 0 ? N : node; }
+
+// The node nearest to the angle (degrees from node 0 in the direction of the numbering, any number of
+// turns either way), 0 .. N - 1.
+int NodeAtAngle(double degrees, int N);
 
 // The axial force Nk of every node (index = node number) in the static pressure-only solution: the
 // pre-stress of the dynamic model. A result of the static pre-solve, never an input: whoever runs the
@@ -109,15 +149,21 @@ int ForceComponent(TForceDirection direction);
 // across the plane on the same node therefore answer each other nothing: one solve with both gives the
 // in-plane results of the radial force alone and the out-of-plane results of the force across the
 // plane alone, each to the bit, so both families of resonances cost one sweep.
+// The further forces come with Q: all of them beside Q alone; beside Q of both families only those of
+// Q's own family, so that the other family answers the force of the same amplitude alone.
 enum class TLoadSet : unsigned char {
     Chosen,          // Q along the parameter set's direction (Force)
     RadialAndNormal, // Q along b and Q along n, whatever the parameter set's direction
+    ChosenAndNormal, // Q along the parameter set's direction and Q along n
 };
 
 // Rebuilds Nodes (N + 1 records) for a run at frequency x: a positive x puts the point force Q on the
-// load node, along the direction the load set says; any other x (0, negative, not a number) loads every
-// node 1..N with the pressure force of its piece. Only the sign of x is used. Node i takes the real part
-// of preStress[i] as its axial pre-stress; nodes beyond its end (all of them for an empty one) take none.
+// load node, along the direction the load set says, and the further forces on theirs; any other x (0,
+// negative, not a number) loads every node 1..N with the pressure force of its piece. Only the sign of x
+// is used. Node i takes the real part of preStress[i] as its axial pre-stress; nodes beyond its end (all
+// of them for an empty one) take none. Every node takes its share of the foundation and the springs and
+// masses of its attachments, whatever x. An attachment or a force at a node outside 0 .. N - 1 throws
+// std::invalid_argument (the entrances refuse it first).
 void BuildRingModel(std::vector<TNodeRec>& Nodes, const TRingParams& params, double x, const TPreStress& preStress = {},
                     TLoadSet loads = TLoadSet::Chosen);
 

@@ -20,6 +20,7 @@ TModeFamily ForceFamily(TForceDirection direction) {
 double TorsionRatio(const TRingParams& params) { return params.E * SectionJb(params) / (params.G * SectionJk(params)); }
 
 double ThinRingFrequency(const TRingParams& params, int n, TModeFamily family) {
+    if (HasFoundation(params)) return FoundationFrequency(params, n, family);
     const double R2 = params.R * params.R;
     if (family == TModeFamily::OutOfPlane) {
         return std::sqrt(params.E * SectionJb(params) / (params.d * params.So * R2 * R2)) * n * (n * n - 1) /
@@ -75,6 +76,7 @@ constexpr int kLastBucklingMode = 20;
 } // namespace
 
 double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n, TModeFamily family) {
+    if (HasFoundation(params)) return FoundationCriticalPressure(params, kind, n, family);
     return FamilyFactor(params, kind, n, family) * params.E * FamilyJ(params, family) /
            (params.R * params.R * params.R);
 }
@@ -82,6 +84,10 @@ double CriticalPressure(const TRingParams& params, TPressureLoad kind, int n, TM
 double CriticalPressure(const TRingParams& params) { return CriticalPressure(params, params.PressureLoad); }
 
 double PressureFrequencyRatio(const TRingParams& params, int n, double P, TModeFamily family) {
+    if (HasFoundation(params)) {
+        const double remaining = 1 - P / FoundationCriticalPressure(params, params.PressureLoad, n, family);
+        return remaining > 0 ? std::sqrt(remaining) : NAN;
+    }
     // P R^3 / (factor E J) rather than P / P_n: the same number, in the rounding the fixed direction
     // has always had.
     const double remaining =
@@ -98,6 +104,10 @@ std::vector<TCriticalPressure> FamilyCriticalPressures(const TRingParams& params
     std::vector<TCriticalPressure> lowest;
     for (TModeFamily family : {TModeFamily::InPlane, TModeFamily::OutOfPlane}) {
         if (!FamilyCounts(params, family)) continue;
+        if (HasFoundation(params)) {
+            lowest.push_back(LowestFoundationCriticalPressure(params, params.PressureLoad, family));
+            continue;
+        }
         TCriticalPressure c{CriticalPressure(params, params.PressureLoad, 2, family), family, 2};
         for (int n = 3; n <= kLastBucklingMode; ++n) {
             const double P = CriticalPressure(params, params.PressureLoad, n, family);
@@ -132,8 +142,11 @@ double TiltFrequency(const TRingParams& params, double P) {
 }
 
 bool StableUnderPressure(const TRingParams& params, double P, TModeFamily family) {
-    return P < CriticalPressure(params, params.PressureLoad, 2, family) &&
-           !(params.PressureLoad == TPressureLoad::Central && P < 0);
+    // On a foundation a higher mode may buckle first.
+    const double critical = HasFoundation(params)
+                                ? LowestFoundationCriticalPressure(params, params.PressureLoad, family).P
+                                : CriticalPressure(params, params.PressureLoad, 2, family);
+    return P < critical && !(params.PressureLoad == TPressureLoad::Central && P < 0);
 }
 
 int NearestMode(const TRingParams& params, double w, TModeFamily family) {
@@ -179,4 +192,83 @@ double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode) {
         deviation = std::max(deviation, d);
     }
     return deviation;
+}
+
+bool HasFoundation(const TRingParams& params) {
+    for (const std::optional<double>& k : {params.FoundationKr, params.FoundationKt, params.FoundationKn}) {
+        if (k && *k != 0) return true;
+    }
+    return false;
+}
+
+double FoundationFrequency(const TRingParams& params, int n, TModeFamily family) {
+    const double n2 = double(n) * n, R4 = params.R * params.R * params.R * params.R;
+    const double mass = params.d * params.So; // per metre
+    if (family == TModeFamily::OutOfPlane) {
+        const double bending =
+            params.E * SectionJb(params) * n2 * (n2 - 1) * (n2 - 1) / (R4 * (n2 + TorsionRatio(params)));
+        return std::sqrt((bending + params.FoundationKn.value_or(0)) / mass);
+    }
+    const double bending = params.E * params.Jn * n2 * (n2 - 1) * (n2 - 1) / R4;
+    return std::sqrt((bending + params.FoundationKr.value_or(0) * n2 + params.FoundationKt.value_or(0)) /
+                     (mass * (n2 + 1)));
+}
+
+double FoundationModeStiffness(const TRingParams& params, int n, TModeFamily family) {
+    const double n2 = double(n) * n, R = params.R, R3 = R * R * R;
+    if (family == TModeFamily::OutOfPlane)
+        return params.E * SectionJb(params) * n2 * (n2 - 1) * (n2 - 1) / (R3 * (n2 + TorsionRatio(params))) +
+               params.FoundationKn.value_or(0) * R;
+    return params.E * params.Jn * (n2 - 1) * (n2 - 1) / R3 +
+           (params.FoundationKr.value_or(0) + params.FoundationKt.value_or(0) / n2) * R;
+}
+
+double FoundationCriticalPressure(const TRingParams& params, TPressureLoad kind, int n, TModeFamily family) {
+    const double n2 = double(n) * n, B = FoundationModeStiffness(params, n, family);
+    if (family == TModeFamily::OutOfPlane) {
+        switch (kind) {
+        case TPressureLoad::Follower:
+            return B * (n2 + TorsionRatio(params)) / (n2 * (n2 - 1));
+        case TPressureLoad::Central:
+            return B / (n2 - 1);
+        case TPressureLoad::Fixed:
+            break;
+        }
+        return B / n2;
+    }
+    switch (kind) {
+    case TPressureLoad::Follower:
+        return B / (n2 - 1);
+    case TPressureLoad::Central:
+        return B / (n2 - 2);
+    case TPressureLoad::Fixed:
+        break;
+    }
+    return n2 * B / ((n2 - 1) * (n2 - 1));
+}
+
+TCriticalPressure LowestFoundationCriticalPressure(const TRingParams& params, TPressureLoad kind, TModeFamily family) {
+    TCriticalPressure c{FoundationCriticalPressure(params, kind, 2, family), family, 2};
+    // The bending's own part of each critical pressure rises with n without end: once it alone reaches
+    // the lowest found, no higher mode can lie below it.
+    TRingParams bare = params;
+    bare.FoundationKr = bare.FoundationKt = bare.FoundationKn = std::nullopt;
+    for (int n = 3; n < kLastMode; ++n) {
+        const double P = FoundationCriticalPressure(params, kind, n, family);
+        if (P < c.P) c = {P, family, n};
+        if (!(FoundationCriticalPressure(bare, kind, n, family) < c.P)) break;
+    }
+    return c;
+}
+
+double TiltHoldingPressure(const TRingParams& params) {
+    double sum = 0, re = 0, im = 0;
+    for (const TAttachment& a : params.Attachments) {
+        if (a.kn == 0) continue;
+        const double theta = 2 * (2 * Pi * a.node / params.N);
+        sum += a.kn;
+        re += a.kn * std::cos(theta);
+        im += a.kn * std::sin(theta);
+    }
+    return params.FoundationKn.value_or(0) * params.R + (sum - std::hypot(re, im)) / (2 * Pi);
 }

@@ -126,3 +126,45 @@ std::pair<double, double> ModeNeighbourhood(const TRingParams& params, int n,
 // mode's points where the thin ring stands the pressure, w_n(P) = ThinRingFrequency ·
 // PressureFrequencyRatio at each point's pressure. 0 for a mode without such points.
 double ThinRingDeviation(const TRingParams& params, const TTracedMode& mode);
+
+// ---------------------------------------------------------------------------------------------------
+// The ring on an elastic foundation (stiffness per metre kr, kt, kn, N/m^2; TRingParams). The thin-ring
+// functions above take the foundation when the ring has one; these give its laws. Energy method with the
+// inextensional modes w = W cos(n theta), v = -(W / n) sin(n theta) in the plane and w = W cos(n theta)
+// with its twist out of it; the foundation stores (1/2) pi R W^2 (kr + kt / n^2) in the plane and
+// (1/2) pi R W^2 kn out of it (docs/model.md).
+
+// Whether the ring lies on a foundation (any of its three stiffnesses given and not 0).
+bool HasFoundation(const TRingParams& params);
+
+// The frequency of mode n >= 0 of a family on the foundation, rad/s: in the plane
+// w^2 = (E Jn n^2 (n^2 - 1)^2 / R^4 + kr n^2 + kt) / (d So (n^2 + 1)), out of it
+// w^2 = E Jb n^2 (n^2 - 1)^2 / (d So R^4 (n^2 + k)) + kn / (d So). The rigid motions come out of the
+// same laws: the turn about the centre (n = 0 in the plane) at kt / (d So), the move sideways (n = 1) at
+// (kr + kt) / (2 d So), the move across the plane and the tilt (n = 0, 1 out of it) at kn / (d So).
+double FoundationFrequency(const TRingParams& params, int n, TModeFamily family = TModeFamily::InPlane);
+
+// The stiffness B_n of mode n of a family against a pressure, N/m per unit of the pressure's factor:
+// in the plane E Jn (n^2 - 1)^2 / R^3 + (kr + kt / n^2) R, out of it
+// E Jb n^2 (n^2 - 1)^2 / (R^3 (n^2 + k)) + kn R.
+double FoundationModeStiffness(const TRingParams& params, int n, TModeFamily family = TModeFamily::InPlane);
+
+// The critical pressure of mode n >= 2 of a family on the foundation, N/m. In the plane a pressure of
+// fixed direction n^2 B / (n^2 - 1)^2, a follower B / (n^2 - 1), a central load B / (n^2 - 2); out of it
+// B / n^2, B (n^2 + k) / (n^2 (n^2 - 1)) and B / (n^2 - 1). Without a foundation these are the factors of
+// CriticalPressureFactor and OutOfPlaneCriticalPressureFactor.
+double FoundationCriticalPressure(const TRingParams& params, TPressureLoad kind, int n,
+                                  TModeFamily family = TModeFamily::InPlane);
+
+// The lowest of FoundationCriticalPressure over n >= 2 with its mode: a stiff foundation moves it to
+// higher n (about n^4 = kr R^4 / (E Jn) in the plane).
+TCriticalPressure LowestFoundationCriticalPressure(const TRingParams& params, TPressureLoad kind,
+                                                   TModeFamily family = TModeFamily::InPlane);
+
+// The pressure of fixed direction up to which the supports hold the free ring's tilt (the out-of-plane
+// rigid motion n = 1), N/m: the tilt of amplitude a (the ring's motion a sin(theta - psi) across the
+// plane) costs the foundation (1/2) pi R kn a^2 and the attachments (1/2) a^2 sum k_i sin^2(theta_i -
+// psi), and the pressure gives (1/2) pi P a^2 back; the weakest axis psi gives
+// kn R + (sum k_i - |sum k_i e^(2 i theta_i)|) / (2 pi), theta_i the angle of attachment i's node.
+// 0 without supports across the plane.
+double TiltHoldingPressure(const TRingParams& params);

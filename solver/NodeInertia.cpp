@@ -4,14 +4,25 @@
 
 namespace {
 
-// Dynamic stiffness of the node's own mass and dampers: the force per unit harmonic displacement
-// amplitude, -m*w^2 + i*w*c per component, with the rotary inertia of each rotation in place of m.
+// Dynamic stiffness of the node's own mass, dampers and springs: the force per unit harmonic
+// displacement amplitude, k - m*w^2 + i*w*c per component, with the rotary inertia of each rotation in
+// place of m. A component without a spring takes no term, so that its bits are those of a free node.
 void NodeStiffness(const TNodeRec& node, double w, TComplex z[6]) {
     const double w2 = w * w;
     for (int r = 0; r < 3; ++r) {
         z[r] = CAdd(CScale(MakeComplex(-node.Mass, 0), w2), CScale(MakeComplex(0, node.Damp[r]), w));
         z[3 + r] = CAdd(CScale(MakeComplex(-node.RotInertia[r], 0), w2), CScale(MakeComplex(0, node.RotDamp[r]), w));
     }
+    for (int r = 0; r < 6; ++r) {
+        if (node.Spring[r] != 0) z[r] = CAdd(z[r], MakeComplex(node.Spring[r], 0));
+    }
+}
+
+bool HasSpring(const TNodeRec& node) {
+    for (double k : node.Spring) {
+        if (k != 0) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -31,7 +42,8 @@ void TRingSolver::StartEndNode(int i, double w) {
 }
 
 void TRingSolver::AddNodeInertia(int s, double w) {
-    if (w == 0) return;
+    // At rest a node has only its springs: one without any adds nothing.
+    if (w == 0 && !HasSpring(Nodes[s])) return;
     TComplex z[6];
     NodeStiffness(Nodes[s], w, z);
     TComplex M[6][6];

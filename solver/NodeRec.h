@@ -21,6 +21,7 @@ struct TNodeRec {
     double RotInertia[3];   // rotary inertia of the rotations about k, n, b (kg*m^2)
     double Damp[3];         // viscous damping of the translations along k, n, b (N*s/m)
     double RotDamp[3];      // viscous damping of the rotations about k, n, b (N*m*s)
+    double Spring[6];       // its supports: along k, n, b (N/m), about k, n, b (N*m/rad); 0: none
     double TauE;            // Kelvin-Voigt retardation time of E (s)
     double TauG;            // Kelvin-Voigt retardation time of G (s)
     double LossFactor;      // structural loss factor eta of E and G; 0: none (Kelvin-Voigt alone)

@@ -365,7 +365,7 @@ double Contrast(TColor a, TColor b) {
 std::vector<std::pair<const char*, TColor>> DrawnColours(const TPalette& p) {
     return {{"ring", p.ring},       {"axes", p.axes},       {"force", p.force},     {"axis b", p.axisB},
             {"axis k", p.axisK},    {"axis n", p.axisN},    {"W b", p.diagrams[0]}, {"V n", p.diagrams[1]},
-            {"N b", p.diagrams[2]}, {"M n", p.diagrams[3]}, {"note", p.note}};
+            {"N b", p.diagrams[2]}, {"M n", p.diagrams[3]}, {"note", p.note},       {"supports", p.supports}};
 }
 
 // A picture drawn in another palette is the same picture call for call: the same lines, texts and

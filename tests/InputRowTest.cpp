@@ -60,6 +60,20 @@ const std::vector<TModelRow>& ModelRows() {
          "3e-5", 3e-5, "  --tau-G TIME     retardation time of G (Kelvin-Voigt material), s", "(5e-06)", true},
         {"η", TBox::Eta, [](const TRingParams& p) { return p.Eta; }, "--eta", "eta", "0.02", 0.02,
          "  --eta FACTOR     structural loss factor", "(empty: the retardation times)", true},
+        {"kr", TBox::FoundationKr, [](const TRingParams& p) { return p.FoundationKr; }, "--foundation-kr",
+         "foundation_kr_N_per_m2", "2e5", 2e5,
+         "  --foundation-kr STIFFNESS\n                   radial stiffness of an elastic foundation", "(empty: none)",
+         true, 4},
+        {"kt", TBox::FoundationKt, [](const TRingParams& p) { return p.FoundationKt; }, "--foundation-kt",
+         "foundation_kt_N_per_m2", "3e5", 3e5,
+         "  --foundation-kt STIFFNESS\n                   tangential stiffness of an elastic foundation",
+         "(empty: none)", true, 4},
+        // The foundation across the plane holds the out-of-plane family only: its model changes, a
+        // radial force's results do not.
+        {"kn", TBox::FoundationKn, [](const TRingParams& p) { return p.FoundationKn; }, "--foundation-kn",
+         "foundation_kn_N_per_m2", "4e5", 4e5,
+         "  --foundation-kn STIFFNESS\n                   stiffness across the plane of an elastic foundation",
+         "(empty: none)", false, 4},
     };
     return rows;
 }

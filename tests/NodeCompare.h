@@ -37,6 +37,7 @@ inline std::string NodeTableDifference(const std::vector<TNodeRec>& a, const std
         RINGVIB_FIELD(RotInertia)
         RINGVIB_FIELD(Damp)
         RINGVIB_FIELD(RotDamp)
+        RINGVIB_FIELD(Spring)
         RINGVIB_FIELD(TauE)
         RINGVIB_FIELD(TauG)
         RINGVIB_FIELD(LossFactor)

@@ -54,6 +54,22 @@ QString InputRows(const std::string& separator, std::initializer_list<TInputGrou
         rows += Row({"<b>" + U(choice.label) + "</b>", U(choice.quantity) + ": " + values.join(", "), "",
                      U(choice.text(choice.get(TRingParams{})).windowText)});
     }
+    for (const TListRow& list : ListRows) {
+        if (std::find(groups.begin(), groups.end(), list.group) == groups.end()) continue;
+        // Each column of its table with its quantity and unit.
+        QStringList columns{Tr("ringvib", "узел (от 0 до 159 или @градусы — ближайший узел)")};
+        if (list.id == TListId::Attachments) {
+            for (const TAttachmentKey& k : AttachmentKeys)
+                columns << QString("<b>%1</b> — %2, %3").arg(U(k.key), U(k.quantity), U(k.quantityUnit));
+        } else {
+            for (const TForceFieldRow& f : ForceFields)
+                columns << (*f.quantityUnit
+                                ? QString("<b>%1</b> — %2, %3").arg(U(f.key), U(f.quantity), U(f.quantityUnit))
+                                : QString("<b>%1</b>").arg(U(f.quantity)));
+        }
+        rows += Row({"<b>" + U(list.label) + "</b>", U(list.quantity) + ":<br>" + columns.join("; "), "",
+                     Tr("ringvib", "нет")});
+    }
     return rows;
 }
 
@@ -155,6 +171,9 @@ QString CaseFieldsTable() {
         } else if (field.reportField) {
             name = U(field.reportField->label);
             quantity = Tr("ringvib", "текст титульного блока отчёта, необязательный");
+        } else if (field.list) {
+            name = U(field.list->label);
+            quantity = U(field.list->quantity) + Tr("ringvib", ": список объектов с полями узла и значений");
         } else {
             name = Tr("ringvib", "Фаза θ");
             quantity = Tr("ringvib", "фаза картины, градусы, или «peak» — по максимуму");
@@ -329,6 +348,16 @@ QString HelpHtml(const std::string& separator) {
                           "величины; каждый расчёт читает их так же, как поля главного окна, и файл расчёта их "
                           "хранит.</p>");
     html += ModelWindowTables(separator);
+    html += Tr("ringvib",
+               "<p><b>Опоры и другие силы.</b> Упругое основание (kr, kt, kn, Н/м²) держит каждый метр кольца; каждый "
+               "узел берёт свою долю длины кольца, как и массу. Опора в узле — масса, движущаяся с узлом, пружины "
+               "вдоль b, k и n (Н/м) и пружина поворота сечения относительно n, в плоскости кольца (Н·м/рад). "
+               "Другие силы действуют вместе с Q в одном расчёте, каждая в своём узле, со своим направлением, "
+               "амплитудой и фазой (сила Q·cos(w·t + фаза)); резонансная кривая по-прежнему показывает перемещение "
+               "узла силы Q вдоль неё. На схеме пружины и массы рисуются серым у своих узлов, другие силы — "
+               "стрелками F1, F2, …; список результатов и файл CSV называют их в строке узла. На основании "
+               "частоты и критические давления тонкого кольца считаются по законам кольца на основании "
+               "(docs/model.md).</p>");
     QStringList notNegative;
     for (const TInput& input : Inputs) {
         if (input.sign == TSign::NotNegative) notNegative << U(input.name);

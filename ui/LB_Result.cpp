@@ -12,6 +12,7 @@
 #include "ui/Tr.h"
 #include "ui/WindowTexts.h"
 #include "view/Csv.h"
+#include "view/NodeItems.h"
 #include "view/ResultList.h"
 
 namespace {
@@ -53,7 +54,8 @@ void TSSS::FormCreate() {
 
 void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator, const TPhaseAngle& phase,
                     const QString& phaseCaption, TQuantityTable table, const std::vector<TNodeStress>& stresses,
-                    double staticStress) {
+                    double staticStress, const std::vector<std::string>& items,
+                    const std::vector<std::string>& csvItems) {
     LB->clear();
     nodes_ = Nodes;
     n_ = n;
@@ -61,11 +63,13 @@ void TSSS::FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string
     table_ = table;
     stresses_ = stresses;
     staticStress_ = staticStress;
+    items_ = csvItems;
     const QString title = ResultListTitle(table);
     filledTitle_ = phaseCaption.isEmpty() ? title : title + ";  " + phaseCaption;
     setWindowTitle(filledTitle_);
     std::vector<std::string> lines = ResultListLines(Nodes, n, separator, phase, table);
     AppendStressColumns(lines, stresses, separator);
+    AppendItemColumn(lines, items, Tr("ringvib", "в узле").toStdString());
     for (const std::string& line : lines) LB->addItem(QString::fromStdString(line));
     resize(FilledWidth(), height());
 }
@@ -84,6 +88,7 @@ void TSSS::FillNoResults() {
     LB->clear();
     nodes_.clear();
     stresses_.clear();
+    items_.clear();
     n_ = -1;
     filledTitle_ = ResultListTitle();
     setWindowTitle(filledTitle_);
@@ -126,10 +131,10 @@ bool TSSS::FormKeyDown(QKeyEvent* event) {
 
 bool TSSS::SaveCsv(const QString& fileName) {
     QString reason;
-    if (WriteWholeFile(
-            fileName,
-            QByteArray::fromStdString(AppendStressCsv(ResultCsv(nodes_, n_, phase_, table_), stresses_, staticStress_)),
-            reason))
+    if (WriteWholeFile(fileName,
+                       QByteArray::fromStdString(AppendItemCsv(
+                           AppendStressCsv(ResultCsv(nodes_, n_, phase_, table_), stresses_, staticStress_), items_)),
+                       reason))
         return true;
     const QString message = SaveErrorMessage(fileName, reason);
     if (reporter_)

@@ -22,11 +22,14 @@ public:
 
     // Rebuilds the list from the node table at the phase: header, empty line, nodes 0..n, the columns
     // those of the family's table; the phase's caption, when given, goes into the title. The stresses of
-    // a section of dimensions, when given, follow the list's columns.
+    // a section of dimensions, when given, follow the list's columns, and the attachments and forces
+    // of each node, when given (NodeItemsTexts: in the window's words, and in the file's for its CSV),
+    // after them.
     void FillList(const std::vector<TNodeRec>& Nodes, int n, const std::string& separator,
                   const TPhaseAngle& phase = {}, const QString& phaseCaption = {},
                   TQuantityTable table = ResultQuantities, const std::vector<TNodeStress>& stresses = {},
-                  double staticStress = 0);
+                  double staticStress = 0, const std::vector<std::string>& items = {},
+                  const std::vector<std::string>& csvItems = {});
     // The list after a run that stopped at a fault: one line saying that there are no results, and
     // nothing to copy or save.
     void FillNoResults();
@@ -65,6 +68,8 @@ private:
     // The stresses of a section of dimensions, for the saved CSV; empty for a typed one.
     std::vector<TNodeStress> stresses_;
     double staticStress_ = 0;
+    // The items at each node, for the saved CSV; empty without items.
+    std::vector<std::string> items_;
     TReporter reporter_;
     TFileAsker fileAsker_;
 };

@@ -11,6 +11,7 @@
 #include "view/Inputs.h"
 
 int ReportCommand(const TReportCommand& command) {
+    for (const std::string& note : command.notes) std::cerr << "ringvib: " << note << '\n';
     TReportRun run = command.run;
     run.separator = QLocale().decimalPoint().toStdString();
     TReportResults results;

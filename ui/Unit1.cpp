@@ -387,6 +387,9 @@ void Tww::Perform(const std::function<void(TCanvas&)>& action) {
             message = NegativeConstantMessage(e.Box(), box->text());
         } catch (const TRefusedForce&) {
             message = RefusedForceMessage();
+        } catch (const TItemError& e) {
+            message = ItemErrorMessage(e, calc_.params.N);
+            ShowBadCell(e);
         } catch (const TSectionConflict& e) {
             box = BoxWidget(e.Box());
             message = SectionConflictMessage(e.Box(), MW->Section());
@@ -460,6 +463,14 @@ void Tww::ShowResultList() {
     SSS->activateWindow();
 }
 
+TItemWords Tww::ItemWords() const {
+    TItemWords words;
+    words.separator = calc_.separator;
+    for (std::size_t i = 0; i < words.directions.size(); ++i)
+        words.directions[i] = Tr("ringvib", ForceDirectionCellTexts[i]).toStdString();
+    return words;
+}
+
 void Tww::FillResultList() {
     if (!calc_.hasResults) {
         SSS->FillNoResults();
@@ -470,7 +481,8 @@ void Tww::FillResultList() {
                                     : ShownPhaseCaption(PhaseCaption(calc_.phase, calc_.phaseAngle, calc_.separator));
         SSS->FillList(calc_.solver.Nodes, calc_.params.N, calc_.separator, calc_.phaseAngle, caption,
                       QuantitiesOf(calc_.params), NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle),
-                      StaticStress(calc_.params));
+                      StaticStress(calc_.params), NodeItemsTexts(calc_.params, ItemWords()),
+                      NodeItemsTexts(calc_.params));
     }
 }
 
@@ -591,6 +603,18 @@ std::string Tww::BoxText(TBox box) { return BoxWidget(box)->text().toStdString()
 void Tww::SetBoxText(TBox box, const std::string& text) { BoxWidget(box)->setText(QString::fromStdString(text)); }
 
 TSection Tww::Section() { return MW->Section(); }
+
+TListCells Tww::ListCells(TListId id) { return MW->ListCells(id); }
+
+void Tww::ShowBadCell(const TItemError& error) {
+    QTableWidget* table = MW->ListTable(error.List());
+    if (static_cast<int>(error.Index()) >= table->rowCount()) return;
+    MW->Open();
+    table->setCurrentCell(static_cast<int>(error.Index()), ListColumn(error.List(), error.Key()));
+    table->setFocus();
+}
+
+void Tww::SetListCells(TListId id, const TListCells& rows) { MW->SetListCells(id, rows); }
 
 void Tww::DrawStressDiagramOf(TCanvas& canvas) {
     const std::vector<TNodeStress> stresses = NodeStresses(calc_.solver.Nodes, calc_.params, calc_.phaseAngle);

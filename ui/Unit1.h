@@ -150,6 +150,8 @@ private:
     void ShowResultList();
     // Its lines and title for the last run, the window left where it is.
     void FillResultList();
+    // The list's words for the items at the nodes: the window's separator and directions.
+    TItemWords ItemWords() const;
     // The phase control set to its text for the phase (the peak, or an angle in full).
     void SetPhase(const TPhase& phase);
     // After a run: the angle the peak came to, under the control (nothing after a failed run).
@@ -159,6 +161,8 @@ private:
     // Runs one action of the calculation and reports its failure; a failure at a box puts the focus
     // there with its text selected.
     void Perform(const std::function<void(TCanvas&)>& action);
+    // A bad row of the model window's tables: the window shown, the cell chosen.
+    void ShowBadCell(const TItemError& error);
 
     // TRunHost
     std::string BoxText(TBox box) override;
@@ -169,6 +173,8 @@ private:
     QComboBox* ChoiceWidget(TChoiceId id) const;
     std::string PhaseText() override;
     TSection Section() override;
+    TListCells ListCells(TListId id) override;
+    void SetListCells(TListId id, const TListCells& rows) override;
     void FocusStart() override;
     TLegend& Legend() override { return *cR; }
 

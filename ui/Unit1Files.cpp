@@ -288,6 +288,9 @@ std::optional<TCase> Tww::CaseFromBoxes() {
         message = PhaseConvertErrorMessage(QString::fromStdString(e.Text()), calc_.separator);
     } catch (const TRefusedForce&) {
         message = RefusedForceMessage();
+    } catch (const TItemError& e) {
+        message = ItemErrorMessage(e, calc_.params.N);
+        ShowBadCell(e);
     } catch (const TSectionConflict& e) {
         bad = BoxWidget(e.Box());
         message = SectionConflictMessage(e.Box(), MW->Section());
@@ -340,6 +343,8 @@ bool Tww::OpenCase(const QString& fileName) {
         SetBoxText(input.box, value ? ExactNumber(*value, calc_.separator) : std::string());
     }
     for (const TChoice& choice : Choices) SetChoice(choice.id, choice.get(c.params));
+    SetListCells(TListId::Attachments, AttachmentCells(c.params.Attachments, calc_.separator));
+    SetListCells(TListId::Forces, ForceCells(c.params.Forces, calc_.separator));
     MW->SetSection(c.params.Section);
     SetPhase(c.phase);
     bSClick();

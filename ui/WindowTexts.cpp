@@ -211,6 +211,48 @@ QString RefusedForceWords() {
 
 QString RefusedForceMessage() { return Tr("ringvib", "%1.\nРасчёт не выполнен.").arg(RefusedForceWords()); }
 
+QString ItemFaultWords(const TItemError& error, int N) {
+    const QString key = QString::fromStdString(error.Key());
+    const QString text = ShortText(QString::fromStdString(error.Text()));
+    switch (error.Fault()) {
+    case TItemFault::BadForm:
+        return Tr("ringvib", "«%1» не записано как %2").arg(text, U(ListOf(error.List()).valueName));
+    case TItemFault::BadNode:
+        return Tr("ringvib", "узел «%1» — не целое число и не угол @градусы").arg(text);
+    case TItemFault::NodeOutside:
+        return Tr("ringvib", "узел %1 вне кольца: узлы от 0 до %2").arg(text).arg(N - 1);
+    case TItemFault::UnknownKey:
+        return Tr("ringvib", "неизвестный ключ «%1» (mass, kr, kt, kn, krot)").arg(ShortText(key));
+    case TItemFault::DuplicateKey:
+        return Tr("ringvib", "ключ «%1» задан дважды").arg(key);
+    case TItemFault::NotANumber:
+        return Tr("ringvib", "%1: «%2» не является числом").arg(key, text);
+    case TItemFault::Negative:
+        for (const TAttachmentKey& k : AttachmentKeys) {
+            if (error.Key() == k.key)
+                return Tr("ringvib", "%1 (%2, %3) не может быть отрицательной")
+                    .arg(key, U(k.quantity), U(k.quantityUnit));
+        }
+        return Tr("ringvib", "%1 не может быть отрицательной").arg(key);
+    case TItemFault::BadDirection:
+        return Tr("ringvib", "«%1» — не направление силы (radial, tangential, normal)").arg(text);
+    case TItemFault::MissingKey:
+        return Tr("ringvib", "нет ключа «%1»").arg(key);
+    case TItemFault::NotAnObject:
+        return Tr("ringvib", "элемент списка — не объект");
+    case TItemFault::RefusedBySupport:
+        return RefusedForceWords();
+    }
+    return {};
+}
+
+QString ItemErrorMessage(const TItemError& error, int N) {
+    return Tr("ringvib", "%1 %2 (таблица «%3», окно модели F8): %4.\nРасчёт не выполнен.")
+        .arg(U(ListOf(error.List()).item))
+        .arg(error.Index() + 1)
+        .arg(U(ListOf(error.List()).label), ItemFaultWords(error, N));
+}
+
 QString NoResultsText() {
     return Tr("ringvib",
               "Последний расчёт остановлен ошибкой вычислений и результатов не дал.\nКопировать и сохранять нечего.");
@@ -290,6 +332,13 @@ QString CaseErrorMessage(const QString& fileName, const TCaseError& error, const
         what = Tr("ringvib", "поле «%1» не совпадает со значением сечения из поля «section»: сечение по размерам "
                              "само задаёт So, Jn, Jb и Jk, и это поле можно не указывать.")
                    .arg(field);
+        break;
+    case TCaseFault::BadItem:
+        what = error.Item() ? Tr("ringvib", "поле «%1», элемент %2: %3.")
+                                  .arg(field)
+                                  .arg(error.Item()->Index() + 1)
+                                  .arg(ItemFaultWords(*error.Item(), TRingParams{}.N))
+                            : Tr("ringvib", "поле «%1»: %2.").arg(field, QString::fromStdString(error.Detail()));
         break;
     case TCaseFault::NegativeValue: {
         // The value as the boxes write it, with the window's separator.

@@ -49,6 +49,11 @@ QString PhaseConvertErrorMessage(const QString& text, const std::string& separat
 // A force across the plane on a ring held in its plane (view/ChoiceRules.h): why it is refused, and
 // that nothing was computed.
 QString RefusedForceMessage();
+// What is wrong with an attachment or a further force (view/NodeItems.h), without the frame of a message;
+// and the message of a bad row of the model window's tables: which item of which table, and that
+// nothing was computed.
+QString ItemFaultWords(const TItemError& error, int N);
+QString ItemErrorMessage(const TItemError& error, int N);
 // A negative value where its input allows none: what it would mean, and that nothing was computed.
 QString NegativeConstantMessage(TBox box, const QString& text);
 // What happened, in plain words, in which stage of the run, and what the windows show after it.

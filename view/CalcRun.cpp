@@ -8,6 +8,12 @@ void TCalcRun::WriteDefaults(TRunHost& host) const {
     const TRingParams defaults;
     for (const TInput& input : Inputs) host.SetBoxText(input.box, DefaultBoxText(input, separator));
     for (const TChoice& choice : Choices) host.SetChoice(choice.id, choice.get(defaults));
+    for (const TListRow& list : ListRows) host.SetListCells(list.id, {});
+}
+
+void TCalcRun::ReadLists(TRunHost& host, TRingParams& into) const {
+    into.Attachments = AttachmentsOfCells(host.ListCells(TListId::Attachments), into.N, separator);
+    into.Forces = ForcesOfCells(host.ListCells(TListId::Forces), into.N, separator);
 }
 
 void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const {
@@ -20,6 +26,13 @@ void TCalcRun::WriteParameters(TRunHost& host, const TRingParams& values) const 
 namespace {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+bool IsBlankRow(const std::vector<std::string>& row) {
+    for (const std::string& cell : row) {
+        if (!IsBlank(cell)) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -46,6 +59,8 @@ void TCalcRun::RefuseNegativeBoxes(TRunHost& host) const {
         }
     }
     RefuseNegativeInputs(typed);
+    ReadLists(host, typed);
+    RefuseBadItems(typed);
     for (const TChoice& choice : Choices) choice.set(typed, host.Choice(choice.id));
     RefuseForceOfSupport(typed);
     // A section of dimensions owns its four constants: each box must show the section's value.
@@ -68,6 +83,19 @@ void TCalcRun::Run(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictur
         if (i + 1 == RingInputCount) WriteParameters(host, params);
     }
     for (const TChoice& choice : Choices) choice.set(params, host.Choice(choice.id));
+    ReadLists(host, params);
+    // Each node as its number, the rest as typed: an angle shows the node it was taken to.
+    for (TListId list : {TListId::Attachments, TListId::Forces}) {
+        TListCells cells = host.ListCells(list);
+        if (cells.empty()) continue;
+        const TListCells read = list == TListId::Attachments ? AttachmentCells(params.Attachments, separator)
+                                                             : ForceCells(params.Forces, separator);
+        std::size_t item = 0;
+        for (std::vector<std::string>& row : cells) {
+            if (item < read.size() && !row.empty() && !IsBlankRow(row)) row[0] = read[item++][0];
+        }
+        host.SetListCells(list, cells);
+    }
     params.Section = host.Section();
     ApplySection(params);
     const std::string phaseText = host.PhaseText();
@@ -85,6 +113,7 @@ TCase TCalcRun::BoxesCase(TRunHost& host) const {
     TCase c;
     for (const TInput& input : Inputs) SetInputValue(c.params, input, Parse(host, input));
     for (const TChoice& choice : Choices) choice.set(c.params, host.Choice(choice.id));
+    ReadLists(host, c.params);
     c.params.Section = host.Section();
     ApplySection(c.params);
     const std::string phaseText = host.PhaseText();

@@ -10,6 +10,7 @@
 #include "view/CaseFile.h"
 #include "view/Drawing.h"
 #include "view/Inputs.h"
+#include "view/NodeItems.h"
 #include "view/NumberFormat.h"
 #include "view/RunPipeline.h"
 #include "view/SectionInput.h"
@@ -54,6 +55,10 @@ public:
     virtual std::string PhaseText() { return "0"; }
     // The section chosen from its dimensions (the dialog "Сечение…"); a host without one: typed.
     virtual TSection Section() { return {}; }
+    // The cells of a list's table (the attachments', the forces', view/NodeItems.h), and the cells
+    // written back; a host without the tables has none.
+    virtual TListCells ListCells(TListId) { return {}; }
+    virtual void SetListCells(TListId, const TListCells&) {}
     // Gives the "Start" button the input focus unless it has it.
     virtual void FocusStart() = 0;
     virtual TLegend& Legend() = 0;
@@ -78,7 +83,9 @@ public:
 
     // One calculation run on a picture of the given size: every box read in the order of the input
     // table (e1..e7 written back in their formats after the seventh; an optional input's empty box
-    // leaves it empty), every choice, and the diagrams at the phase of the phase control. A negative
+    // leaves it empty), every choice, the tables of the attachments and the forces (each node written
+    // back as its number, so that an angle shows the node it was taken to), and the diagrams at the
+    // phase of the phase control. A bad item throws TItemError before anything changes. A negative
     // value where its input allows none throws TNegativeInput before anything changes; a text that
     // does not parse throws TBoxConvertError at its box (TPhaseConvertError for the phase, read last);
     // a floating-point fault throws TFloatFault at the stage where it occurs. Either stops the run;
@@ -109,4 +116,7 @@ private:
     // The box's value: none for an optional input's box left blank; a text that is no number throws
     // TBoxConvertError.
     std::optional<double> Parse(TRunHost& host, const TInput& input) const;
+    // The attachments and the forces of the host's tables into the parameter set; a bad cell throws
+    // TItemError.
+    void ReadLists(TRunHost& host, TRingParams& into) const;
 };

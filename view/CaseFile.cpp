@@ -76,6 +76,8 @@ std::string EnglishMessage(TCaseFault fault, const std::string& field, const std
         return "the field " + Quoted(field) + ": " + RefusedForceNote;
     case TCaseFault::SectionConflict:
         return "the field " + Quoted(field) + " " + detail;
+    case TCaseFault::BadItem:
+        return "the field " + Quoted(field) + ", " + detail;
     }
     return "invalid case file";
 }
@@ -114,11 +116,21 @@ bool IsText(std::string_view text) {
     return true;
 }
 
+struct TJsonItem;
+
 struct TJsonValue {
-    enum class Kind { String, Number, Null, Other } kind = Kind::Other;
+    enum class Kind { String, Number, Null, Other, List } kind = Kind::Other;
     std::string text;    // a string's content
     double number = 0;   // a number's value
     bool inRange = true; // a number within the range of a double
+    // A list's elements (an array as a field's value), in file order.
+    std::vector<TJsonItem> items;
+};
+
+// An element of a list: an object of flat fields, or something else.
+struct TJsonItem {
+    bool object = false;
+    std::vector<std::pair<std::string, TJsonValue>> fields;
 };
 
 // Line and column (1-based, columns in characters) of a byte of the text.
@@ -222,6 +234,7 @@ public:
     bool start_object(std::size_t) override { return Open(false); }
     bool key(string_t& name) override {
         if (open_.size() == 1) key_ = name;
+        if (InListItem()) itemKey_ = name;
         afterKey_ = true;
         return true;
     }
@@ -260,9 +273,19 @@ private:
     bool Value(TJsonValue value) {
         if (open_.empty()) return NotAtTheStart();
         if (open_.size() == 1) fields_.emplace_back(key_, std::move(value));
+        if (InList()) Items().push_back({});
+        if (InListItem()) Items().back().fields.emplace_back(itemKey_, std::move(value));
         afterKey_ = false;
         return true;
     }
+    // Inside a field's array: its elements; inside one of them that is an object: its fields.
+    bool InList() const {
+        return open_.size() == 2 && open_[1] && fields_.back().second.kind == TJsonValue::Kind::List;
+    }
+    bool InListItem() const {
+        return open_.size() == 3 && open_[1] && !open_[2] && fields_.back().second.kind == TJsonValue::Kind::List;
+    }
+    std::vector<TJsonItem>& Items() { return fields_.back().second.items; }
     bool Number(double number, bool inRange) {
         TJsonValue value;
         value.kind = TJsonValue::Kind::Number;
@@ -274,8 +297,15 @@ private:
         if (open_.empty() && (array || closed_)) return NotAtTheStart();
         if (open_.size() >= kMaxDepth)
             return Fail(static_cast<std::size_t>(read_ - text_.data()) - 1, "nested too deeply");
-        // A container as a field's value is not a number: kept as "other".
-        if (open_.size() == 1) fields_.emplace_back(key_, TJsonValue{});
+        // A container as a field's value is not a number: an array is kept as a list of its elements,
+        // an object as "other"; so is a container as the value of an element's field.
+        if (open_.size() == 1) {
+            TJsonValue value;
+            if (array) value.kind = TJsonValue::Kind::List;
+            fields_.emplace_back(key_, std::move(value));
+        }
+        if (InList()) Items().push_back({!array, {}});
+        if (InListItem()) Items().back().fields.emplace_back(itemKey_, TJsonValue{});
         open_.push_back(array);
         afterKey_ = false;
         return true;
@@ -327,7 +357,8 @@ private:
     std::vector<bool> open_;
     bool closed_ = false;
     bool afterKey_ = false;
-    std::string key_; // the field being read
+    std::string key_;     // the field being read
+    std::string itemKey_; // the field of a list's element being read
     std::vector<std::pair<std::string, TJsonValue>> fields_;
     bool outOfRange_ = false;
     std::size_t failedAt_ = 0;
@@ -376,11 +407,128 @@ bool ChoiceWritten(const TCase& c, const TChoice& choice) {
     return choice.sinceVersion <= 2 || choice.get(c.params) != choice.get(TRingParams{});
 }
 
+// A list's items as objects of the item keys, numbers in their shortest exact text; an attachment's
+// key at +0 and a force's phase at +0 left out.
+std::string WriteItems(const TRingParams& params, TListId list) {
+    std::vector<std::string> items;
+    if (list == TListId::Attachments) {
+        for (const TAttachment& a : params.Attachments) {
+            std::string item = "{\"" + std::string(NodeCaseKey) + "\": " + std::to_string(a.node);
+            for (const TAttachmentKey& k : AttachmentKeys) {
+                const double v = a.*k.member;
+                if (!std::isfinite(v)) throw std::invalid_argument(std::string(k.key) + " is not a finite number");
+                if (v == 0 && !std::signbit(v)) continue;
+                item += ", \"" + std::string(k.caseKey) + "\": " + ExactNumber(v);
+            }
+            items.push_back(item + "}");
+        }
+    } else {
+        for (const TNodeForce& f : params.Forces) {
+            if (!std::isfinite(f.Q) || !std::isfinite(f.phase))
+                throw std::invalid_argument("a force is not a finite number");
+            std::string item = "{\"" + std::string(NodeCaseKey) + "\": " + std::to_string(f.node) + ", \"" +
+                               ForceFields[0].caseKey +
+                               "\": " + JsonWord(ForceDirectionNames[static_cast<std::size_t>(f.direction)].name) +
+                               ", \"" + ForceFields[1].caseKey + "\": " + ExactNumber(f.Q);
+            if (!(f.phase == 0 && !std::signbit(f.phase)))
+                item += ", \"" + std::string(ForceFields[2].caseKey) + "\": " + ExactNumber(f.phase);
+            items.push_back(item + "}");
+        }
+    }
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "\n    " : ",\n    ") + items[i];
+    return text + "\n  ]";
+}
+
+TCaseError ItemCaseError(const TItemError& e) { return TCaseError(e); }
+
+// One element of a list as an item: its fields by their keys, each once; the node a whole number.
+struct TItemReader {
+    const TJsonItem& item;
+    TListId list;
+    std::size_t index;
+    int N;
+
+    [[noreturn]] void Fail(TItemFault fault, const std::string& key, const std::string& text = "") const {
+        throw ItemCaseError(TItemError(list, index, fault, key, text, N));
+    }
+    const TJsonValue* Find(std::string_view key) const {
+        const TJsonValue* found = nullptr;
+        for (const auto& [name, value] : item.fields) {
+            if (name != key) continue;
+            if (found) Fail(TItemFault::DuplicateKey, name);
+            found = &value;
+        }
+        return found;
+    }
+    double Number(const TJsonValue& value, const char* key) const {
+        if (value.kind != TJsonValue::Kind::Number || !value.inRange)
+            Fail(TItemFault::NotANumber, key, value.kind == TJsonValue::Kind::String ? value.text : "(not a number)");
+        return value.number;
+    }
+    int Node() const {
+        const TJsonValue* value = Find(NodeCaseKey);
+        if (!value) Fail(TItemFault::MissingKey, NodeCaseKey);
+        const double node = Number(*value, NodeCaseKey);
+        // Within the range of an int, so that a node far outside the ring is refused as outside it.
+        if (node != std::floor(node) || std::fabs(node) > 1e9)
+            Fail(TItemFault::BadNode, NodeCaseKey, ExactNumber(node));
+        return static_cast<int>(node);
+    }
+    // Every field a known key.
+    void KnownKeys(const std::vector<std::string_view>& keys) const {
+        for (const auto& field : item.fields) {
+            if (std::find(keys.begin(), keys.end(), field.first) == keys.end())
+                Fail(TItemFault::UnknownKey, field.first);
+        }
+    }
+};
+
+TAttachment ReadAttachment(const TItemReader& r) {
+    std::vector<std::string_view> keys{NodeCaseKey};
+    for (const TAttachmentKey& k : AttachmentKeys) keys.push_back(k.caseKey);
+    r.KnownKeys(keys);
+    TAttachment a;
+    a.node = r.Node();
+    for (const TAttachmentKey& k : AttachmentKeys) {
+        if (const TJsonValue* value = r.Find(k.caseKey)) a.*k.member = r.Number(*value, k.caseKey);
+    }
+    return a;
+}
+
+TNodeForce ReadNodeForce(const TItemReader& r) {
+    std::vector<std::string_view> keys{NodeCaseKey};
+    for (const TForceFieldRow& f : ForceFields) keys.push_back(f.caseKey);
+    r.KnownKeys(keys);
+    TNodeForce f;
+    f.node = r.Node();
+    const TJsonValue* direction = r.Find(ForceFields[0].caseKey);
+    if (!direction) r.Fail(TItemFault::MissingKey, ForceFields[0].caseKey);
+    const std::optional<TForceDirection> named =
+        direction->kind == TJsonValue::Kind::String ? ForceDirectionNamed(direction->text) : std::nullopt;
+    if (!named)
+        r.Fail(TItemFault::BadDirection, ForceFields[0].caseKey,
+               direction->kind == TJsonValue::Kind::String ? direction->text : "(not a text)");
+    f.direction = *named;
+    const TJsonValue* Q = r.Find(ForceFields[1].caseKey);
+    if (!Q) r.Fail(TItemFault::MissingKey, ForceFields[1].caseKey);
+    f.Q = r.Number(*Q, ForceFields[1].caseKey);
+    if (const TJsonValue* phase = r.Find(ForceFields[2].caseKey)) f.phase = r.Number(*phase, ForceFields[2].caseKey);
+    return f;
+}
+
 } // namespace
 
 TCaseError::TCaseError(TCaseFault fault, std::string field, std::string detail, int line, int column)
     : std::runtime_error(EnglishMessage(fault, field, detail, line, column)), fault_(fault), field_(std::move(field)),
       detail_(std::move(detail)), line_(line), column_(column) {}
+
+// The list's field, then the item and its note.
+TCaseError::TCaseError(const TItemError& item)
+    : TCaseError(TCaseFault::BadItem, ListOf(item.List()).caseKey,
+                 "item " + std::to_string(item.Index() + 1) + ": " + item.what()) {
+    item_ = item;
+}
 
 std::string SuggestedFileName(const TRingParams& params, std::string_view ending) {
     return "ring-R" + ExactNumber(params.R) + "-w" + ExactNumber(params.w) + "-P" + ExactNumber(params.P) +
@@ -390,13 +538,15 @@ std::string SuggestedFileName(const TRingParams& params, std::string_view ending
 std::vector<TCaseField> CaseFields() {
     std::vector<TCaseField> fields;
     for (const TInput& input : Inputs)
-        fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr, nullptr, nullptr});
+        fields.push_back({input.caseKey, input.sinceVersion, &input, nullptr, nullptr, nullptr, nullptr});
     for (const TChoice& choice : Choices)
-        fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice, nullptr, nullptr});
-    fields.push_back({SectionRow.caseKey, SectionRow.sinceVersion, nullptr, nullptr, &SectionRow, nullptr});
-    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr, nullptr, nullptr});
+        fields.push_back({choice.caseKey, choice.sinceVersion, nullptr, &choice, nullptr, nullptr, nullptr});
+    fields.push_back({SectionRow.caseKey, SectionRow.sinceVersion, nullptr, nullptr, &SectionRow, nullptr, nullptr});
+    fields.push_back({PhaseCaseKey, 2, nullptr, nullptr, nullptr, nullptr, nullptr});
     for (const TReportFieldRow& row : ReportFieldRows)
-        fields.push_back({row.key, ReportFieldsSinceVersion, nullptr, nullptr, nullptr, &row});
+        fields.push_back({row.key, ReportFieldsSinceVersion, nullptr, nullptr, nullptr, &row, nullptr});
+    for (const TListRow& list : ListRows)
+        fields.push_back({list.caseKey, list.sinceVersion, nullptr, nullptr, nullptr, nullptr, &list});
     return fields;
 }
 
@@ -426,6 +576,11 @@ std::string WriteCase(const TCase& c) {
     if (c.params.Section.shape != TSectionShape::Typed) {
         fields += ",\n  \"" + std::string(SectionRow.caseKey) + "\": " + JsonWord(SectionText(c.params.Section));
         version = std::max(version, SectionRow.sinceVersion);
+    }
+    for (const TListRow& list : ListRows) {
+        if ((list.id == TListId::Attachments ? c.params.Attachments.empty() : c.params.Forces.empty())) continue;
+        fields += ",\n  \"" + std::string(list.caseKey) + "\": " + WriteItems(c.params, list.id);
+        version = std::max(version, list.sinceVersion);
     }
     if (const std::optional<std::string> phase = WritePhase(c.phase))
         fields += ",\n  \"" + std::string(PhaseCaseKey) + "\": " + *phase;
@@ -540,6 +695,23 @@ TCase ReadCase(std::string_view text) {
         }
         ApplySection(c.params);
     }
+    for (const TListRow& list : ListRows) {
+        const TJsonValue* value = find(list.caseKey);
+        if (!value) continue;
+        if (value->kind == TJsonValue::Kind::Number && !value->inRange)
+            throw TCaseError(TCaseFault::NotFinite, list.caseKey, "");
+        if (value->kind != TJsonValue::Kind::List)
+            throw TCaseError(TCaseFault::BadValue, list.caseKey,
+                             std::string("a list of objects such as [{\"") + NodeCaseKey + "\": 0, ...}]");
+        for (std::size_t i = 0; i < value->items.size(); ++i) {
+            const TItemReader r{value->items[i], list.id, i, c.params.N};
+            if (!value->items[i].object) r.Fail(TItemFault::NotAnObject, "");
+            if (list.id == TListId::Attachments)
+                c.params.Attachments.push_back(ReadAttachment(r));
+            else
+                c.params.Forces.push_back(ReadNodeForce(r));
+        }
+    }
     if (const TJsonValue* value = find(PhaseCaseKey)) {
         if (value->kind == TJsonValue::Kind::Number && !value->inRange)
             throw TCaseError(TCaseFault::NotFinite, PhaseCaseKey, "");
@@ -577,8 +749,15 @@ TCase OpenCase(const std::filesystem::path& path) {
         if (value && !SignAllowed(input, *value))
             throw TCaseError(TCaseFault::NegativeValue, input.caseKey, ExactNumber(*value));
     }
-    if (ForceRefusedBySupport(c.params))
+    try {
+        RefuseBadItems(c.params);
+    } catch (const TItemError& e) {
+        throw ItemCaseError(e);
+    }
+    if (ForceRefusedBySupport(c.params.Force, c.params.Support))
         throw TCaseError(TCaseFault::RefusedForce, ChoiceOf(TChoiceId::Force).caseKey, "");
+    if (const std::optional<std::size_t> i = ListedForceRefusedBySupport(c.params))
+        throw TCaseError(TItemError(TListId::Forces, *i, TItemFault::RefusedBySupport, "", "", c.params.N));
     return c;
 }
 

@@ -20,23 +20,30 @@
 // the picture; 3 the inputs of the model window (the section's other constants, the force's direction,
 // the support, the damping; the section from its dimensions, "section": "flat:0.02:0.03", and the
 // requirements of the design check); 4 the damping coefficient of the node rotations apart from that of
-// the translations (damping_c_rot). A field added later raises the version: a program refuses a file of
-// a version newer than it reads. Every field after version 1 may be left out and then reads as its
-// default, which is what every run computed before it existed. The writer leaves out each later field
-// at its default (the kind of pressure excepted, written since version 2) and the phase at 0, and says
-// the lowest version that holds what it wrote: a case of today's inputs alone still reads in a program
-// of version 2. The version a file says is no limit on its fields: a field the program knows reads in a
-// file of any version.
+// the translations (damping_c_rot), the elastic foundation (foundation_kr_N_per_m2 ...) and the lists
+// of the point attachments and the further forces, each a list of flat objects:
+//
+//     "attachments": [{"node": 20, "mass_kg": 2, "kr_N_per_m": 1000000}],
+//     "forces": [{"node": 40, "direction": "tangential", "Q_N": 500, "phase_deg": 90}]
+//
+// (an attachment's key left out is 0, a force's phase too). A field added later raises the version: a program refuses a
+// file of a version newer than it reads. Every field after version 1 may be left out and then reads as its default,
+// which is what every run computed before it existed. The writer leaves out each later field at its default (the kind
+// of pressure excepted, written since version 2) and the phase at 0, and says the lowest version that holds what it
+// wrote: a case of today's inputs alone still reads in a program of version 2. The version a file says is no limit on
+// its fields: a field the program knows reads in a file of any version.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "view/Inputs.h"
+#include "view/NodeItems.h"
 #include "view/Phase.h"
 #include "view/ReportFields.h"
 
@@ -69,7 +76,8 @@ struct TCaseField {
     const TInput* input;                // a number's row, or
     const TChoice* choice;              // a choice's row, or
     const TSectionRow* section;         // the section's, or
-    const TReportFieldRow* reportField; // a text of the report's title block; none of them: the phase
+    const TReportFieldRow* reportField; // a text of the report's title block, or
+    const TListRow* list;               // a list of items; none of them: the phase
 };
 std::vector<TCaseField> CaseFields();
 
@@ -97,11 +105,16 @@ enum class TCaseFault {
     // field: the key of a constant the file's section owns whose value is not the section's (detail:
     // the rest of the sentence, "holds 2.19e-05, not the section's 2.20e-05: ...")
     SectionConflict,
+    BadItem, // field: a list's key; detail: "item 2: " and what is wrong with it (view/NodeItems.h)
 };
 
 class TCaseError : public std::runtime_error {
 public:
     TCaseError(TCaseFault fault, std::string field, std::string detail, int line = 0, int column = 0);
+    // BadItem: the field of the item's list, and "item 2: " with the item's note as the detail.
+    explicit TCaseError(const TItemError& item);
+    // BadItem: the item's refusal as every entrance has it.
+    const std::optional<TItemError>& Item() const { return item_; }
     TCaseFault Fault() const { return fault_; }
     // Where the text stops being JSON (NotJson only; 1-based, columns in characters).
     int Line() const { return line_; }
@@ -114,6 +127,7 @@ private:
     std::string field_;
     std::string detail_;
     int line_, column_;
+    std::optional<TItemError> item_;
 };
 
 // The file's text; throws std::invalid_argument for a value that is not finite (JSON has none).

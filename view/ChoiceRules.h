@@ -5,6 +5,8 @@
 // the window's run, the command line and a case file.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 #include "model/RingModel.h"
@@ -13,8 +15,16 @@
 constexpr bool ForceRefusedBySupport(TForceDirection force, TSupport support) {
     return force == TForceDirection::Normal && support == TSupport::InPlane;
 }
+// The first further force (TRingParams::Forces) that the support refuses; none when it refuses none.
+inline std::optional<std::size_t> ListedForceRefusedBySupport(const TRingParams& params) {
+    for (std::size_t i = 0; i < params.Forces.size(); ++i) {
+        if (ForceRefusedBySupport(params.Forces[i].direction, params.Support)) return i;
+    }
+    return std::nullopt;
+}
+// Q's direction or a further force's.
 inline bool ForceRefusedBySupport(const TRingParams& params) {
-    return ForceRefusedBySupport(params.Force, params.Support);
+    return ForceRefusedBySupport(params.Force, params.Support) || ListedForceRefusedBySupport(params).has_value();
 }
 
 // Why, in English, for the command line and a case file (each names its own option or field first).

@@ -15,17 +15,20 @@ std::vector<TInputOption> MakeInputOptions() {
     std::vector<TInputOption> options;
     for (const TInput& input : Inputs)
         options.push_back({std::string("--") + input.option, input.valueName, TInputOptionKind::Parameter, &input,
-                           nullptr, input.help});
+                           nullptr, nullptr, input.help});
     for (const TChoice& choice : Choices)
         options.push_back({std::string("--") + choice.option, choice.valueName, TInputOptionKind::Choice, nullptr,
-                           &choice, choice.help});
+                           &choice, nullptr, choice.help});
     options.push_back({std::string("--") + SectionRow.option, SectionRow.valueName, TInputOptionKind::Section, nullptr,
-                       nullptr, SectionRow.help});
-    options.push_back({"--case", "FILE", TInputOptionKind::Case, nullptr, nullptr,
+                       nullptr, nullptr, SectionRow.help});
+    for (const TListRow& list : ListRows)
+        options.push_back({std::string("--") + list.option, list.valueName, TInputOptionKind::List, nullptr, nullptr,
+                           &list, list.help});
+    options.push_back({"--case", "FILE", TInputOptionKind::Case, nullptr, nullptr, nullptr,
                        "every input and the phase from a case file saved by the window\n"
                        "(Ctrl+Shift+S) or by ringvib-cli --save-case; every option overrides its\n"
-                       "values, wherever it stands"});
-    options.push_back({"--phase", "DEG|peak", TInputOptionKind::Phase, nullptr, nullptr,
+                       "values, wherever it stands; --attach and --add-force add to its items"});
+    options.push_back({"--phase", "DEG|peak", TInputOptionKind::Phase, nullptr, nullptr, nullptr,
                        "the instant of the period shown (--list, --legend, a saved case, the\n"
                        "report's picture): each amplitude U as Re(U e^(i DEG)) at DEG degrees, or at\n"
                        "\"peak\", where Wb at the load node is largest (default 0: the real parts)"});
@@ -159,7 +162,12 @@ std::string ManParameterEntries() {
         page += ".TP\n.BI " + Roff(o.name) + " \" " + o.value + "\"\n";
         std::string help = o.help;
         for (char& c : help) c = c == '\n' ? ' ' : c;
-        if (o.kind == TInputOptionKind::Section) {
+        if (o.kind == TInputOptionKind::List) {
+            page += Roff(help + ".") +
+                    " Its items come after those of the case files, wherever it stands; an angle is said on the "
+                    "error output with the node it was taken to. A bad item (a node outside 0 to 159, a negative "
+                    "mass or stiffness, an unknown key) is refused with exit status 2.\n";
+        } else if (o.kind == TInputOptionKind::Section) {
             page += Roff(help + ".") + " A bad section is refused with exit status 2.\n";
         } else if (o.kind == TInputOptionKind::Parameter) {
             const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
@@ -214,9 +222,33 @@ void TInputOptionReader::Take(const TInputOption& option, const std::string& val
             throw TUsageError(name + ": " + e.what());
         }
         break;
+    case TInputOptionKind::List: {
+        // Each item is checked as it comes, so that the message names its own text. The ring's number
+        // of pieces is no input: a case cannot change the nodes an item may stand at.
+        const int N = TRingParams{}.N;
+        given.origin = name + " " + ShortenForMessage(value);
+        try {
+            bool byAngle = false;
+            int node = 0;
+            if (option.list->id == TListId::Attachments) {
+                given.attachment = ParseAttachment(value, 0, N, CliSeparator, &byAngle);
+                RefuseBadAttachment(given.attachment, 0, N);
+                node = given.attachment.node;
+            } else {
+                given.force = ParseNodeForce(value, 0, N, CliSeparator, &byAngle);
+                RefuseBadForce(given.force, 0, N);
+                node = given.force.node;
+            }
+            if (byAngle)
+                notes_.push_back(given.origin + ": the angle is taken to the nearest node, " + std::to_string(node));
+        } catch (const TItemError& e) {
+            throw TUsageError(given.origin + ": " + e.what());
+        }
+        break;
+    }
     case TInputOptionKind::Case:
         try {
-            cases_.push_back(OpenCase(value));
+            cases_.push_back({OpenCase(value), value});
         } catch (const TCaseError& e) {
             throw TUsageError("--case " + ShortenForMessage(value) + ": " + e.what());
         }
@@ -231,10 +263,16 @@ void TInputOptionReader::Take(const TInputOption& option, const std::string& val
 
 TCommandInputs TInputOptionReader::Inputs() const {
     TCommandInputs inputs;
-    for (const TCase& c : cases_) {
+    // Where each further force came from, for the support's rule: the last case file, whose lists
+    // replace the earlier ones', then each --add-force.
+    std::vector<std::string> forceOrigins;
+    for (const TGivenCase& given : cases_) {
+        const TCase& c = given.c;
         SetCaseInputs(inputs.params, c);
         inputs.phase = c.phase;
         inputs.report = c.report;
+        forceOrigins.assign(c.params.Forces.size(), "--case " + ShortenForMessage(given.file) + ": the field \"" +
+                                                        std::string(ListOf(TListId::Forces).caseKey) + "\"");
     }
     // The constants a section owns that an option set, for the section's rule.
     std::vector<TBox> typed;
@@ -250,6 +288,14 @@ TCommandInputs TInputOptionReader::Inputs() const {
         case TInputOptionKind::Section:
             inputs.params.Section = g.section;
             break;
+        case TInputOptionKind::List:
+            if (g.option->list->id == TListId::Attachments) {
+                inputs.params.Attachments.push_back(g.attachment);
+            } else {
+                inputs.params.Forces.push_back(g.force);
+                forceOrigins.push_back(g.origin);
+            }
+            break;
         case TInputOptionKind::Phase:
             inputs.phase = g.phase;
             inputs.phaseGiven = true;
@@ -258,13 +304,16 @@ TCommandInputs TInputOptionReader::Inputs() const {
             break;
         }
     }
-    if (ForceRefusedBySupport(inputs.params))
+    if (ForceRefusedBySupport(inputs.params.Force, inputs.params.Support))
         throw TUsageError(std::string("--force normal with --support in-plane: ") + RefusedForceNote);
+    if (const std::optional<std::size_t> i = ListedForceRefusedBySupport(inputs.params))
+        throw TUsageError(forceOrigins[*i] + " with --support in-plane: " + RefusedForceNote);
     if (const std::optional<TBox> box = SectionConflict(inputs.params, typed))
         throw TUsageError("--" + std::string(InputOf(*box).option) + ": " + SectionConflictNote(inputs.params, *box));
     ApplySection(inputs.params);
     inputs.firstOption = firstOption_;
     inputs.caseFile = caseFile_;
+    inputs.notes = notes_;
     return inputs;
 }
 

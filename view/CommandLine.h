@@ -1,11 +1,14 @@
 // The input options both programs take from a script — ringvib-cli for its outputs, ringvib --report
-// for its report: one option per row of the input tables, the section, --case and --phase. One table
+// for its report: one option per row of the input tables, the section, one per list of items
+// (--attach, --add-force), --case and --phase. One table
 // drives the parsing, the help lines and the manual pages of both, so neither can forget an input or
 // read one otherwise than the other. Also the pieces of a command line they share: a value after its
 // option or after "=", a number with "." and a range FROM:TO.
 //
 // Every input option overrides the case files wherever it stands: the cases' values come first, in
-// their order, then the options in theirs. `--R 2 --case ring.json` runs with R = 2.
+// their order, then the options in theirs. `--R 2 --case ring.json` runs with R = 2. A list's option
+// adds its item to the list of the case files: `--attach 4:kr=2 --case ring.json` runs with the
+// case's attachments and then the one at node 4.
 #pragma once
 
 #include <optional>
@@ -19,6 +22,7 @@
 #include "model/RingModel.h"
 #include "view/CaseFile.h"
 #include "view/Inputs.h"
+#include "view/NodeItems.h"
 #include "view/Phase.h"
 #include "view/ReportFields.h"
 
@@ -30,7 +34,7 @@ class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class TInputOptionKind { Parameter, Choice, Section, Case, Phase };
+enum class TInputOptionKind { Parameter, Choice, Section, List, Case, Phase };
 
 // One input option: how it is read and how the help shows it.
 struct TInputOption {
@@ -39,11 +43,12 @@ struct TInputOption {
     TInputOptionKind kind;
     const TInput* input;   // Parameter: the number it sets
     const TChoice* choice; // Choice: the choice it sets
+    const TListRow* list;  // List: the list it adds an item to
     const char* help;      // lines after the first are indented under the first
 };
 
 // The input options in the order of the help: the numbers and the choices as the input tables list
-// them, the section, --case, --phase.
+// them, the section, the lists, --case, --phase.
 const std::vector<TInputOption>& InputOptions();
 const TInputOption* FindInputOption(std::string_view name);
 
@@ -54,8 +59,8 @@ std::string InputOptionsHelp();
 std::string OptionHelp(const std::string& head, const char* help);
 
 // The manual page's entries of the parameter options, in roff: each number and choice of the input
-// tables and the section, with its help and default (or, for a choice, its values) as the help gives
-// them.
+// tables, the section and the lists, with its help and default (or, for a choice, its values) as the
+// help gives them.
 std::string ManParameterEntries();
 // The parameter options that must not be negative ("\\-\\-So, \\-\\-Jn ... and \\-\\-eta"), or those that may.
 std::string ManSignList(bool negativeAllowed);
@@ -74,6 +79,9 @@ struct TCommandInputs {
     std::string caseFile;
     // The report's title block of the case files, the last one's over the earlier.
     TReportFields report;
+    // What the error output says before the output, in the options' order: the node an angle was
+    // taken to ("--attach @45:kn=1e5: the angle is taken to the nearest node, 20").
+    std::vector<std::string> notes;
 };
 
 // Reads the input options of a command line one by one, then gives their inputs.
@@ -83,8 +91,9 @@ public:
     // and checked here (a number, a sign its input allows, a choice's word, a section, a case file that
     // opens); throws TUsageError naming the option.
     void Take(const TInputOption& option, const std::string& value);
-    // The cases' inputs, then every other option over them; the section's constants where it owns
-    // them. Throws TUsageError for a force its support refuses and for a constant that is not its
+    // The cases' inputs, then every other option over them, the lists' items after the cases'; the
+    // section's constants where it owns them. Throws TUsageError for a force its support refuses (Q's
+    // or a further one, named by its option or its case file) and for a constant that is not its
     // section's.
     TCommandInputs Inputs() const;
     // The first option taken that sets an input or names a case, --phase not counted; empty when none.
@@ -97,8 +106,16 @@ private:
         std::size_t choice = 0;       // Choice
         TSection section;             // Section
         TPhase phase;                 // Phase
+        TAttachment attachment;       // List of attachments
+        TNodeForce force;             // List of further forces
+        std::string origin;           // List: the option and its text, for the support's refusal
     };
-    std::vector<TCase> cases_;
+    struct TGivenCase {
+        TCase c;
+        std::string file; // as given
+    };
+    std::vector<TGivenCase> cases_;
+    std::vector<std::string> notes_;
     std::vector<TGiven> given_;
     std::string firstOption_, caseFile_;
 };

@@ -31,6 +31,8 @@ public:
     std::string phaseText = "0";
     // The section of the dialog "Сечение…".
     TSection section;
+    // The cells of the tables of the attachments and of the forces.
+    std::array<TListCells, ListCount> lists;
 
     std::string BoxText(TBox box) override { return texts[static_cast<int>(box)]; }
     void SetBoxText(TBox box, const std::string& text) override { texts[static_cast<int>(box)] = text; }
@@ -40,6 +42,8 @@ public:
     void SetPressureLoad(TPressureLoad kind) { SetChoice(TChoiceId::PressureLoad, static_cast<std::size_t>(kind)); }
     std::string PhaseText() override { return phaseText; }
     TSection Section() override { return section; }
+    TListCells ListCells(TListId id) override { return lists[static_cast<int>(id)]; }
+    void SetListCells(TListId id, const TListCells& rows) override { lists[static_cast<int>(id)] = rows; }
     void FocusStart() override {}
     TLegend& Legend() override { return *this; }
     TLegendBox& Box(int i) override { return boxes[i]; }

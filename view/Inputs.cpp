@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "view/NodeItems.h"
+
 const char* InputGroupTitle(TInputGroup group) {
     switch (group) {
     case TInputGroup::Section:
@@ -15,6 +17,8 @@ const char* InputGroupTitle(TInputGroup group) {
         return VIEW_TRANSLATE_NOOP("ringvib", "Демпфирование");
     case TInputGroup::Check:
         return VIEW_TRANSLATE_NOOP("ringvib", "Проверка");
+    case TInputGroup::Foundation:
+        return VIEW_TRANSLATE_NOOP("ringvib", "Опоры");
     case TInputGroup::Ring:
     case TInputGroup::Operating:
         break;
@@ -107,6 +111,12 @@ bool SameInputsOf(const TRingParams& a, const TRingParams& b, unsigned stages, u
         if (choice.get(a) != choice.get(b)) return false;
     }
     if ((SectionRow.stages & stages) && !(SectionRow.stages & except) && !(a.Section == b.Section)) return false;
+    if ((ListOf(TListId::Attachments).stages & stages) && !(ListOf(TListId::Attachments).stages & except) &&
+        !SameItems(a.Attachments, b.Attachments))
+        return false;
+    if ((ListOf(TListId::Forces).stages & stages) && !(ListOf(TListId::Forces).stages & except) &&
+        !SameItems(a.Forces, b.Forces))
+        return false;
     return true;
 }
 
@@ -116,4 +126,6 @@ void CopyInputs(const TRingParams& from, TRingParams& to) {
     for (const TInput& input : Inputs) SetInputValue(to, input, InputValue(from, input));
     for (const TChoice& choice : Choices) choice.set(to, choice.get(from));
     to.Section = from.Section;
+    to.Attachments = from.Attachments;
+    to.Forces = from.Forces;
 }

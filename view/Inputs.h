@@ -37,7 +37,10 @@ enum class TBox {
     Eta,
     SafetyFactor,
     Allowable,
-    Separation
+    Separation,
+    FoundationKr,
+    FoundationKt,
+    FoundationKn
 };
 
 // A section, a stiffness, a density, a radius or a damping below zero has no meaning; the force, the
@@ -52,12 +55,17 @@ enum TInputStage : unsigned { StaticModel = 1, DynamicModel = 2, OperatingPoint 
 
 // Where an input is set: the main window's specified places (its group of constants, the frequency and
 // pressure boxes), or a group of the model window.
-enum class TInputGroup { Ring, Operating, Section, Load, Support, Damping, Check };
+enum class TInputGroup { Ring, Operating, Section, Load, Support, Damping, Check, Foundation };
 
-// The model window's groups in the order it lays them out.
-inline constexpr std::array<TInputGroup, 5> ModelWindowGroups{
-    TInputGroup::Section, TInputGroup::Load, TInputGroup::Support, TInputGroup::Damping, TInputGroup::Check};
-inline constexpr int InputGroupCount = 7;
+// The model window's groups in the order it lays them out: the first column, then the second (the
+// foundation and the attachments, the design check).
+inline constexpr std::array<TInputGroup, 6> ModelWindowGroups{TInputGroup::Section,    TInputGroup::Load,
+                                                              TInputGroup::Support,    TInputGroup::Damping,
+                                                              TInputGroup::Foundation, TInputGroup::Check};
+constexpr bool InSecondColumn(TInputGroup group) {
+    return group == TInputGroup::Foundation || group == TInputGroup::Check;
+}
+inline constexpr int InputGroupCount = 8;
 
 // The window's words for a group of the model window ("Сечение"); empty for the main window's.
 const char* InputGroupTitle(TInputGroup group);
@@ -91,7 +99,7 @@ struct TInput {
     int pictureLine;
 };
 
-inline constexpr int InputCount = 19;
+inline constexpr int InputCount = 22;
 // The first seven rows, e1..e7, are the main window's group of constants; the frequency and the
 // pressure follow; the rest are the model window's.
 inline constexpr int RingInputCount = 7;
@@ -482,6 +490,66 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      TSign::NotNegative,
      ResultsOnly,
      TInputGroup::Check,
+     3},
+    {TBox::FoundationKr,
+     RINGVIB_OPTIONAL(FoundationKr),
+     "kr",
+     "foundation-kr",
+     TNumberFormat::General,
+     false,
+     "foundation_kr_N_per_m2",
+     4,
+     "N/m^2",
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     "STIFFNESS",
+     "radial stiffness of an elastic foundation per metre of the ring",
+     VIEW_TRANSLATE_NOOP("ringvib", "радиальная жёсткость упругого основания на метр кольца (вдоль b)"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
+     "empty: none",
+     TSign::NotNegative,
+     StaticModel | DynamicModel,
+     TInputGroup::Foundation,
+     3},
+    {TBox::FoundationKt,
+     RINGVIB_OPTIONAL(FoundationKt),
+     "kt",
+     "foundation-kt",
+     TNumberFormat::General,
+     false,
+     "foundation_kt_N_per_m2",
+     4,
+     "N/m^2",
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     "STIFFNESS",
+     "tangential stiffness of an elastic foundation per metre of the ring",
+     VIEW_TRANSLATE_NOOP("ringvib", "касательная жёсткость упругого основания на метр кольца (вдоль k)"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
+     "empty: none",
+     TSign::NotNegative,
+     StaticModel | DynamicModel,
+     TInputGroup::Foundation,
+     3},
+    {TBox::FoundationKn,
+     RINGVIB_OPTIONAL(FoundationKn),
+     "kn",
+     "foundation-kn",
+     TNumberFormat::General,
+     false,
+     "foundation_kn_N_per_m2",
+     4,
+     "N/m^2",
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     "STIFFNESS",
+     "stiffness across the plane of an elastic foundation per metre of the ring",
+     VIEW_TRANSLATE_NOOP("ringvib", "жёсткость упругого основания поперёк плоскости на метр кольца (вдоль n)"),
+     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
+     "empty: none",
+     TSign::NotNegative,
+     StaticModel | DynamicModel,
+     TInputGroup::Foundation,
      3},
 }};
 

@@ -16,6 +16,7 @@ struct TPalette {
     TColor axisB, axisK, axisN; // the local frame at node 0
     std::array<TColor, DiagramCount> diagrams; // in diagram order, with their legend boxes
     TColor note;                               // the parameter set written small in a saved picture's corner
+    TColor supports;                           // the attachments' springs and masses at their nodes
 };
 
 // The window's colours, in which the scheme and the diagrams have always been drawn.
@@ -29,11 +30,12 @@ inline constexpr TPalette ScreenPalette{
     Colors::Fuchsia,
     {ResultQuantities[0].color, ResultQuantities[1].color, ResultQuantities[2].color, ResultQuantities[3].color},
     {200, 200, 200},
+    {255, 140, 0},
 };
 
 // White paper, a black ring, and darker shades of the screen's hues: yellow and lime vanish on white.
 inline constexpr TPalette PaperPalette{
     Colors::White, Colors::Black, {110, 110, 110}, {190, 120, 0},
     {0, 130, 150}, {0, 140, 0},   {170, 0, 170},   {{{170, 125, 0}, {210, 0, 0}, {0, 145, 0}, {0, 90, 210}}},
-    {60, 60, 60},
+    {60, 60, 60},  {140, 70, 20},
 };

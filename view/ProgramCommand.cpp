@@ -191,6 +191,7 @@ TProgramCommand ParseProgramArgs(const std::vector<std::string>& args) {
     TReportRun& run = command.report.run;
     run = DefaultReportRun(given.params);
     run.phase = given.phase;
+    command.report.notes = given.notes;
     if (!given.caseFile.empty()) run.caseFile = std::filesystem::path(given.caseFile).filename().string();
     TReportFields block = given.report;
     for (std::size_t k = 0; k < std::size(ReportFieldRows); ++k) {

@@ -30,6 +30,8 @@ struct TReportCommand {
     TReportRun run;
     std::optional<TMeasuredCurve> measured;
     TReportLanguage language = TReportLanguage::System;
+    // What the error output says before the report: the node an angle was taken to.
+    std::vector<std::string> notes;
 };
 
 struct TProgramCommand {

@@ -5,6 +5,7 @@
 #include "view/BucklingNote.h"
 #include "view/ChoiceRules.h"
 #include "view/FloatFault.h"
+#include "view/NodeItems.h"
 
 TNegativeInput::TNegativeInput(TBox box)
     : std::invalid_argument(std::string(InputOf(box).name) + " " + MustNotBeNegative), box_(box) {}
@@ -20,6 +21,7 @@ void TRunPipeline::Run(TCanvas& canvas, int pictureWidth, int pictureHeight, TLe
                        std::string_view separator) {
     stage = TRunStage::Input;
     RefuseNegativeInputs(params);
+    RefuseBadItems(params);
     RefuseForceOfSupport(params);
     hasResults = false;
     try {

@@ -62,8 +62,9 @@ public:
     // How many static pre-solves have run (the cache is meant to spare them).
     int staticSolveCount = 0;
 
-    // One run on params: negative inputs refused (TNegativeInput, before anything is drawn), and a
-    // force the support refuses (TRefusedForce, view/ChoiceRules.h), the
+    // One run on params: negative inputs refused (TNegativeInput, before anything is drawn), a bad
+    // attachment or force (TItemError, view/NodeItems.h) and a force the support refuses (TRefusedForce,
+    // view/ChoiceRules.h), the
     // picture cleared, the static pre-stress solved again when any of its inputs differs from those
     // of the last static solution (StaticPreSolve), the dynamic model at params.w, the scheme, the
     // dynamic solve above the solve threshold, and the diagrams with the legend's captions at the

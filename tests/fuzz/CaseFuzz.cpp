@@ -32,6 +32,8 @@ bool SameCase(const TCase& a, const TCase& b) {
     for (const TChoice& choice : Choices) {
         if (choice.get(a.params) != choice.get(b.params)) return false;
     }
+    if (!SameItems(a.params.Attachments, b.params.Attachments) || !SameItems(a.params.Forces, b.params.Forces))
+        return false;
     return a.phase.peak == b.phase.peak && SameBits(a.phase.degrees, b.phase.degrees);
 }
 

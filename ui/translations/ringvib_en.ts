@@ -2166,5 +2166,195 @@ Nothing was calculated.</translation>
         <source>Контрольные задачи руководства по проверке (docs/verification.md, ringvib-cli --verify) %1: не выполнены %2 из %3: %4. Результатам этой сборки программы доверять нельзя.</source>
         <translation>The reference cases of the verification manual (docs/verification.md, ringvib-cli --verify) %1: %2 of %3 fail: %4. The results of this build of the program cannot be trusted.</translation>
     </message>
+    <message>
+        <source>узел (от 0 до 159 или @градусы — ближайший узел)</source>
+        <translation>node (0 to 159, or @degrees: the nearest node)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>: список объектов с полями узла и значений</source>
+        <translation>: a list of objects with the node and the values</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Опоры и другие силы.&lt;/b&gt; Упругое основание (kr, kt, kn, Н/м²) держит каждый метр кольца; каждый узел берёт свою долю длины кольца, как и массу. Опора в узле — масса, движущаяся с узлом, пружины вдоль b, k и n (Н/м) и пружина поворота сечения относительно n, в плоскости кольца (Н·м/рад). Другие силы действуют вместе с Q в одном расчёте, каждая в своём узле, со своим направлением, амплитудой и фазой (сила Q·cos(w·t + фаза)); резонансная кривая по-прежнему показывает перемещение узла силы Q вдоль неё. На схеме пружины и массы рисуются серым у своих узлов, другие силы — стрелками F1, F2, …; список результатов и файл CSV называют их в строке узла. На основании частоты и критические давления тонкого кольца считаются по законам кольца на основании (docs/model.md).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Supports and further forces.&lt;/b&gt; An elastic foundation (kr, kt, kn, N/m²) holds every metre of the ring; each node takes its share of the ring&apos;s length, as of its mass. A support at a node is a mass moving with the node, springs along b, k and n (N/m) and a spring on the turn of the section about n, in the ring&apos;s plane (N·m/rad). Further forces act together with Q in one calculation, each at its node, with its direction, amplitude and phase (the force Q·cos(w·t + phase)); the resonance curve still shows the displacement of Q&apos;s node along Q. The scheme draws the springs and masses in grey at their nodes and the further forces as arrows F1, F2, …; the result list and the CSV file name them in the node&apos;s line. On a foundation the thin ring&apos;s frequencies and critical pressures follow the laws of a ring on a foundation (docs/model.md).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>в узле</source>
+        <translation>at the node</translation>
+    </message>
+    <message>
+        <source>Узел — номер от 0 до 159 или угол @градусы от узла 0 по нумерации (берётся ближайший узел); пустая клетка — 0. Действует со следующего расчёта (Start).</source>
+        <translation>The node is a number from 0 to 159 or an angle @degrees from node 0 in the direction of the numbering (the nearest node is taken); an empty cell is 0. Takes effect with the next calculation (Start).</translation>
+    </message>
+    <message>
+        <source>узел: от 0 до 159 или @градусы</source>
+        <translation>node: 0 to 159 or @degrees</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Удалить выбранную строку; расчёт выполняется сразу</source>
+        <translation>Remove the chosen row; the calculation runs at once</translation>
+    </message>
+    <message>
+        <source>«%1» не записано как %2</source>
+        <translation>«%1» is not written as %2</translation>
+    </message>
+    <message>
+        <source>узел «%1» — не целое число и не угол @градусы</source>
+        <translation>the node «%1» is neither a whole number nor an angle @degrees</translation>
+    </message>
+    <message>
+        <source>узел %1 вне кольца: узлы от 0 до %2</source>
+        <translation>the node %1 is outside the ring: the nodes are 0 to %2</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1» (mass, kr, kt, kn, krot)</source>
+        <translation>unknown key «%1» (mass, kr, kt, kn, krot)</translation>
+    </message>
+    <message>
+        <source>ключ «%1» задан дважды</source>
+        <translation>the key «%1» is given twice</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3) не может быть отрицательной</source>
+        <translation>%1 (%2, %3) must not be negative</translation>
+    </message>
+    <message>
+        <source>%1 не может быть отрицательной</source>
+        <translation>%1 must not be negative</translation>
+    </message>
+    <message>
+        <source>«%1» — не направление силы (radial, tangential, normal)</source>
+        <translation>«%1» is not a direction of a force (radial, tangential, normal)</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>the key «%1» is missing</translation>
+    </message>
+    <message>
+        <source>элемент списка — не объект</source>
+        <translation>the item of the list is not an object</translation>
+    </message>
+    <message>
+        <source>%1 %2 (таблица «%3», окно модели F8): %4.
+Расчёт не выполнен.</source>
+        <translation>%1 %2 (table «%3», model window F8): %4.
+Nothing was calculated.</translation>
+    </message>
+    <message>
+        <source>поле «%1», элемент %2: %3.</source>
+        <translation>field «%1», item %2: %3.</translation>
+    </message>
+    <message>
+        <source>Опоры</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>радиальная жёсткость упругого основания на метр кольца (вдоль b)</source>
+        <translation>radial stiffness of the elastic foundation per metre of the ring (along b)</translation>
+    </message>
+    <message>
+        <source>пусто: нет</source>
+        <translation>empty: none</translation>
+    </message>
+    <message>
+        <source>касательная жёсткость упругого основания на метр кольца (вдоль k)</source>
+        <translation>tangential stiffness of the elastic foundation per metre of the ring (along k)</translation>
+    </message>
+    <message>
+        <source>жёсткость упругого основания поперёк плоскости на метр кольца (вдоль n)</source>
+        <translation>stiffness of the elastic foundation across the plane per metre of the ring (along n)</translation>
+    </message>
+    <message>
+        <source>масса</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>радиальная пружина (вдоль b)</source>
+        <translation>radial spring (along b)</translation>
+    </message>
+    <message>
+        <source>пружина вдоль кольца (вдоль k)</source>
+        <translation>spring along the ring (along k)</translation>
+    </message>
+    <message>
+        <source>пружина поперёк плоскости (вдоль n)</source>
+        <translation>spring across the plane (along n)</translation>
+    </message>
+    <message>
+        <source>пружина поворота сечения относительно n (в плоскости кольца)</source>
+        <translation>spring on the turn of the section about n (in the ring&apos;s plane)</translation>
+    </message>
+    <message>
+        <source>Н·м/рад</source>
+        <translation>N·m/rad</translation>
+    </message>
+    <message>
+        <source>направление</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>амплитуда</source>
+        <translation>amplitude</translation>
+    </message>
+    <message>
+        <source>фаза: сила Q·cos(w·t + фаза)</source>
+        <translation>phase: the force Q·cos(w·t + phase)</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>радиальная</source>
+        <translation>radial</translation>
+    </message>
+    <message>
+        <source>касательная</source>
+        <translation>tangential</translation>
+    </message>
+    <message>
+        <source>поперёк плоскости</source>
+        <translation>across the plane</translation>
+    </message>
+    <message>
+        <source>Опоры и массы в узлах</source>
+        <translation>Supports and masses at nodes</translation>
+    </message>
+    <message>
+        <source>Опора</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>опоры и массы в узлах: масса, пружины вдоль b, k, n и поворота относительно n</source>
+        <translation>supports and masses at nodes: a mass, springs along b, k, n and on the turn about n</translation>
+    </message>
+    <message>
+        <source>Другие силы</source>
+        <translation>Further forces</translation>
+    </message>
+    <message>
+        <source>Сила</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>другие гармонические силы: узел, направление, амплитуда, фаза</source>
+        <translation>further harmonic forces: node, direction, amplitude, phase</translation>
+    </message>
 </context>
 </TS>
