@@ -14,10 +14,12 @@
 #include "cli/Options.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
+#include "tests/TestFolder.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
 #include "view/ChoiceRules.h"
 #include "view/NodeItems.h"
+#include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
 
 namespace {
@@ -304,16 +306,48 @@ TEST(NodeItemsTest, EveryEntranceGivesTheSameRing) {
     EXPECT_TRUE(csv[1 + 41].ends_with(",")) << csv[42];
 }
 
-// Items after a case add to the case's; a force across the plane on a ring held in its plane is
-// refused whichever entrance brings it.
-TEST(NodeItemsTest, ItemsAfterACaseAddToItsAndTheSupportRefusesAForceAcrossIt) {
+// The options' items add to the case's wherever they stand, the case's first, as every input option
+// stands over the case files; of two cases the last one's lists count, as its every value does. A
+// force across the plane on a ring held in its plane is refused whichever entrance brings it, named by
+// its option or its case file.
+TEST(NodeItemsTest, ItemsAddToTheCasesWhereverTheyStandAndTheSupportRefusesAForceAcrossIt) {
+    const TTestFolder folder;
     TRingParams params;
     params.Attachments = {{3, 1, 0, 0, 0, 0}};
-    const TTemporaryFile file("ring.json", WriteCase(CaseOf(params)));
-    const TRingParams both = ParseArgs({"--case", file.Path(), "--attach", "4:kr=2"}).params;
-    ASSERT_EQ(both.Attachments.size(), 2u);
-    EXPECT_EQ(both.Attachments[0].node, 3);
-    EXPECT_EQ(both.Attachments[1].node, 4);
+    params.Forces = {{7, TForceDirection::Normal, 2, 0}};
+    const std::string file = folder.Write("ring.json", WriteCase(CaseOf(params)));
+    TRingParams other;
+    other.Attachments = {{9, 0, 5, 0, 0, 0}};
+    const std::string otherFile = folder.Write("other.json", WriteCase(CaseOf(other)));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--case", file, "--attach", "4:kr=2", "--add-force", "@90:radial:1"},
+          std::vector<std::string>{"--attach", "4:kr=2", "--add-force", "@90:radial:1", "--case", file},
+          std::vector<std::string>{"--attach", "4:kr=2", "--case", otherFile, "--add-force", "@90:radial:1", "--case",
+                                   file}}) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const TCommand command = ParseArgs(args);
+        ASSERT_EQ(command.params.Attachments.size(), 2u);
+        ExpectAttachment(command.params.Attachments[0], 3, 1, 0, 0, 0, 0);
+        ExpectAttachment(command.params.Attachments[1], 4, 0, 2, 0, 0, 0);
+        ASSERT_EQ(command.params.Forces.size(), 2u);
+        EXPECT_EQ(command.params.Forces[0].node, 7);
+        EXPECT_EQ(command.params.Forces[1].node, 40);
+        EXPECT_EQ(command.notes,
+                  std::vector<std::string>{"--add-force @90:radial:1: the angle is taken to the nearest node, 40"});
+    }
+    // The notes in the options' order, each with its own text.
+    EXPECT_EQ(ParseArgs({"--add-force", "@-2.25:radial:1", "--attach", "5:", "--attach", "@2:kr=1"}).notes,
+              (std::vector<std::string>{"--add-force @-2.25:radial:1: the angle is taken to the nearest node, 159",
+                                        "--attach @2:kr=1: the angle is taken to the nearest node, 1"}));
+    // The case's force across the plane under a support of an option, before or after it.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--case", file, "--support", "in-plane"},
+                                                 std::vector<std::string>{"--support", "in-plane", "--case", file}}) {
+        const TCliResult refused = Cli(args);
+        EXPECT_EQ(refused.status, CliUsageError) << args[0];
+        EXPECT_EQ(refused.err, "ringvib-cli: --case " + ShortenForMessage(file) +
+                                   ": the field \"forces\" with --support in-plane: " + RefusedForceNote + "\n")
+            << args[0];
+    }
 
     const TCliResult refused = Cli({"--support", "in-plane", "--add-force", "3:normal:1", "--legend"});
     EXPECT_EQ(refused.status, CliUsageError);

@@ -79,6 +79,14 @@ TEST(ProgramCommandTest, AReportTakesTheInputOptionsOfTheCommandLine) {
          [](const TReportRun& r) { return r.params.PressureLoad == TPressureLoad::Follower && r.params.P == -250; }},
         {{"--Jb", "9e-08", "--allowable-stress", "2e8"},
          [](const TReportRun& r) { return r.params.Jb == 9e-08 && r.params.Allowable == 2e8; }},
+        {{"--attach", "@45:kn=1e5", "--add-force", "3:tangential:5:90"},
+         [](const TReportRun& r) {
+             return r.params.Attachments.size() == 1 && r.params.Attachments[0].node == 20 &&
+                    r.params.Attachments[0].kn == 1e5 && r.params.Attachments[0].kr == 0 &&
+                    r.params.Forces.size() == 1 && r.params.Forces[0].node == 3 &&
+                    r.params.Forces[0].direction == TForceDirection::Tangential && r.params.Forces[0].Q == 5 &&
+                    r.params.Forces[0].phase == 90;
+         }},
     };
     for (const auto& c : inputs) {
         TArgs after = {"--report", "r.pdf"};
@@ -98,6 +106,12 @@ TEST(ProgramCommandTest, AReportTakesTheInputOptionsOfTheCommandLine) {
                 "pressures");
     // The default range follows w, which an option sets: up to 1.5 w above 400 rad/s.
     ExpectRange(ReportRun({"--report", "r.pdf", "--w", "500"}).curveRange, 1, 750, 1000, "w 500");
+    // The node an angle was taken to, for the error output before the report.
+    EXPECT_EQ(
+        ParseProgramArgs({"--attach", "@45:kn=1e5", "--report", "r.pdf", "--add-force", "@-90:radial:1"}).report.notes,
+        (std::vector<std::string>{"--attach @45:kn=1e5: the angle is taken to the nearest node, 20",
+                                  "--add-force @-90:radial:1: the angle is taken to the nearest node, 120"}));
+    EXPECT_TRUE(ParseProgramArgs({"--report", "r.pdf", "--attach", "45:kn=1e5"}).report.notes.empty());
 }
 
 TEST(ProgramCommandTest, TheCaseFileUnderTheOptionsWithItsNameAndTitleBlock) {
@@ -108,11 +122,18 @@ TEST(ProgramCommandTest, TheCaseFileUnderTheOptionsWithItsNameAndTitleBlock) {
     c.phase = TPhase{false, 30};
     c.report.project = "Rib 12";
     c.report.author = "A. Petrov";
+    c.params.Attachments = {{12, 3, 0, 0, 0, 0}};
     const std::string file = folder.Write("ring.json", WriteCase(c));
-    for (const TArgs& args : {TArgs{"--R", "2", "--case", file, "--report", "r.pdf"},
-                              TArgs{"--report", "r.pdf", "--case", file, "--R", "2"}}) {
+    for (const TArgs& args : {TArgs{"--R", "2", "--attach", "5:kt=7", "--case", file, "--report", "r.pdf"},
+                              TArgs{"--report", "r.pdf", "--case", file, "--R", "2", "--attach", "5:kt=7"}}) {
         const TReportRun run = ReportRun(args);
         EXPECT_EQ(run.params.R, 2) << args[0];
+        // The case's items first, then the option's.
+        ASSERT_EQ(run.params.Attachments.size(), 2u) << args[0];
+        EXPECT_EQ(run.params.Attachments[0].node, 12) << args[0];
+        EXPECT_EQ(run.params.Attachments[0].mass, 3) << args[0];
+        EXPECT_EQ(run.params.Attachments[1].node, 5) << args[0];
+        EXPECT_EQ(run.params.Attachments[1].kt, 7) << args[0];
         EXPECT_EQ(run.params.w, 200) << args[0];
         EXPECT_EQ(run.phase, (TPhase{false, 30})) << args[0];
         EXPECT_EQ(run.caseFile, "ring.json") << args[0];
@@ -165,6 +186,13 @@ TEST(ProgramCommandTest, RefusesWhatItDoesNotTakeInOneLine) {
         {{"--report", "r.pdf", "--force", "normal", "--case", heldCase},
          "--force normal with --support in-plane: a force across the plane is refused for a ring held in its "
          "plane (only its in-plane modes count)"},
+        {{"--report", "r.pdf", "--add-force", "3:normal:1", "--case", heldCase},
+         "--add-force 3:normal:1 with --support in-plane: a force across the plane is refused for a ring held in "
+         "its plane (only its in-plane modes count)"},
+        {{"--report", "r.pdf", "--attach", "200:kr=1"}, "--attach 200:kr=1: the node 200 is outside 0 to 159"},
+        {{"--report", "r.pdf", "--add-force", "5:sideways:1"},
+         "--add-force 5:sideways:1: 'sideways' is not radial, tangential or normal"},
+        {{"--attach", "1:kr=1"}, "--attach: only with --report FILE (the window itself takes no options)"},
         {{"--report", "r.pdf", "--Jn", "5e-8", "--case", section},
          "--Jn: 5.00e-08 is not the section's 4.50e-08 (flat:0.02:0.03 owns So, Jn, Jb and Jk)"},
         {{"--report", "r.pdf", "--case", notJson}, "--case " + ShortenForMessage(notJson) + ": not JSON: "},
@@ -203,9 +231,9 @@ TEST(ProgramCommandTest, TheHelpListsTheInputOptionsOfTheCommandLine) {
     const std::string help = ProgramUsage();
     EXPECT_NE(help.find(InputOptionsHelp()), std::string::npos);
     EXPECT_NE(Usage().find(InputOptionsHelp()), std::string::npos);
-    for (const char* option :
-         {"--report FILE", "--curve-range FROM:TO", "--pressure-range FROM:TO", "--measured FILE",
-          "--report-field NAME=TEXT", "--lang ru|en", "--help", "--version", "--So AREA", "--case FILE"})
+    for (const char* option : {"--report FILE", "--curve-range FROM:TO", "--pressure-range FROM:TO", "--measured FILE",
+                               "--report-field NAME=TEXT", "--lang ru|en", "--help", "--version", "--So AREA",
+                               "--case FILE", "--attach NODE:KEY=VALUE,...", "--add-force NODE:DIRECTION:Q[:PHASE]"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
