@@ -164,9 +164,8 @@ std::string ManParameterEntries() {
         for (char& c : help) c = c == '\n' ? ' ' : c;
         if (o.kind == TInputOptionKind::List) {
             page += Roff(help + ".") +
-                    " Its items come after those of the case files, wherever it stands; an angle is said on the "
-                    "error output with the node it was taken to. A bad item (a node outside 0 to 159, a negative "
-                    "mass or stiffness, an unknown key) is refused with exit status 2.\n";
+                    " An angle is said on the error output with the node it was taken to. A bad item (a node "
+                    "outside 0 to 159, a negative mass or stiffness, an unknown key) is refused with exit status 2.\n";
         } else if (o.kind == TInputOptionKind::Section) {
             page += Roff(help + ".") + " A bad section is refused with exit status 2.\n";
         } else if (o.kind == TInputOptionKind::Parameter) {
