@@ -159,7 +159,7 @@ void TSectionDialog::Follow() {
         const TInput& input = InputOf(box);
         text += QString("%1 = %2 %3\n")
                     .arg(Tr("ringvib", input.name), Number(SectionOwnedValue(p, box), input.format, separator_),
-                         Tr("ringvib", input.quantityUnit));
+                         U(SIUnit(input.physical).text));
     }
     text += Tr("ringvib", "волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м")
                 .arg(QString::fromStdString(CheckNumber(p.inner, separator_)),
