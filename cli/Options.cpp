@@ -59,8 +59,8 @@ const TOption Options[] = {
     {"--measured", "FILE --resonances FROM:TO", TAction::Measured, TOutput::Resonances,
      "after the resonances, \"#\" lines with the peaks of a measured curve between\n"
      "FROM and TO and their damping ratio by the same half-power rule: FILE a CSV or\n"
-     "tab-separated table of frequency (its header naming Hz or rad/s), amplitude (m)\n"
-     "and optionally phase",
+     "tab-separated table of frequency (its header naming rad/s, Hz, kHz or rpm),\n"
+     "amplitude (m, or the mm, cm or um its header names) and optionally phase",
      nullptr},
     {"--verify", nullptr, TAction::Verify, TOutput::Verify,
      "the verification manual: every reference case (closed forms, benchmarks) with\n"
