@@ -147,8 +147,14 @@ double ParseQuantity(std::string_view text, TPhysical physical, std::string_view
     if (length == 0 || unit.empty() || !StartsUnit(unit.front())) return ParseNumber(text, separator);
     const TUnit* found = FindUnit(physical, unit);
     if (!found) throw TUnitError(unit, physical);
-    const double value = ParseNumberIn(text.substr(0, length), *found, separator);
-    // A value that a factor carried beyond a double's range is as unreadable as one typed beyond it.
+    // A value beyond a double's range once scaled, or carried beyond it by a factor, is as unreadable as
+    // one typed beyond it; the message names the whole text.
+    double value = 0;
+    try {
+        value = ParseNumberIn(text.substr(0, length), *found, separator);
+    } catch (const TConvertError&) {
+        throw TConvertError(text);
+    }
     if (!std::isfinite(value)) throw TConvertError(text);
     return value;
 }

@@ -170,7 +170,7 @@ inline constexpr std::array<TPhysicalQuantity, 17> PhysicalQuantities{{
     {TPhysical::RotationDamping, "damping coefficient of a rotation", detail::RotationDampingUnits},
     {TPhysical::Mass, "mass", detail::MassUnits},
     {TPhysical::Angle, "angle", detail::AngleUnits},
-    {TPhysical::Dimensionless, "pure number", detail::DimensionlessUnits},
+    {TPhysical::Dimensionless, "a pure number", detail::DimensionlessUnits},
 }};
 
 constexpr bool PhysicalQuantitiesInOrder() {
