@@ -122,8 +122,8 @@ TEST(MeasuredCurveTest, TheHeaderNamesTheUnits) {
     EXPECT_STREQ(kilohertz.amplitudeUnit->spelling, "mm");
     // The texts of the faults list the units the quantities' table has.
     for (const auto& [fault, physical] : {std::pair{TMeasuredFault::NoUnit, TPhysical::CircularFrequency},
-                                          std::pair{TMeasuredFault::UnknownFrequencyUnit, TPhysical::CircularFrequency},
-                                          std::pair{TMeasuredFault::UnknownAmplitudeUnit, TPhysical::Length}}) {
+                                          std::pair{TMeasuredFault::NotAFrequency, TPhysical::CircularFrequency},
+                                          std::pair{TMeasuredFault::NotALength, TPhysical::Length}}) {
         const std::string text = MeasuredFaultText(fault);
         EXPECT_EQ(text.substr(text.size() - UnitSpellings(physical).size()), UnitSpellings(physical)) << text;
     }
@@ -144,11 +144,11 @@ TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
         {"no unit", "\n\nfrequency,A\n1,1\n", TMeasuredFault::NoUnit, 3,
          "line 3: the frequency's header \"frequency\" names no unit: rad/s, Hz, kHz or rpm"},
         {"empty brackets", "f ()\tA\n1\t1\n", TMeasuredFault::NoUnit, 1, "line 1: the frequency's header \"f ()\""},
-        {"a frequency's unit of another quantity", "# rig\nf (mm)\tA\n1\t1\n", TMeasuredFault::UnknownFrequencyUnit, 2,
+        {"a frequency's unit of another quantity", "# rig\nf (mm)\tA\n1\t1\n", TMeasuredFault::NotAFrequency, 2,
          "line 2: the frequency's unit \"mm\" is none of rad/s, Hz, kHz or rpm"},
-        {"an unknown frequency unit", "f [MHz],A\n1,1\n", TMeasuredFault::UnknownFrequencyUnit, 1,
+        {"an unknown frequency unit", "f [MHz],A\n1,1\n", TMeasuredFault::NotAFrequency, 1,
          "line 1: the frequency's unit \"MHz\""},
-        {"an unknown amplitude unit", "f (Hz)\tA (in)\n1\t1\n", TMeasuredFault::UnknownAmplitudeUnit, 1,
+        {"an unknown amplitude unit", "f (Hz)\tA (in)\n1\t1\n", TMeasuredFault::NotALength, 1,
          "line 1: the amplitude's unit \"in\" is none of m, mm, cm or um"},
         {"a short line", "w (rad/s),A\n1,1\n2\n3,1\n", TMeasuredFault::TooFewFields, 3,
          "line 3: 1 field(s), fewer than the header's columns"},

@@ -31,9 +31,9 @@ constexpr TFaultText kFaultTexts[] = {
     {TMeasuredFault::NoUnit, "the frequency's header \"%1\" names no unit: rad/s, Hz, kHz or rpm",
      VIEW_TRANSLATE_NOOP("ringvib", "заголовок частоты «%1» не называет единицу: rad/s, Hz, kHz или rpm "
                                     "(рад/с, Гц, кГц, об/мин)")},
-    {TMeasuredFault::UnknownFrequencyUnit, "the frequency's unit \"%1\" is none of rad/s, Hz, kHz or rpm",
+    {TMeasuredFault::NotAFrequency, "the frequency's unit \"%1\" is none of rad/s, Hz, kHz or rpm",
      VIEW_TRANSLATE_NOOP("ringvib", "единица частоты «%1» — не rad/s, Hz, kHz или rpm (рад/с, Гц, кГц, об/мин)")},
-    {TMeasuredFault::UnknownAmplitudeUnit, "the amplitude's unit \"%1\" is none of m, mm, cm or um",
+    {TMeasuredFault::NotALength, "the amplitude's unit \"%1\" is none of m, mm, cm or um",
      VIEW_TRANSLATE_NOOP("ringvib", "единица амплитуды «%1» — не m, mm, cm или um (м, мм, см, мкм)")},
     {TMeasuredFault::TooFewFields, "%1 field(s), fewer than the header's columns",
      VIEW_TRANSLATE_NOOP("ringvib", "полей: %1, меньше, чем столбцов в заголовке")},
@@ -193,12 +193,11 @@ TMeasuredCurve ReadMeasuredCurve(std::string_view text) {
             if (header.size() < 2 || header[0].empty() || header[1].empty())
                 throw TMeasuredError(TMeasuredFault::NoColumns, line);
             curve.frequencyUnit =
-                HeaderUnit(header[0], TPhysical::CircularFrequency, TMeasuredFault::UnknownFrequencyUnit, line);
+                HeaderUnit(header[0], TPhysical::CircularFrequency, TMeasuredFault::NotAFrequency, line);
             if (!curve.frequencyUnit) throw TMeasuredError(TMeasuredFault::NoUnit, line, Shortened(header[0]));
             curve.hertz = curve.frequencyUnit->factor != 1;
             // An amplitude without a unit is in metres, as it always was.
-            if (const TUnit* unit =
-                    HeaderUnit(header[1], TPhysical::Length, TMeasuredFault::UnknownAmplitudeUnit, line))
+            if (const TUnit* unit = HeaderUnit(header[1], TPhysical::Length, TMeasuredFault::NotALength, line))
                 curve.amplitudeUnit = unit;
             columns = 2;
             for (std::size_t i = 2; i < header.size(); ++i) {

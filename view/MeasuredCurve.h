@@ -5,12 +5,13 @@
 //
 // The table: fields separated by tabs, or by commas (a CSV, as the resonance window saves its curve),
 // or by semicolons; a field may be quoted ("..."). The header's first field names the frequency with
-// its unit, rad/s, Hz, kHz or rpm (e.g. "f (Hz)", "w (rad/s)", "n [rpm]", "f_kHz"); the second field is
-// the amplitude, in m unless its header names mm, cm or um ("A (mm)", "amplitude, µm"); a unit is the
-// text in the header's last brackets, or its last word. A later column whose header says "phase" (or
-// "фаза") is the phase, in degrees unless its header says "rad". Other columns are left alone. Numbers have "." as
-// decimal separator (a "," too where the fields are not separated by commas). Blank lines and lines starting with "#"
-// are skipped. The frequencies must increase; at least three lines of numbers.
+// its unit, rad/s, Hz, kHz or rpm (e.g. "f (Hz)", "w (rad/s)", "n [rpm]", "f_kHz"); the second field
+// is the amplitude, in m unless its header names mm, cm or um ("A (mm)", "amplitude, µm"); a unit is
+// the text in the header's last brackets, or its last word. A later column whose header says "phase"
+// (or "фаза") is the phase, in degrees unless its header says "rad". Other columns are left alone.
+// Numbers have "." as decimal separator (a "," too where the fields are not separated by commas).
+// Blank lines and lines starting with "#" are skipped. The frequencies must increase; at least three
+// lines of numbers.
 #pragma once
 
 #include <cmath>
@@ -57,20 +58,20 @@ struct TMeasuredPeak {
 };
 
 enum class TMeasuredFault {
-    Unreadable,           // the file cannot be opened or read (detail: the system's reason)
-    TooLarge,             // over MeasuredFileMaxBytes
-    Empty,                // no header
-    NoColumns,            // the header has fewer than two fields
-    NoUnit,               // the frequency's header names no unit (detail: the header's field)
-    UnknownFrequencyUnit, // the frequency's header names a unit that is none of a frequency (detail: it)
-    UnknownAmplitudeUnit, // the amplitude's header names a unit that is no length (detail: it)
-    TooFewFields,         // a line with fewer fields than the columns read (detail: how many it has)
-    NotANumber,           // detail: the field
-    NotFinite,            // detail: the field
-    NotPositive,          // a frequency of zero or below
-    Negative,             // an amplitude below zero
-    NotIncreasing,        // a frequency not above the one before it
-    TooFewPoints,         // fewer than three lines of numbers
+    Unreadable,    // the file cannot be opened or read (detail: the system's reason)
+    TooLarge,      // over MeasuredFileMaxBytes
+    Empty,         // no header
+    NoColumns,     // the header has fewer than two fields
+    NoUnit,        // the frequency's header names no unit (detail: the header's field)
+    NotAFrequency, // the frequency's header names a unit that is no frequency's (detail: the unit)
+    NotALength,    // the amplitude's header names a unit that is no length's (detail: the unit)
+    TooFewFields,  // a line with fewer fields than the columns read (detail: how many it has)
+    NotANumber,    // detail: the field
+    NotFinite,     // detail: the field
+    NotPositive,   // a frequency of zero or below
+    Negative,      // an amplitude below zero
+    NotIncreasing, // a frequency not above the one before it
+    TooFewPoints,  // fewer than three lines of numbers
 };
 
 class TMeasuredError : public std::runtime_error {
