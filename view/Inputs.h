@@ -674,8 +674,9 @@ inline constexpr TSectionRow SectionRow{VIEW_TRANSLATE_NOOP("ringvib", "Сече
                                         3,
                                         "section",
                                         "SHAPE:DIMS",
-                                        "the section from its dimensions in m, which sets So, Jn, Jb, Jk\n"
-                                        "(refused beside a different one of them) and the fibres of --stress:\n"
+                                        "the section from its dimensions in m (or each with a unit of length,\n"
+                                        "flat:20mm:30mm), which sets So, Jn, Jb, Jk (refused beside a\n"
+                                        "different one of them) and the fibres of --stress:\n"
                                         "flat:B:H (B across the plane, H radial), round:D, tube:D:T,\n"
                                         "i:B:TF:HW:TW (flanges B x TF, web TW wide, HW high between them),\n"
                                         "t:B:TF:HW:TW:inside|outside (the flange's side), or typed (default)",
