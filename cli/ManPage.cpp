@@ -34,6 +34,13 @@ int main(int argc, char** argv) {
         }
         page.replace(list, std::string(word).size(), ManSignList(negativeAllowed));
     }
+    const std::string units = "{{UNITS}}";
+    const std::size_t unitsAt = page.find(units);
+    if (unitsAt == std::string::npos) {
+        std::cerr << "ringvib_manpage: " << argv[1] << " holds no " << units << "\n";
+        return 1;
+    }
+    page.replace(unitsAt, units.size(), ManUnitEntries());
     std::ofstream out(argv[2]);
     out << page;
     return out ? 0 : 1;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kResonanceGridStep = 0.5; // rad/s between the sweep points behind --resonances
 
+// The quantities of the ranges: the frequency's and the pressure's, as their inputs take them.
+constexpr TPhysical kFrequency = InputOf(TBox::Ew).physical;
+constexpr TPhysical kPressure = InputOf(TBox::eT).physical;
+
 enum class TAction { Output, Stress, PressureSweep, Measured, Verify, Threads, Help, Version };
 
 // One option of the command line beside the input options: how it is parsed and how --help shows it.
@@ -55,8 +59,8 @@ const TOption Options[] = {
     {"--measured", "FILE --resonances FROM:TO", TAction::Measured, TOutput::Resonances,
      "after the resonances, \"#\" lines with the peaks of a measured curve between\n"
      "FROM and TO and their damping ratio by the same half-power rule: FILE a CSV or\n"
-     "tab-separated table of frequency (its header naming Hz or rad/s), amplitude (m)\n"
-     "and optionally phase",
+     "tab-separated table of frequency (its header naming rad/s, Hz, kHz or rpm),\n"
+     "amplitude (m, or the mm, cm or um its header names) and optionally phase",
      nullptr},
     {"--verify", nullptr, TAction::Verify, TOutput::Verify,
      "the verification manual: every reference case (closed forms, benchmarks) with\n"
@@ -93,7 +97,7 @@ Exit status: 0 done, 1 a case of --verify failed or --save-case wrote nothing, 2
 
 // --sweep FROM:TO:COUNT.
 TRange SweepRange(const std::string& text) {
-    const TRange range = ReadRange("--sweep", text, true);
+    const TRange range = ReadRange("--sweep", text, true, kFrequency);
     CheckRange("--sweep", range.from, range.to);
     if (range.count < 1) throw TUsageError("--sweep: COUNT must be at least 1");
     if (range.count > CliMaxSweepCount)
@@ -105,7 +109,7 @@ TRange SweepRange(const std::string& text) {
 
 // --resonances FROM:TO, with the grid its search starts from.
 TRange ResonanceGrid(const std::string& text) {
-    TRange range = ReadRange("--resonances", text, false);
+    TRange range = ReadRange("--resonances", text, false, kFrequency);
     CheckRange("--resonances", range.from, range.to);
     const double steps = std::ceil((range.to - range.from) / kResonanceGridStep);
     if (!(steps + 1 <= CliMaxSweepCount))
@@ -117,7 +121,7 @@ TRange ResonanceGrid(const std::string& text) {
 
 // --pressure-sweep FROM:TO:COUNT; a suction (below zero) too.
 TRange PressureRange(const std::string& text) {
-    const TRange range = ReadRange("--pressure-sweep", text, true);
+    const TRange range = ReadRange("--pressure-sweep", text, true, kPressure);
     if (range.from > range.to) throw TUsageError("--pressure-sweep: the range is reversed (FROM is above TO)");
     if (range.count < 1 || range.count > MaxTracePressures)
         throw TUsageError("--pressure-sweep: COUNT must be 1 to " + std::to_string(MaxTracePressures));
@@ -128,7 +132,7 @@ TRange PressureRange(const std::string& text) {
 
 // --resonances WFROM:WTO beside --pressure-sweep: the window the resonances are looked for in.
 TRange ResonanceWindow(const std::string& text) {
-    const TRange range = ReadRange("--resonances", text, false, "WFROM", "WTO");
+    const TRange range = ReadRange("--resonances", text, false, kFrequency, "WFROM", "WTO");
     CheckRange("--resonances", range.from, range.to);
     return range;
 }
@@ -143,7 +147,7 @@ const TOption* FindOption(const std::string& name) {
 } // namespace
 
 std::string Usage() {
-    std::string text = kUsageHead + InputOptionsHelp() + "\nOutput (one of):\n";
+    std::string text = kUsageHead + InputOptionsHelp() + "\n" + UnitsHelp() + "\nOutput (one of):\n";
     std::string bare; // the options without help, listed together at the end
     for (const TOption& o : Options) {
         if (!*o.help) {

@@ -17,9 +17,10 @@ using BadInputTest = TWindowTest;
 TEST_F(BadInputTest, EveryBoxNamesItselfAndTheTextAndKeepsIt) {
     const std::string separator = ww->Calc().separator;
     const std::string other = separator == "," ? "1.2" : "1,2";
+    // The boxes keep their SI units: a unit typed after the number ("20mm") is no number there.
     // clang-format off
     const std::vector<std::string> texts = {
-        "", "   ", other, "1e999", "-1e999", "nan", "inf", "-", "+", "1e", "0x10", "١٢", "1 2",
+        "", "   ", other, "1e999", "-1e999", "nan", "inf", "-", "+", "1e", "0x10", "١٢", "1 2", "20mm",
         std::string(10000, '9'), std::string(5000, 'x')};
     // clang-format on
     QLineEdit* boxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};

@@ -16,6 +16,8 @@
 #include "tests/WindowFixture.h"
 #include "ui/HelpWindow.h"
 #include "ui/Language.h"
+#include "ui/Tr.h"
+#include "view/Quantities.h"
 
 namespace {
 
@@ -36,6 +38,19 @@ TEST(LanguageTest, TheFirstUserInterfaceLanguageDecides) {
         {{"rw-RW"}, TLanguage::English}, // Kinyarwanda starts with "r" but is not Russian
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageFor(c.languages), c.expected) << c.languages.join(",").toStdString();
+}
+
+// Every unit of the quantities' table has the English its row gives in the translation.
+TEST(LanguageTest, EveryUnitHasTheEnglishOfItsRow) {
+    const std::unique_ptr<QTranslator> english = EnglishTranslator();
+    ASSERT_NE(english, nullptr);
+    QApplication::installTranslator(english.get());
+    for (const TPhysicalQuantity& q : PhysicalQuantities) {
+        for (const TUnit& unit : q.units)
+            EXPECT_EQ(U(unit.text), QString::fromUtf8(unit.english)) << q.name << " " << unit.spelling;
+    }
+    QApplication::removeTranslator(english.get());
+    EXPECT_EQ(U(SIUnit(TPhysical::Area).text), QString::fromUtf8("м²"));
 }
 
 // The main window laid out in a language: every caption fits its widget, no two controls overlap.

@@ -77,6 +77,8 @@ TEST_F(MainWindowTest, LayoutFollowsTheClientArea) {
     EXPECT_EQ(ww->L3->pos(), QPoint(666, 411));
     EXPECT_EQ(ww->L4->pos(), QPoint(826, 371));
     EXPECT_EQ(ww->L5->pos(), QPoint(826, 411));
+    EXPECT_EQ(ww->L4->text(), "rad/s");
+    EXPECT_EQ(ww->L5->text(), "N/m");
     EXPECT_EQ(ww->L6->pos(), QPoint(753, 390));
     EXPECT_EQ(ww->L7->pos(), QPoint(753, 430));
     EXPECT_EQ(ww->L1->y(), 497);
@@ -89,13 +91,15 @@ TEST_F(MainWindowTest, LayoutFollowsTheClientArea) {
 // from "Start" to the frequency, the pressure and then e1..e7.
 TEST_F(MainWindowTest, RowsAndTabOrderFollowTheInputTable) {
     QLineEdit* boxes[7] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7};
+    // The specified unit labels, the degree sign as the power mark.
+    const char* units[7] = {"m°2", "m°4", "N/m°2", "N/m°2", "kg/m°3", "m", "N"};
     for (int i = 0; i < 7; ++i) {
         const std::string row = std::to_string(i + 1);
         QLabel* name = ww->GB->findChild<QLabel*>(QString::fromStdString("eL" + row));
         QLabel* unit = ww->GB->findChild<QLabel*>(QString::fromStdString("mL" + row));
         ASSERT_TRUE(name && unit) << row;
         EXPECT_EQ(name->text(), QString::fromUtf8(Inputs[i].name)) << row;
-        EXPECT_EQ(unit->text(), QString::fromUtf8(Inputs[i].windowUnit)) << row;
+        EXPECT_EQ(unit->text(), QString::fromUtf8(units[i])) << row;
         EXPECT_EQ(name->pos(), QPoint(24, 72 + 32 * i)) << row;
         EXPECT_EQ(unit->pos(), QPoint(167, 72 + 32 * i)) << row;
         EXPECT_EQ(boxes[i]->objectName().toStdString(), "e" + row);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FrequencySweep.h"
@@ -84,6 +85,50 @@ TEST(MeasuredCurveTest, UnitsSeparatorsAndPhase) {
     EXPECT_EQ(MeasuredPeaks(russian).size(), 1u);
 }
 
+// The units a header names, each read as such: the frequency to rad/s with 2π for cycles, the
+// amplitude to metres; a decimal unit scales the typed decimal, so that 1.5 kHz is the double of
+// 1500 Hz and 0.25 mm that of 0.00025 m. The expected values are 3000π, 20π, ... to 17 digits.
+TEST(MeasuredCurveTest, TheHeaderNamesTheUnits) {
+    const struct {
+        const char* header;
+        const char* row; // the first of three rows; the others are above it
+        double w;
+        double amplitude;
+        bool hertz;
+    } cases[] = {
+        {"f (kHz)\tA (mm)", "1.5\t0.25", 9424.77796076938, 0.00025, true},
+        {"F [KHZ]\tamplitude [MM]", "1.5\t0.25", 9424.77796076938, 0.00025, true},
+        {"f (Hz)\tA (m)", "1500\t0.00025", 9424.77796076938, 0.00025, true},
+        {"n (rpm)\tA (um)", "600\t2.5", 62.83185307179586, 2.5e-6, true},
+        {"w rad/s\tamplitude, µm", "3.5\t2.5", 3.5, 2.5e-6, false},
+        {"w (rad/s)\tA (μm)", "3.5\t2.5", 3.5, 2.5e-6, false},
+        {"f_Hz\tA/cm", "0.5\t2", 3.141592653589793, 0.02, true},
+        {"f/kHz\tA", "0.5\t2", 3141.592653589793, 2, true},
+        {"Hz\tamplitude", "0.5\t2", 3.141592653589793, 2, true},
+        {"частота, кГц\tамплитуда, мм", "1,5\t0,25", 9424.77796076938, 0.00025, true},
+        {"Частота (об/мин)\tАмплитуда (МКМ)", "600\t2,5", 62.83185307179586, 2.5e-6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const TMeasuredCurve curve = ReadMeasuredCurve(std::string(c.header) + "\n" + c.row + "\n1e9\t1\n2e9\t1\n");
+        ASSERT_EQ(curve.points.size(), 3u);
+        EXPECT_EQ(curve.points[0].w, c.w);
+        EXPECT_EQ(curve.points[0].amplitude, c.amplitude);
+        EXPECT_EQ(curve.hertz, c.hertz);
+    }
+    // The units named are kept with the curve.
+    const TMeasuredCurve kilohertz = ReadMeasuredCurve("f (kHz),A (mm)\n1,1\n2,1\n3,1\n");
+    EXPECT_STREQ(kilohertz.frequencyUnit->spelling, "kHz");
+    EXPECT_STREQ(kilohertz.amplitudeUnit->spelling, "mm");
+    // The texts of the faults list the units the quantities' table has.
+    for (const auto& [fault, physical] : {std::pair{TMeasuredFault::NoUnit, TPhysical::CircularFrequency},
+                                          std::pair{TMeasuredFault::NotAFrequency, TPhysical::CircularFrequency},
+                                          std::pair{TMeasuredFault::NotALength, TPhysical::Length}}) {
+        const std::string text = MeasuredFaultText(fault);
+        EXPECT_EQ(text.substr(text.size() - UnitSpellings(physical).size()), UnitSpellings(physical)) << text;
+    }
+}
+
 // Every fault is refused with the line it is on; nothing is read from a bad file.
 TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
     struct Case {
@@ -97,7 +142,14 @@ TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
         {"empty", "\n# nothing\n", TMeasuredFault::Empty, 0, "no header: the file is empty"},
         {"one column", "w (rad/s)\n1\n", TMeasuredFault::NoColumns, 1, "line 1: the header needs"},
         {"no unit", "\n\nfrequency,A\n1,1\n", TMeasuredFault::NoUnit, 3,
-         "line 3: the frequency's header \"frequency\" names no unit: Hz or rad/s"},
+         "line 3: the frequency's header \"frequency\" names no unit: rad/s, Hz, kHz or rpm"},
+        {"empty brackets", "f ()\tA\n1\t1\n", TMeasuredFault::NoUnit, 1, "line 1: the frequency's header \"f ()\""},
+        {"a frequency's unit of another quantity", "# rig\nf (mm)\tA\n1\t1\n", TMeasuredFault::NotAFrequency, 2,
+         "line 2: the frequency's unit \"mm\" is none of rad/s, Hz, kHz or rpm"},
+        {"an unknown frequency unit", "f [MHz],A\n1,1\n", TMeasuredFault::NotAFrequency, 1,
+         "line 1: the frequency's unit \"MHz\""},
+        {"an unknown amplitude unit", "f (Hz)\tA (in)\n1\t1\n", TMeasuredFault::NotALength, 1,
+         "line 1: the amplitude's unit \"in\" is none of m, mm, cm or um"},
         {"a short line", "w (rad/s),A\n1,1\n2\n3,1\n", TMeasuredFault::TooFewFields, 3,
          "line 3: 1 field(s), fewer than the header's columns"},
         {"a short line with a phase", "w (rad/s),A,phase\n1,1,0\n2,1\n", TMeasuredFault::TooFewFields, 3, "line 3:"},

@@ -3,6 +3,7 @@
 // the panel "Проверка" shows the design check of every run.
 #include <QCheckBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cfenv>
@@ -19,7 +20,8 @@ namespace {
 
 class SectionWindowTest : public TWindowTest {
 protected:
-    // Chooses the section in the dialog of the model window's button, as the user would.
+    // Chooses the section in the dialog of the model window's button, as the user would, the dimensions
+    // in mm.
     void ChooseInDialog(int shape, std::vector<const char*> dims) {
         TModelWindow* mw = ww->ModelWindow();
         QTimer::singleShot(0, [&, shape, dims] {
@@ -41,7 +43,7 @@ protected:
 };
 
 TEST_F(SectionWindowTest, TheDialogFillsTheConstantsAndTheRunUsesThem) {
-    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"0.02", "0.03"});
+    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"20", "30"});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(BoxText(TBox::e1), Loc("6.00e-04"));
     EXPECT_EQ(BoxText(TBox::e2), Loc("4.50e-08"));
@@ -112,7 +114,7 @@ TEST_F(SectionWindowTest, TheFifthDiagramAndTheListsStressColumns) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 0, 255);
         return count;
     };
-    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"0.02", "0.03"});
+    ChooseInDialog(static_cast<int>(TSectionShape::Flat), {"20", "30"});
     EXPECT_TRUE(sigma->isVisible());
     EXPECT_TRUE(sigma->text().startsWith(QString::fromUtf8("σ  - "))) << sigma->text().toStdString();
     // (The scheme's axis n is drawn in the same colour.)
@@ -146,9 +148,49 @@ TEST(SectionDialogTest, TypingDimensionsNeverEndsTheProgram) {
             EXPECT_FALSE(dialog.picture->pixmap().isNull()) << b << " x " << h;
         }
     }
-    dialog.dims[0]->setText("0.02");
-    dialog.dims[1]->setText("0.03");
+    dialog.dims[0]->setText("20");
+    dialog.dims[1]->setText("30");
     EXPECT_TRUE(dialog.Chosen().has_value());
+}
+
+// The dialog takes and shows the dimensions in mm, to the bit of the section's metres: a section opens
+// with its dimensions in mm, the texts typed are the section's metres exactly (12.7 mm is the double of
+// 0.0127 m), the labels and the fibres say mm; the constants stay in the boxes' SI units.
+TEST(SectionDialogTest, DimensionsInMillimetres) {
+    const TSection tube = ParseSection("tube:0.0127:0.0001");
+    TSectionDialog dialog(tube, ",");
+    EXPECT_EQ(dialog.dims[0]->text(), "12,7");
+    EXPECT_EQ(dialog.dims[1]->text(), "0,1");
+    ASSERT_TRUE(dialog.Chosen().has_value());
+    EXPECT_EQ(*dialog.Chosen(), tube);
+    const QLabel* label = qobject_cast<QLabel*>(
+        static_cast<QFormLayout*>(dialog.findChild<QFormLayout*>())->labelForField(dialog.dims[0]));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("D — наружный диаметр, мм"));
+    EXPECT_TRUE(
+        dialog.constants->text().contains(QString::fromUtf8("внутрь 6,35 мм, наружу 6,35 мм, поперёк ±6,35 мм")))
+        << dialog.constants->text().toStdString();
+    EXPECT_TRUE(dialog.constants->text().contains(QString::fromUtf8(" м²\n")))
+        << dialog.constants->text().toStdString();
+
+    const struct {
+        TSectionShape shape;
+        std::vector<const char*> typed;
+        const char* section; // in metres, as a case file writes it
+    } cases[] = {
+        {TSectionShape::Flat, {"20", "30"}, "flat:0.02:0.03"},
+        {TSectionShape::Round, {"0,3"}, "round:3e-04"},
+        {TSectionShape::I, {"100", "10", "180", "8"}, "i:0.1:0.01:0.18:0.008"},
+        {TSectionShape::Tube, {"1e3", "2,5e1"}, "tube:1:0.025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        dialog.shape->setCurrentIndex(static_cast<int>(c.shape));
+        for (std::size_t i = 0; i < c.typed.size(); ++i) dialog.dims[i]->setText(c.typed[i]);
+        ASSERT_TRUE(dialog.Chosen().has_value());
+        EXPECT_EQ(SectionText(*dialog.Chosen()), c.section);
+        EXPECT_EQ(*dialog.Chosen(), ParseSection(c.section));
+    }
 }
 
 // After a run that stopped, the check panel shows no verdicts of an earlier run but says why it has

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ui/Tr.h"
+#include "ui/WindowTexts.h"
 #include "view/CheckText.h"
 
 namespace {
@@ -38,9 +39,9 @@ QString CheckPanelText(const TDesignCheck& check, const std::string& separator) 
     QStringList lines;
     const TBucklingCheck& b = check.buckling;
     if (b.pressure > 0)
-        lines << Tr("ringvib", "Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5")
-                     .arg(n(b.critical.P), QString::number(b.critical.n), n(b.factor), n(b.required),
-                          Verdict(b.verdict),
+        lines << Tr("ringvib", "Устойчивость: Pкр = %1 (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5")
+                     .arg(WithUnit(n(b.critical.P), TPhysical::LineLoad), QString::number(b.critical.n), n(b.factor),
+                          n(b.required), Verdict(b.verdict),
                           FamilyText(b.critical.family == TModeFamily::InPlane ? TResonanceFamily::InPlaneBending
                                                                                : TResonanceFamily::OutOfPlaneBending));
     else
@@ -49,8 +50,8 @@ QString CheckPanelText(const TDesignCheck& check, const std::string& separator) 
     if (!s.hasFibres) {
         lines << Tr("ringvib", "Напряжение: сечение задано числами, волокон нет — выберите «Сечение…»");
     } else {
-        QString line = Tr("ringvib", "Напряжение: |σст| + σa = %1 Н/м² (узел %2)")
-                           .arg(n(s.peak.total), QString::number(s.peak.node));
+        QString line = Tr("ringvib", "Напряжение: |σст| + σa = %1 (узел %2)")
+                           .arg(WithUnit(n(s.peak.total), TPhysical::Stress), QString::number(s.peak.node));
         if (s.curved) line += Tr("ringvib", ", кривой брус (R/h < 5), по прямому брусу %1").arg(n(s.straightTotal));
         if (s.allowable)
             line += Tr("ringvib", ", допускаемое %1 — %2").arg(n(*s.allowable), Verdict(s.verdict));
@@ -60,9 +61,10 @@ QString CheckPanelText(const TDesignCheck& check, const std::string& separator) 
     }
     for (const TResonanceCheck& r : check.resonances) {
         if (!(r.resonance > 0)) continue;
-        lines << Tr("ringvib", "Отстройка (%1): n = %2, %3 рад/с, w/wn = %4, %5 % при требуемых %6 % — %7")
-                     .arg(FamilyText(r.family), QString::number(r.mode), n(r.resonance), n(r.ratio),
-                          n(100 * r.separation), n(100 * r.required), Verdict(r.verdict));
+        lines << Tr("ringvib", "Отстройка (%1): n = %2, %3, w/wn = %4, %5 % при требуемых %6 % — %7")
+                     .arg(FamilyText(r.family), QString::number(r.mode),
+                          WithUnit(n(r.resonance), TPhysical::CircularFrequency), n(r.ratio), n(100 * r.separation),
+                          n(100 * r.required), Verdict(r.verdict));
     }
     return lines.join('\n');
 }

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The SI unit of a quantity in the window's words.
+QString UnitText(TPhysical physical) { return U(SIUnit(physical).text); }
+
 // A window's sentence inside one of the help: its first letter small.
 QString Inside(const char* text) {
     QString phrase = U(text);
@@ -116,18 +119,22 @@ const char* const kOtherKeys = QT_TRANSLATE_NOOP("ringvib", R"(
 QString KeyText(QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); }
 
 QString StepText(TStep step, const std::string& separator) {
-    const bool frequency = step == TStep::FrequencyUp || step == TStep::FrequencyDown;
-    return QString::fromStdString(
-               FormatNumber(frequency ? FrequencyStep : PressureStep, TNumberFormat::General, separator)) +
-           U(frequency ? QT_TRANSLATE_NOOP("ringvib", " рад/с") : QT_TRANSLATE_NOOP("ringvib", " Н/м"));
+    return StepText(step == TStep::FrequencyUp || step == TStep::FrequencyDown ? TBox::Ew : TBox::eT, separator);
 }
 
 // The keys of the main window, which work in every window of the program.
 QString KeysTable(const std::string& separator) {
     QString rows;
     for (const TFunctionKey& key : FunctionKeys) rows += Row({KeyText(QKeyCombination(key.key)), U(key.help)});
-    for (const TStepKeyText& step : StepKeyTexts)
-        rows += Row({U(step.keys), U(step.help).arg(StepText(step.step, separator))});
+    for (const TStepKeyText& step : StepKeyTexts) {
+        QString help = U(step.help).arg(StepText(step.step, separator));
+        // A step down stops at the lowest frequency.
+        if (step.step == TStep::FrequencyDown)
+            help = help.arg(WithUnit(
+                QString::fromStdString(FormatNumber(LowestSteppedFrequency, TNumberFormat::General, separator)),
+                InputOf(TBox::Ew).physical));
+        rows += Row({U(step.keys), help});
+    }
     rows += U(kOtherKeys).arg(QString::fromStdString(separator));
     for (const TPictureMenuEntry& entry : PictureMenu) {
         // A function key is listed once, above.
@@ -211,17 +218,17 @@ const char* const kPicture = QT_TRANSLATE_NOOP("ringvib", R"(
 резонансной кривой или открытием файла расчёта.</p>
 <table border=1 cellspacing=0 cellpadding=3>
 <tr><th align=left>легенда</th><th align=left>величина</th><th align=left>единица</th><th align=left>знак на эпюре</th></tr>
-<tr><td><b>W b</b></td><td>радиальное перемещение (вдоль b)</td><td>м</td><td>обращён: отклонение наружу рисуется снаружи кольца</td></tr>
-<tr><td><b>V n</b></td><td>поворот сечения относительно нормали n к плоскости кольца</td><td>рад</td><td>обращён</td></tr>
-<tr><td><b>N b</b></td><td>поперечная сила вдоль b</td><td>Н</td><td>со своим знаком</td></tr>
-<tr><td><b>M n</b></td><td>изгибающий момент относительно n</td><td>Н·м</td><td>обращён</td></tr>
+<tr><td><b>W b</b></td><td>радиальное перемещение (вдоль b)</td><td>%1</td><td>обращён: отклонение наружу рисуется снаружи кольца</td></tr>
+<tr><td><b>V n</b></td><td>поворот сечения относительно нормали n к плоскости кольца</td><td>%2</td><td>обращён</td></tr>
+<tr><td><b>N b</b></td><td>поперечная сила вдоль b</td><td>%3</td><td>со своим знаком</td></tr>
+<tr><td><b>M n</b></td><td>изгибающий момент относительно n</td><td>%4</td><td>обращён</td></tr>
 </table>
 <p>Анимация (F6): оранжевое кольцо показывает, как движется кольцо за один период колебаний
-(около 2 с при любой частоте w): каждый узел смещается на своё перемещение вдоль k и b в фазе θ,
+(около 2 %6 при любой частоте w): каждый узел смещается на своё перемещение вдоль k и b в фазе θ,
 Re(U)·cos θ − Im(U)·sin θ. Перемещения увеличены так, что наибольшее за период и по кольцу равно
 одной пятой радиуса; множитель написан вверху слева. Белое кольцо остаётся на месте, эпюры не меняются;
 квадратик отмечает узел с силой Q. Каждый расчёт начинает движение заново, неудачный расчёт его
-останавливает; при w ≤ 0,99 рад/с двигать нечего, и рисунок говорит об этом.</p>
+останавливает; при w ≤ 0,99 %5 двигать нечего, и рисунок говорит об этом.</p>
 )");
 
 const char* const kSigns = QT_TRANSLATE_NOOP("ringvib", R"(
@@ -268,7 +275,7 @@ const char* const kValues = QT_TRANSLATE_NOOP("ringvib", R"(
 введённый текст остаётся в поле.</li>
 <li>Ноль допустим: нулевой модуль E или G делает соответствующую деформацию жёсткой, нулевая плотность d —
 кольцо без массы, нулевой радиус R приводит к ошибке вычислений.</li>
-<li>Частота w %2 рад/с и ниже не рассчитывается: результаты нулевые.</li>
+<li>Частота w %2 и ниже не рассчитывается: результаты нулевые.</li>
 </ul>
 )");
 
@@ -287,7 +294,7 @@ const char* const kMouse = QT_TRANSLATE_NOOP("ringvib", R"(
 <li>Правая кнопка на рисунке главного окна — меню рисунка (см. ниже).</li>
 <li>Щелчок по флажку легенды внизу слева — эпюра этой величины на следующем расчёте.</li>
 <li>Файл расчёта (.json), перетащенный на главное окно, открывается, как Ctrl + O.</li>
-<li>Резонансная кривая: %1 (с точностью 0,01 рад/с, как пишет строка под графиком при наведении);
+<li>Резонансная кривая: %1 (с точностью 0,01 %5, как пишет строка под графиком при наведении);
   %2.</li>
 <li>Вкладка частот от давления: %3; %4.</li>
 <li>Заголовки столбцов таблиц показывают подсказку о своём содержимом.</li>
@@ -363,17 +370,21 @@ QString HelpHtml(const std::string& separator) {
         if (input.sign == TSign::NotNegative) notNegative << U(input.name);
     }
     const QString last = notNegative.takeLast();
-    html += U(kValues).arg(QString::fromStdString(separator),
-                           QString::fromStdString(FormatNumber(SolveThreshold, TNumberFormat::General, separator)),
-                           Tr("ringvib", "%1 и %2").arg(notNegative.join(", "), last));
+    html +=
+        U(kValues).arg(QString::fromStdString(separator),
+                       WithUnit(QString::fromStdString(FormatNumber(SolveThreshold, TNumberFormat::General, separator)),
+                                TPhysical::CircularFrequency),
+                       Tr("ringvib", "%1 и %2").arg(notNegative.join(", "), last));
     html +=
         Tr("ringvib", "<h2>Клавиши</h2><p>Клавиши главного окна действуют во всех окнах программы — в списке "
                       "результатов, в окне резонансной кривой и в справке (в полях диапазона окна резонансной кривой "
                       "Shift с «=» и «-» вводит «+» и «_»).</p>");
     html += KeysTable(separator);
     html += U(kMouse).arg(Inside(CurvePane.hint), Inside(ResonancePickTip), Inside(PressurePane.hint),
-                          Inside(CrossingPickTip));
-    html += U(kPicture);
+                          Inside(CrossingPickTip), UnitText(TPhysical::CircularFrequency));
+    html +=
+        U(kPicture).arg(UnitText(TPhysical::Length), UnitText(TPhysical::Angle), UnitText(TPhysical::Force),
+                        UnitText(TPhysical::Moment), UnitText(TPhysical::CircularFrequency), UnitText(TPhysical::Time));
     html += Tr("ringvib", "<h2>Меню рисунка (щелчок правой кнопкой по рисунку)</h2>");
     html += PictureMenuTable();
     html += Tr("ringvib",

@@ -60,7 +60,7 @@ TModelWindow::TModelWindow(const std::string& separator, QWidget* parent)
             name->setToolTip(edit->toolTip());
             grid->addWidget(name, row, 0);
             grid->addWidget(edit, row, 1);
-            grid->addWidget(new QLabel(Tr("ringvib", input.quantityUnit), box), row, 2);
+            grid->addWidget(new QLabel(U(SIUnit(input.physical).text), box), row, 2);
             ++row;
             if (input.box == TBox::TauG) {
                 // The choice between the retardation times and the loss factor, above the loss factor.

@@ -34,10 +34,11 @@ QString MaterialDampingText(const TReportRun& r) {
         return Tr("ringvib", "материал с коэффициентом потерь η = %1: модули X·(1 + iη) на любой частоте")
             .arg(Num(*r.params.Eta, TNumberFormat::General, r));
     if (r.params.TauE == r.params.TauG)
-        return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G")
-            .arg(Num(r.params.TauE, TNumberFormat::General, r));
-    return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G")
-        .arg(Num(r.params.TauE, TNumberFormat::General, r), Num(r.params.TauG, TNumberFormat::General, r));
+        return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 для E и для G")
+            .arg(WithUnit(Num(r.params.TauE, TNumberFormat::General, r), TPhysical::Time));
+    return Tr("ringvib", "материал по Кельвину — Фойгту, время запаздывания %1 для E и %2 для G")
+        .arg(WithUnit(Num(r.params.TauE, TNumberFormat::General, r), TPhysical::Time),
+             WithUnit(Num(r.params.TauG, TNumberFormat::General, r), TPhysical::Time));
 }
 
 // "θ = по максимуму (170.90°)" in the window's words.
@@ -86,11 +87,13 @@ void InputsSection(TReportPages& pages, const TReportRun& run, const TReportResu
         if (choice.id == TChoiceId::PressureLoad || choice.get(run.params) != choice.get(TRingParams{}))
             rows.append({U("—"), U(choice.quantity), U(choice.text(choice.get(run.params)).windowText), ""});
     if (run.params.Section.shape != TSectionShape::Typed)
-        rows.append({U("—"), U(SectionRow.quantity), QString::fromStdString(SectionText(run.params.Section)), U("м")});
+        rows.append({U("—"), U(SectionRow.quantity), QString::fromStdString(SectionText(run.params.Section)),
+                     U(SIUnit(TPhysical::Length).text)});
     // The phase the picture, the legend and the extremes show.
     if (!results.run.fault)
         rows.append({QString::fromUtf8("θ"), Tr("ringvib", "фаза рисунка, легенды и наибольших значений"),
-                     PhaseOf(run, results).section(QString::fromUtf8("θ = "), 1), QString::fromUtf8("°")});
+                     PhaseOf(run, results).section(QString::fromUtf8("θ = "), 1),
+                     U(UnitNamed(TPhysical::Angle, "deg").text)});
     pages.Table(
         {Tr("ringvib", "величина"), Tr("ringvib", "смысл"), Tr("ringvib", "значение"), Tr("ringvib", "единица")}, rows,
         {0.09, 0.47, 0.30, 0.14});
@@ -100,17 +103,19 @@ void InputsSection(TReportPages& pages, const TReportRun& run, const TReportResu
     pages.Text(
         Tr("ringvib",
            "Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). "
-           "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 Н·с/м на перемещение, %5 Н·м·с на "
+           "Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 на перемещение, %5 на "
            "поворот; %6. Давление входит "
            "в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё "
-           "и жёсткостью нагрузки). Частоты до %7 рад/с "
+           "и жёсткостью нагрузки). Частоты до %7 "
            "включительно не рассчитываются. %8")
             .arg(r.params.N)
             .arg(r.params.N + 1)
             .arg(LoadNodeIndex(r.params.N))
-            .arg(Num(r.params.NodeDamp, TNumberFormat::General, r),
-                 Num(r.params.NodeRotDamp, TNumberFormat::General, r), MaterialDampingText(r),
-                 Num(SolveThreshold, TNumberFormat::General, r), ShownValues(run, results)),
+            .arg(WithUnit(Num(r.params.NodeDamp, TNumberFormat::General, r), InputOf(TBox::DampC).physical),
+                 WithUnit(Num(r.params.NodeRotDamp, TNumberFormat::General, r), InputOf(TBox::DampCRot).physical),
+                 MaterialDampingText(r),
+                 WithUnit(Num(SolveThreshold, TNumberFormat::General, r), InputOf(TBox::Ew).physical),
+                 ShownValues(run, results)),
         ReportFont(8.5)); // the table's size: the picture still fits under it on the first page
 }
 

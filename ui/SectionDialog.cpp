@@ -28,19 +28,19 @@ std::array<const char*, 4> DimensionLabels(TSectionShape shape) {
     case TSectionShape::Typed:
         break;
     case TSectionShape::Flat:
-        return {QT_TRANSLATE_NOOP("ringvib", "b — поперёк плоскости, м"),
-                QT_TRANSLATE_NOOP("ringvib", "h — радиально, м"), nullptr, nullptr};
+        return {QT_TRANSLATE_NOOP("ringvib", "b — поперёк плоскости, %1"),
+                QT_TRANSLATE_NOOP("ringvib", "h — радиально, %1"), nullptr, nullptr};
     case TSectionShape::Round:
-        return {QT_TRANSLATE_NOOP("ringvib", "D — диаметр, м"), nullptr, nullptr, nullptr};
+        return {QT_TRANSLATE_NOOP("ringvib", "D — диаметр, %1"), nullptr, nullptr, nullptr};
     case TSectionShape::Tube:
-        return {QT_TRANSLATE_NOOP("ringvib", "D — наружный диаметр, м"), QT_TRANSLATE_NOOP("ringvib", "t — стенка, м"),
-                nullptr, nullptr};
+        return {QT_TRANSLATE_NOOP("ringvib", "D — наружный диаметр, %1"),
+                QT_TRANSLATE_NOOP("ringvib", "t — стенка, %1"), nullptr, nullptr};
     case TSectionShape::I:
     case TSectionShape::T:
-        return {QT_TRANSLATE_NOOP("ringvib", "B — ширина полки, м"),
-                QT_TRANSLATE_NOOP("ringvib", "TF — толщина полки, м"),
-                QT_TRANSLATE_NOOP("ringvib", "HW — высота стенки, м"),
-                QT_TRANSLATE_NOOP("ringvib", "TW — толщина стенки, м")};
+        return {QT_TRANSLATE_NOOP("ringvib", "B — ширина полки, %1"),
+                QT_TRANSLATE_NOOP("ringvib", "TF — толщина полки, %1"),
+                QT_TRANSLATE_NOOP("ringvib", "HW — высота стенки, %1"),
+                QT_TRANSLATE_NOOP("ringvib", "TW — толщина стенки, %1")};
     }
     return {nullptr, nullptr, nullptr, nullptr};
 }
@@ -48,6 +48,10 @@ std::array<const char*, 4> DimensionLabels(TSectionShape shape) {
 QString Number(double value, TNumberFormat format, const std::string& separator) {
     return QString::fromStdString(FormatNumber(value, format, separator));
 }
+
+// The dialog's unit of the dimensions: an engineer draws a section in millimetres. The case file and the
+// command line keep metres.
+const TUnit& DimensionUnit() { return UnitNamed(TPhysical::Length, "mm"); }
 
 } // namespace
 
@@ -67,7 +71,7 @@ TSectionDialog::TSectionDialog(const TSection& current, const std::string& separ
         dims[i] = new QLineEdit(this);
         dims[i]->setObjectName(QString("dim%1").arg(i));
         if (i < SectionDimensionCount(current.shape))
-            dims[i]->setText(QString::fromStdString(ExactNumber(current.dims[i], separator_)));
+            dims[i]->setText(QString::fromStdString(ExactNumberIn(current.dims[i], DimensionUnit(), separator_)));
         dimLabels_[i] = new QLabel(this);
         form->addRow(dimLabels_[i], dims[i]);
         connect(dims[i], &QLineEdit::textChanged, this, [this] { Follow(); });
@@ -104,7 +108,7 @@ std::optional<TSection> TSectionDialog::Chosen() const {
     s.shape = static_cast<TSectionShape>(shape->currentIndex());
     for (int i = 0; i < SectionDimensionCount(s.shape); ++i) {
         try {
-            s.dims[i] = ParseNumber(dims[i]->text().toStdString(), separator_);
+            s.dims[i] = ParseNumberIn(dims[i]->text().toStdString(), DimensionUnit(), separator_);
         } catch (const TConvertError&) {
             return std::nullopt;
         }
@@ -119,7 +123,7 @@ void TSectionDialog::Follow() {
     const std::array<const char*, 4> labels = DimensionLabels(kind);
     for (int i = 0; i < 4; ++i) {
         const bool used = labels[i] != nullptr;
-        dimLabels_[i]->setText(used ? Tr("ringvib", labels[i]) : QString());
+        dimLabels_[i]->setText(used ? Tr("ringvib", labels[i]).arg(U(DimensionUnit().text)) : QString());
         dimLabels_[i]->setVisible(used);
         dims[i]->setVisible(used);
     }
@@ -159,12 +163,14 @@ void TSectionDialog::Follow() {
         const TInput& input = InputOf(box);
         text += QString("%1 = %2 %3\n")
                     .arg(Tr("ringvib", input.name), Number(SectionOwnedValue(p, box), input.format, separator_),
-                         Tr("ringvib", input.quantityUnit));
+                         U(SIUnit(input.physical).text));
     }
-    text += Tr("ringvib", "волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м")
-                .arg(QString::fromStdString(CheckNumber(p.inner, separator_)),
-                     QString::fromStdString(CheckNumber(p.outer, separator_)),
-                     QString::fromStdString(CheckNumber(p.halfWidth, separator_)));
+    auto dimension = [&](double value) {
+        return QString::fromStdString(CheckNumber(FromSI(value, DimensionUnit()), separator_)) + " " +
+               U(DimensionUnit().text);
+    };
+    text += Tr("ringvib", "волокна от центра тяжести: внутрь %1, наружу %2, поперёк ±%3")
+                .arg(dimension(p.inner), dimension(p.outer), dimension(p.halfWidth));
     constants->setText(text);
 }
 

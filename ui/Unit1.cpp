@@ -190,7 +190,8 @@ void Tww::CreateControls() {
         const QByteArray row = QByteArray::number(i + 1);
         eL[i] = MakeLabel(GB, ("eL" + row).constData(), Tr("ringvib", input.name), kPurple, true);
         boxes_[i] = MakeEdit(GB, ("e" + row).constData(), 89, kPurple, false);
-        mL[i] = MakeLabel(GB, ("mL" + row).constData(), Tr("ringvib", input.windowUnit), kPurple, true);
+        mL[i] = MakeLabel(GB, ("mL" + row).constData(), QString::fromStdString(PowerMarkText(input.physical)), kPurple,
+                          true);
     }
 
     // The kind of pressure, in the group box under Q: the pressure's own colour, since it says how P acts.
@@ -224,12 +225,12 @@ void Tww::CreateControls() {
     L2 = MakeLabel(this, "L2", Tr("ringvib", "Частота   w"), kNavy, true);
     boxes_[static_cast<int>(TBox::Ew)] = MakeEdit(this, "Ew", 65, kNavy, true);
     Ew->setText("0");
-    L4 = MakeLabel(this, "L4", Tr("ringvib", InputOf(TBox::Ew).windowUnit), kNavy, true);
+    L4 = MakeLabel(this, "L4", QString::fromStdString(PowerMarkText(InputOf(TBox::Ew).physical)), kNavy, true);
     L6 = MakeLabel(this, "L6", QString::fromUtf8(" \"-\" < Crtl + > \"+\""), plain, false);
     L3 = MakeLabel(this, "L3", Tr("ringvib", "Давление Р"), kNavy, true);
     boxes_[static_cast<int>(TBox::eT)] = MakeEdit(this, "eT", 68, kNavy, true);
     eT->setText("0");
-    L5 = MakeLabel(this, "L5", Tr("ringvib", InputOf(TBox::eT).windowUnit), kNavy, true);
+    L5 = MakeLabel(this, "L5", QString::fromStdString(PowerMarkText(InputOf(TBox::eT).physical)), kNavy, true);
     L7 = MakeLabel(this, "L7", QString::fromUtf8(" \"-\" <Shift + > \"+\""), plain, false);
 
     // The phase of the picture: a setting of what is shown, so in the colours of w and P, not of the

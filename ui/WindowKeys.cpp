@@ -37,7 +37,7 @@ const std::array<TStepKeyText, 4> StepKeyTexts{{
     {TStep::FrequencyUp, QT_TRANSLATE_NOOP("ringvib", "Ctrl + «=» или Ctrl + «+» цифровой клавиатуры"),
      QT_TRANSLATE_NOOP("ringvib", "частота w на %1 выше, затем расчёт")},
     {TStep::FrequencyDown, QT_TRANSLATE_NOOP("ringvib", "Ctrl + «-» или Ctrl + «−» цифровой клавиатуры"),
-     QT_TRANSLATE_NOOP("ringvib", "частота w на %1 ниже, но не ниже 1 рад/с, затем расчёт")},
+     QT_TRANSLATE_NOOP("ringvib", "частота w на %1 ниже, но не ниже %2, затем расчёт")},
     {TStep::PressureUp, QT_TRANSLATE_NOOP("ringvib", "Shift + «=» или Shift + «+» цифровой клавиатуры"),
      QT_TRANSLATE_NOOP(
          "ringvib",

@@ -11,24 +11,24 @@
 namespace {
 
 constexpr std::array<TQuantityText, 6> kResultColumns = {{
-    {"x", QT_TRANSLATE_NOOP("ringvib", "координата узла x"), QT_TRANSLATE_NOOP("ringvib", "м")},
-    {"Nb", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль b"), QT_TRANSLATE_NOOP("ringvib", "Н")},
-    {"Mn", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно n"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
-    {"Vn", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно n"), QT_TRANSLATE_NOOP("ringvib", "рад")},
+    {"x", QT_TRANSLATE_NOOP("ringvib", "координата узла x"), SIUnit(TPhysical::Length).text},
+    {"Nb", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль b"), SIUnit(TPhysical::Force).text},
+    {"Mn", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно n"), SIUnit(TPhysical::Moment).text},
+    {"Vn", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно n"), SIUnit(TPhysical::Angle).text},
     {"Wb", QT_TRANSLATE_NOOP("ringvib", "радиальное перемещение вдоль b, знак обращён"),
-     QT_TRANSLATE_NOOP("ringvib", "м")},
-    {"Nk", QT_TRANSLATE_NOOP("ringvib", "продольная сила вдоль k"), QT_TRANSLATE_NOOP("ringvib", "Н")},
+     SIUnit(TPhysical::Length).text},
+    {"Nk", QT_TRANSLATE_NOOP("ringvib", "продольная сила вдоль k"), SIUnit(TPhysical::Force).text},
 }};
 
 // The quantities out of the ring's plane, in the order of their table (OutOfPlaneQuantities).
 constexpr std::array<TQuantityText, OutOfPlaneQuantities.size()> kOutOfPlaneTexts = {{
     {"Wn", QT_TRANSLATE_NOOP("ringvib", "перемещение поперёк плоскости кольца, вдоль n"),
-     QT_TRANSLATE_NOOP("ringvib", "м")},
-    {"Vb", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно b"), QT_TRANSLATE_NOOP("ringvib", "рад")},
-    {"Mk", QT_TRANSLATE_NOOP("ringvib", "крутящий момент относительно k"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
-    {"Mb", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно b"), QT_TRANSLATE_NOOP("ringvib", "Н·м")},
-    {"Nn", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль n"), QT_TRANSLATE_NOOP("ringvib", "Н")},
-    {"Vk", QT_TRANSLATE_NOOP("ringvib", "закручивание сечения относительно k"), QT_TRANSLATE_NOOP("ringvib", "рад")},
+     SIUnit(TPhysical::Length).text},
+    {"Vb", QT_TRANSLATE_NOOP("ringvib", "поворот сечения относительно b"), SIUnit(TPhysical::Angle).text},
+    {"Mk", QT_TRANSLATE_NOOP("ringvib", "крутящий момент относительно k"), SIUnit(TPhysical::Moment).text},
+    {"Mb", QT_TRANSLATE_NOOP("ringvib", "изгибающий момент относительно b"), SIUnit(TPhysical::Moment).text},
+    {"Nn", QT_TRANSLATE_NOOP("ringvib", "поперечная сила вдоль n"), SIUnit(TPhysical::Force).text},
+    {"Vk", QT_TRANSLATE_NOOP("ringvib", "закручивание сечения относительно k"), SIUnit(TPhysical::Angle).text},
 }};
 
 int Index(TBox box) { return static_cast<int>(box); }
@@ -44,7 +44,7 @@ QString ShortText(const QString& text) {
 
 TQuantityText InputText(TBox box) {
     const TInput& input = InputOf(box);
-    return {input.name, input.quantity, input.quantityUnit};
+    return {input.name, input.quantity, SIUnit(input.physical).text};
 }
 
 const std::array<TQuantityText, 6>& ResultColumnTexts() { return kResultColumns; }
@@ -70,6 +70,14 @@ std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator) {
     return texts;
 }
 
+QString WithUnit(const QString& number, TPhysical physical) { return number + " " + U(SIUnit(physical).text); }
+
+QString StepText(TBox box, const std::string& separator) {
+    const double step = box == TBox::Ew ? FrequencyStep : PressureStep;
+    return WithUnit(QString::fromStdString(FormatNumber(step, TNumberFormat::General, separator)),
+                    InputOf(box).physical);
+}
+
 QString DefaultText(TBox box, const std::string& separator) {
     const TInput& input = InputOf(box);
     if (input.optional) return U(input.emptyText);
@@ -82,12 +90,13 @@ QString BoxToolTip(TBox box, const std::string& separator) {
         Tr("ringvib", "%1 — %2, %3\n%4").arg(U(q.name), U(q.quantity), U(q.unit), DefaultText(box, separator));
     // The step keys work in every box; here they are named beside the value they change.
     if (box == TBox::Ew)
-        tip += Tr("ringvib", "\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже "
-                             "(не ниже 1), затем расчёт\nEnter: расчёт");
+        tip += Tr("ringvib", "\nCtrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на %1 выше / ниже "
+                             "(не ниже 1), затем расчёт\nEnter: расчёт")
+                   .arg(StepText(box, separator));
     if (box == TBox::eT)
-        tip += Tr("ringvib",
-                  "\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, "
-                  "затем расчёт\nEnter: расчёт");
+        tip += Tr("ringvib", "\nShift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на %1 больше / меньше, "
+                             "затем расчёт\nEnter: расчёт")
+                   .arg(StepText(box, separator));
     if (box == TBox::e7) tip += Tr("ringvib", "\nQ > 0 направлена к центру кольца, Q < 0 — от центра");
     return tip;
 }

@@ -31,6 +31,11 @@ std::vector<TQuantityText> ResultColumnTexts(TQuantityTable table);
 // The words of a quantity of either family's table (ResultQuantities, OutOfPlaneQuantities).
 const TQuantityText& QuantityText(const TResultQuantity& q);
 
+// A number with the SI unit of its quantity, in the window's words: "100 Н/м".
+QString WithUnit(const QString& number, TPhysical physical);
+// One step of the step keys in the frequency's or the pressure's box, with its unit: "1 рад/с".
+QString StepText(TBox box, const std::string& separator);
+
 // The default of every box as it shows it at start, in the order of the input table.
 std::array<QString, InputCount> DefaultBoxTexts(const std::string& separator);
 

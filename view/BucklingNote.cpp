@@ -22,11 +22,14 @@ std::string BucklingNote(const TRingParams& params, std::string_view separator, 
         governing.family == TModeFamily::OutOfPlane && params.P >= governing.P && params.P < CriticalPressure(params);
     if (StableUnderPressure(params, params.P) && !outOfPlane) return {};
     std::string note;
+    const std::string pressureUnit =
+        std::string(" ").append(canvas.Translate("ringvib", SIUnit(InputOf(TBox::eT).physical).text));
     if (outOfPlane) {
         note = WithArg(canvas.Translate("ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость из "
-                                                                                  "плоскости: P ≥ %1 Н/м")),
+                                                                                  "плоскости: P ≥ %1")),
                        FormatNumber(ParseNumber(SignificantNumber(governing.P, 5), "."), TNumberFormat::General,
-                                    separator)) +
+                                    separator) +
+                           pressureUnit) +
                ", n = " + std::to_string(governing.n);
         // The kind on the second line, which the first would run past the picture's edge with.
         return note + "\n" +
@@ -39,9 +42,9 @@ std::string BucklingNote(const TRingParams& params, std::string_view separator, 
             "ringvib",
             VIEW_TRANSLATE_NOOP("ringvib", "Разрежение при нагрузке к центру: у кольца нет устойчивого положения."));
     } else {
-        note = WithArg(canvas.Translate(
-                           "ringvib", VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м")),
-                       FormatNumber(CriticalPressure(params), TNumberFormat::General, separator)) +
+        note = WithArg(canvas.Translate("ringvib",
+                                        VIEW_TRANSLATE_NOOP("ringvib", "Кольцо потеряло устойчивость: P ≥ P₂ = %1")),
+                       FormatNumber(CriticalPressure(params), TNumberFormat::General, separator) + pressureUnit) +
                " (" + canvas.Translate("ringvib", PressureLoadName(params.PressureLoad).windowText) + ").";
     }
     return note + "\n" +

@@ -131,7 +131,7 @@ void TCalcRun::Step(TRunHost& host, TCanvas& canvas, int pictureWidth, int pictu
     if (box == TBox::Ew) {
         value = value + FrequencyStep * direction;
         // Only a step down stops at 1 rad/s: a step up from below 1 goes on up by one.
-        if (direction < 0 && value < 1) value = 1;
+        if (direction < 0 && value < LowestSteppedFrequency) value = LowestSteppedFrequency;
     } else {
         value = value + PressureStep * direction;
     }

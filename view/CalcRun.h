@@ -67,6 +67,8 @@ public:
 // One step of the frequency (rad/s) and of the pressure (N/m) by the step keys.
 inline constexpr double FrequencyStep = 1;
 inline constexpr double PressureStep = 100;
+// A step down of the frequency stops there (rad/s).
+inline constexpr double LowestSteppedFrequency = 1;
 
 // Everything of the main window that is not a widget: the run's pipeline with its parameter set, its
 // static cache and the solver that holds the node table the picture and the result list show.

@@ -1,5 +1,6 @@
 #include "view/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -69,6 +70,12 @@ std::string DefaultText(const TInput& input) {
     return FormatNumber(*value, input.format, CliSeparator);
 }
 
+// ", m^2" after an input's help: its SI unit, nothing for a pure number.
+std::string UnitAfter(const TInput& input) {
+    const char* unit = SIUnit(input.physical).spelling;
+    return *unit ? std::string(", ") + unit : "";
+}
+
 // --phase DEG or --phase peak.
 TPhase ReadPhase(const std::string& text) {
     if (text == PeakPhaseWord) return TPhase{true, 0};
@@ -125,8 +132,7 @@ std::string InputOptionsHelp() {
             text += OptionHelp(head, o.help);
             continue;
         }
-        const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
-        const std::string help = o.help + unit;
+        const std::string help = o.help + UnitAfter(*o.input);
         if (head.size() < kOptionColumn && help.size() < kHelpColumn) {
             // The help and its default in their columns.
             text +=
@@ -139,6 +145,43 @@ std::string InputOptionsHelp() {
         }
     }
     return text;
+}
+
+namespace {
+
+// The quantities of the inputs, in the order of the table, and the section's length.
+std::vector<TPhysical> InputQuantities() {
+    std::vector<TPhysical> quantities;
+    auto add = [&](TPhysical physical) {
+        if (std::find(quantities.begin(), quantities.end(), physical) == quantities.end())
+            quantities.push_back(physical);
+    };
+    for (const TInput& input : Inputs) add(input.physical);
+    add(TPhysical::Length);
+    return quantities;
+}
+
+constexpr const char* kUnitsIntro = "A number may carry a unit of its quantity, as a drawing gives it: --R 1500mm,\n"
+                                    "--E 210GPa, --w 25Hz, --P 20kN/m, --resonances 5Hz:100Hz,\n"
+                                    "--section flat:20mm:30mm. A case file stays in SI.";
+
+} // namespace
+
+std::string UnitsHelp() {
+    std::string text = std::string(kUnitsIntro) + " The units:\n";
+    for (TPhysical physical : InputQuantities())
+        text += "  " + Padded(QuantityOf(physical).name, kHelpColumn) + UnitSpellings(physical) + "\n";
+    return text;
+}
+
+std::string ManUnitEntries() {
+    std::string intro = kUnitsIntro;
+    for (char& c : intro) c = c == '\n' ? ' ' : c;
+    std::string page = Roff(intro) + " The units of each quantity:\n";
+    for (TPhysical physical : InputQuantities())
+        page += ".TP\n" + Roff(QuantityOf(physical).name) + "\n" + Roff(UnitSpellings(physical)) + "\n";
+    page.pop_back();
+    return page;
 }
 
 // The texts are the help's: none starts a line with a control character.
@@ -169,8 +212,7 @@ std::string ManParameterEntries() {
         } else if (o.kind == TInputOptionKind::Section) {
             page += Roff(help + ".") + " A bad section is refused with exit status 2.\n";
         } else if (o.kind == TInputOptionKind::Parameter) {
-            const std::string unit = *o.input->unit ? std::string(", ") + o.input->unit : "";
-            page += Roff(help + unit + " (" + DefaultText(*o.input) + ")") + "\n";
+            page += Roff(help + UnitAfter(*o.input) + " (" + DefaultText(*o.input) + ")") + "\n";
         } else {
             const std::string note = *o.choice->manNote ? std::string(" ") + o.choice->manNote : "";
             page += Roff(help + "." + note) + " Any other value is refused with exit status 2.\n";
@@ -201,7 +243,7 @@ void TInputOptionReader::Take(const TInputOption& option, const std::string& val
     case TInputOptionKind::Parameter:
         // An input that may be left empty is emptied by an empty value, as its box is.
         if (!(option.input->optional && value.find_first_not_of(" \t") == std::string::npos)) {
-            given.number = ParseValue(name, value);
+            given.number = ParseValue(name, value, option.input->physical);
             if (!SignAllowed(*option.input, *given.number))
                 throw TUsageError(name + ": " + NegativeNote(*option.input));
         }
@@ -216,7 +258,7 @@ void TInputOptionReader::Take(const TInputOption& option, const std::string& val
     }
     case TInputOptionKind::Section:
         try {
-            given.section = ParseSection(value);
+            given.section = ParseSection(value, TSectionUnits::Allowed);
         } catch (const TSectionTextError& e) {
             throw TUsageError(name + ": " + e.what());
         }
@@ -322,10 +364,12 @@ std::pair<std::string, std::optional<std::string>> SplitOption(const std::string
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-double ParseValue(const std::string& what, const std::string& text) {
+double ParseValue(const std::string& what, const std::string& text, TPhysical physical) {
     try {
-        return ParseNumber(text, CliSeparator);
+        return ParseQuantity(text, physical, CliSeparator);
     } catch (const TConvertError& e) {
+        throw TUsageError(what + ": " + e.what());
+    } catch (const TUnitError& e) {
         throw TUsageError(what + ": " + e.what());
     }
 }
@@ -338,9 +382,11 @@ int ParseCount(const std::string& what, const std::string& text) {
     return count;
 }
 
-TRange ReadRange(const std::string& option, const std::string& text, bool withCount, const char* from, const char* to) {
+TRange ReadRange(const std::string& option, const std::string& text, bool withCount, TPhysical physical,
+                 const char* from, const char* to) {
     const std::vector<std::string> fields = SplitRange(option, text, withCount ? 3 : 2);
-    TRange range{ParseValue(option + " " + from, fields[0]), ParseValue(option + " " + to, fields[1]), 0};
+    TRange range{ParseValue(option + " " + from, fields[0], physical),
+                 ParseValue(option + " " + to, fields[1], physical), 0};
     if (withCount) range.count = ParseCount(option + " COUNT", fields[2]);
     return range;
 }

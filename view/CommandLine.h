@@ -9,6 +9,10 @@
 // their order, then the options in theirs. `--R 2 --case ring.json` runs with R = 2. A list's option
 // adds its item to the list of the case files: `--attach 4:kr=2 --case ring.json` runs with the
 // case's attachments and then the one at node 4.
+//
+// A number may carry a unit of its quantity (view/Quantities.h): `--R 1500mm`, `--E 210GPa`, `--w 25Hz`,
+// `--section flat:20mm:30mm`; a decimal unit gives exactly the double of the SI spelling. A case file
+// stays in SI.
 #pragma once
 
 #include <optional>
@@ -54,6 +58,9 @@ const TInputOption* FindInputOption(std::string_view name);
 
 // The lines of the help for the input options, each ending in a line end.
 std::string InputOptionsHelp();
+// The paragraph of the help on the units a number may carry, each quantity's in a line, ending in a
+// line end.
+std::string UnitsHelp();
 // One option of the help: "  --name VALUE    help", the help's own lines under its first, or below
 // the option where the option fills its column.
 std::string OptionHelp(const std::string& head, const char* help);
@@ -64,6 +71,8 @@ std::string OptionHelp(const std::string& head, const char* help);
 std::string ManParameterEntries();
 // The parameter options that must not be negative ("\\-\\-So, \\-\\-Jn ... and \\-\\-eta"), or those that may.
 std::string ManSignList(bool negativeAllowed);
+// The manual page's paragraph on the units a number may carry, each quantity's an entry, in roff.
+std::string ManUnitEntries();
 // Text for roff: "-" as "\\-", a backslash as "\\e".
 std::string Roff(std::string_view text);
 
@@ -123,14 +132,17 @@ private:
 // An argument split as an option: "--R=2" into "--R" and "2"; any other argument whole, no value.
 std::pair<std::string, std::optional<std::string>> SplitOption(const std::string& argument);
 
-// A number of an option's value, with "."; throws TUsageError naming `what`.
-double ParseValue(const std::string& what, const std::string& text);
+// A number of an option's value, with "." and optionally a unit of its quantity after it ("1500mm",
+// "25Hz"), in SI; throws TUsageError naming `what`, and for a unit of another quantity the unit and the
+// quantity.
+double ParseValue(const std::string& what, const std::string& text, TPhysical physical);
 // A whole number; throws TUsageError naming `what`.
 int ParseCount(const std::string& what, const std::string& text);
-// The numbers of "FROM:TO:COUNT", or of "FROM:TO" (count 0) without a count; a bad one is named
-// "<option> FROM" (or by the names given).
-TRange ReadRange(const std::string& option, const std::string& text, bool withCount, const char* from = "FROM",
-                 const char* to = "TO");
+// The numbers of "FROM:TO:COUNT", or of "FROM:TO" (count 0) without a count, FROM and TO of the
+// quantity (each may carry a unit of it: "5Hz:100Hz"); a bad one is named "<option> FROM" (or by the
+// names given).
+TRange ReadRange(const std::string& option, const std::string& text, bool withCount, TPhysical physical,
+                 const char* from = "FROM", const char* to = "TO");
 // A range of frequencies: neither end negative, FROM not above TO.
 void CheckRange(const std::string& option, double from, double to);
 

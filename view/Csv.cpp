@@ -2,6 +2,7 @@
 
 #include "solver/Complex.h"
 #include "view/NumberFormat.h"
+#include "view/Quantities.h"
 #include "view/ResultList.h"
 
 std::string CsvField(std::string_view text) {
@@ -25,7 +26,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAngle& phase, TQuantityTable table) {
-    std::vector<std::string> header{"n", "x (m)"};
+    std::vector<std::string> header{"n", std::string("x (") + SIUnit(TPhysical::Length).spelling + ")"};
     for (const TResultQuantity* q : ListColumns(table)) header.push_back(std::string(q->label) + " (" + q->unit + ")");
     std::string text = CsvRecord(header);
     for (int i = 0; i <= n && i < static_cast<int>(Nodes.size()); ++i) {
@@ -38,7 +39,9 @@ std::string ResultCsv(const std::vector<TNodeRec>& Nodes, int n, const TPhaseAng
 
 std::string CurveCsv(const std::vector<TSweepPoint>& points, TForceDirection force) {
     const std::string W = LoadDisplacement(force).label;
-    std::string text = CsvRecord({"w (rad/s)", "|" + W + "| at the load (m)", "largest |" + W + "| (m)"});
+    const std::string w = SIUnit(TPhysical::CircularFrequency).spelling, m = SIUnit(TPhysical::Length).spelling;
+    std::string text =
+        CsvRecord({"w (" + w + ")", "|" + W + "| at the load (" + m + ")", "largest |" + W + "| (" + m + ")"});
     for (const TSweepPoint& p : points)
         text += CsvRecord({ExactNumber(p.w), ExactNumber(CAbs(p.loadDisp)), ExactNumber(p.maxDisp)});
     return text;

@@ -69,8 +69,8 @@ std::string DefaultBoxText(const TInput& input, std::string_view separator) {
 }
 
 std::string NegativeNote(const TInput& input) {
-    return std::string(MustNotBeNegative) + " (" + input.help + (*input.unit ? std::string(", ") + input.unit : "") +
-           ")";
+    const char* unit = SIUnit(input.physical).spelling;
+    return std::string(MustNotBeNegative) + " (" + input.help + (*unit ? std::string(", ") + unit : "") + ")";
 }
 
 std::optional<std::size_t> ChoiceNamed(const TChoice& choice, std::string_view name) {

@@ -13,6 +13,7 @@
 
 #include "model/RingModel.h"
 #include "view/NumberFormat.h"
+#include "view/Quantities.h"
 #include "view/Translate.h"
 
 // The number inputs, in the order of their rows: the seven constants of the ring and its load (the
@@ -75,18 +76,16 @@ struct TInput {
     // The member it sets: a number, or one that may be left empty (exactly one of the two).
     double TRingParams::*number;
     std::optional<double> TRingParams::*optional;
-    const char* name;         // "So": the box's label
-    const char* option;       // "So": after "--" on the command line
-    TNumberFormat format;     // of the box
-    bool rewritten;           // every run writes the parsed value back into the box in its format
-    const char* caseKey;      // "So_m2": the name in a case file, quantity and unit
-    int sinceVersion;         // the case version that brought it: from 2 on it may be left out of a file
-    const char* unit;         // "m^2": for the command line
-    const char* windowUnit;   // "m°2": the unit label beside the box
-    const char* valueName;    // "AREA": what follows the option in --help
-    const char* help;         // "cross-section area": the option's help
-    const char* quantity;     // "площадь поперечного сечения": the window's words for it
-    const char* quantityUnit; // "м²"
+    const char* name;      // "So": the box's label
+    const char* option;    // "So": after "--" on the command line
+    TNumberFormat format;  // of the box
+    bool rewritten;        // every run writes the parsed value back into the box in its format
+    const char* caseKey;   // "So_m2": the name in a case file, quantity and unit
+    int sinceVersion;      // the case version that brought it: from 2 on it may be left out of a file
+    TPhysical physical;    // area: its unit and those it may be typed in (view/Quantities.h)
+    const char* valueName; // "AREA": what follows the option in --help
+    const char* help;      // "cross-section area": the option's help
+    const char* quantity;  // "площадь поперечного сечения": the window's words for it
     // An input that may be left empty: what empty means, in the window's words and in English.
     const char* emptyText;
     const char* emptyHelp;
@@ -109,6 +108,8 @@ inline constexpr int MainWindowInputCount = 9;
 #define RINGVIB_NUMBER(member) &TRingParams::member, nullptr
 #define RINGVIB_OPTIONAL(member) nullptr, &TRingParams::member
 
+// One field a line, read down beside the struct above (clang-format would pack the rows).
+// clang-format off
 inline constexpr std::array<TInput, InputCount> Inputs{{
     {TBox::e1,
      RINGVIB_NUMBER(So),
@@ -118,12 +119,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "So_m2",
      1,
-     "m^2",
-     "m°2",
+     TPhysical::Area,
      "AREA",
      "cross-section area",
      VIEW_TRANSLATE_NOOP("ringvib", "площадь поперечного сечения"),
-     VIEW_TRANSLATE_NOOP("ringvib", "м²"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -138,12 +137,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "Jn_m4",
      1,
-     "m^4",
-     "m°4",
+     TPhysical::SecondMoment,
      "MOMENT",
      "second moment of area",
      VIEW_TRANSLATE_NOOP("ringvib", "момент инерции сечения"),
-     VIEW_TRANSLATE_NOOP("ringvib", "м⁴"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -158,12 +155,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "E_N_per_m2",
      1,
-     "N/m^2",
-     "N/m°2",
+     TPhysical::Modulus,
      "MODULUS",
      "Young's modulus",
      VIEW_TRANSLATE_NOOP("ringvib", "модуль Юнга"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -178,12 +173,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "G_N_per_m2",
      1,
-     "N/m^2",
-     "N/m°2",
+     TPhysical::Modulus,
      "MODULUS",
      "shear modulus",
      VIEW_TRANSLATE_NOOP("ringvib", "модуль сдвига"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -198,12 +191,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "d_kg_per_m3",
      1,
-     "kg/m^3",
-     "kg/m°3",
+     TPhysical::Density,
      "DENSITY",
      "density",
      VIEW_TRANSLATE_NOOP("ringvib", "плотность материала"),
-     VIEW_TRANSLATE_NOOP("ringvib", "кг/м³"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -218,12 +209,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "R_m",
      1,
-     "m",
-     "m",
+     TPhysical::Length,
      "RADIUS",
      "radius of the centre line",
      VIEW_TRANSLATE_NOOP("ringvib", "радиус осевой линии кольца"),
-     VIEW_TRANSLATE_NOOP("ringvib", "м"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -238,12 +227,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      true,
      "Q_N",
      1,
-     "N",
-     "N",
+     TPhysical::Force,
      "FORCE",
      "amplitude of the point force",
      VIEW_TRANSLATE_NOOP("ringvib", "амплитуда гармонической сосредоточенной силы"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н"),
      nullptr,
      nullptr,
      TSign::Any,
@@ -258,12 +245,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "w_rad_per_s",
      1,
-     "rad/s",
-     "rad/s",
+     TPhysical::CircularFrequency,
      "FREQUENCY",
      "circular frequency",
      VIEW_TRANSLATE_NOOP("ringvib", "круговая частота силы"),
-     VIEW_TRANSLATE_NOOP("ringvib", "рад/с"),
      nullptr,
      nullptr,
      TSign::Any,
@@ -278,12 +263,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "P_N_per_m",
      1,
-     "N/m",
-     "N/m",
+     TPhysical::LineLoad,
      "PRESSURE",
      "pressure",
      VIEW_TRANSLATE_NOOP("ringvib", "давление (сила на метр осевой линии)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м"),
      nullptr,
      nullptr,
      TSign::Any,
@@ -298,12 +281,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "Jb_m4",
      3,
-     "m^4",
-     VIEW_TRANSLATE_NOOP("ringvib", "м⁴"),
+     TPhysical::SecondMoment,
      "MOMENT",
      "second moment about b: bending out of the plane",
      VIEW_TRANSLATE_NOOP("ringvib", "момент инерции сечения относительно b: изгиб из плоскости кольца"),
-     VIEW_TRANSLATE_NOOP("ringvib", "м⁴"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: = Jn"),
      "empty: Jn",
      TSign::NotNegative,
@@ -318,12 +299,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "Jk_m4",
      3,
-     "m^4",
-     VIEW_TRANSLATE_NOOP("ringvib", "м⁴"),
+     TPhysical::SecondMoment,
      "MOMENT",
      "torsion constant of the section",
      VIEW_TRANSLATE_NOOP("ringvib", "момент инерции сечения при кручении"),
-     VIEW_TRANSLATE_NOOP("ringvib", "м⁴"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: = 2·Jn"),
      "empty: 2 Jn",
      TSign::NotNegative,
@@ -338,12 +317,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "damping_c",
      3,
-     "N s/m",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н·с/м"),
+     TPhysical::TranslationDamping,
      "COEFF",
      "viscous damping coefficient of every node translation",
      VIEW_TRANSLATE_NOOP("ringvib", "вязкое демпфирование перемещений узла"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н·с/м"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -358,12 +335,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "damping_c_rot",
      4,
-     "N m s",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н·м·с"),
+     TPhysical::RotationDamping,
      "COEFF",
      "viscous damping coefficient of every node rotation",
      VIEW_TRANSLATE_NOOP("ringvib", "вязкое демпфирование поворотов узла"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н·м·с"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -378,12 +353,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "tau_E_s",
      3,
-     "s",
-     VIEW_TRANSLATE_NOOP("ringvib", "с"),
+     TPhysical::Time,
      "TIME",
      "retardation time of E (Kelvin-Voigt material)",
      VIEW_TRANSLATE_NOOP("ringvib", "время запаздывания модуля E (материал Кельвина–Фойгта)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "с"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -398,12 +371,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "tau_G_s",
      3,
-     "s",
-     VIEW_TRANSLATE_NOOP("ringvib", "с"),
+     TPhysical::Time,
      "TIME",
      "retardation time of G (Kelvin-Voigt material)",
      VIEW_TRANSLATE_NOOP("ringvib", "время запаздывания модуля G (материал Кельвина–Фойгта)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "с"),
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -418,13 +389,11 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "eta",
      3,
-     "",
-     "",
+     TPhysical::Dimensionless,
      "FACTOR",
      "structural loss factor: the moduli X (1 + i eta) at every frequency, in place of the retardation times",
      VIEW_TRANSLATE_NOOP("ringvib",
                          "коэффициент потерь материала: модули X·(1 + iη) на любой частоте вместо времён запаздывания"),
-     "—",
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: по временам запаздывания τ"),
      "empty: the retardation times",
      TSign::NotNegative,
@@ -439,12 +408,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "required_safety_factor",
      3,
-     "",
-     "",
+     TPhysical::Dimensionless,
      "FACTOR",
      "required safety factor against buckling (--check)",
      VIEW_TRANSLATE_NOOP("ringvib", "требуемый запас устойчивости по давлению"),
-     "—",
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -459,12 +426,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "allowable_stress_N_per_m2",
      3,
-     "N/m^2",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     TPhysical::Stress,
      "STRESS",
      "allowable stress (--check)",
      VIEW_TRANSLATE_NOOP("ringvib", "допускаемое напряжение"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: без оценки"),
      "empty: no verdict",
      TSign::NotNegative,
@@ -479,12 +444,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "required_separation",
      3,
-     "",
-     "",
+     TPhysical::Dimensionless,
      "FRACTION",
      "required distance of w from every resonance, as a fraction (--check)",
      VIEW_TRANSLATE_NOOP("ringvib", "требуемая отстройка частоты от резонансов (доля)"),
-     "—",
      nullptr,
      nullptr,
      TSign::NotNegative,
@@ -499,12 +462,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "foundation_kr_N_per_m2",
      4,
-     "N/m^2",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     TPhysical::FoundationStiffness,
      "STIFFNESS",
      "radial stiffness of an elastic foundation per metre of the ring",
      VIEW_TRANSLATE_NOOP("ringvib", "радиальная жёсткость упругого основания на метр кольца (вдоль b)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
      "empty: none",
      TSign::NotNegative,
@@ -519,12 +480,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "foundation_kt_N_per_m2",
      4,
-     "N/m^2",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     TPhysical::FoundationStiffness,
      "STIFFNESS",
      "tangential stiffness of an elastic foundation per metre of the ring",
      VIEW_TRANSLATE_NOOP("ringvib", "касательная жёсткость упругого основания на метр кольца (вдоль k)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
      "empty: none",
      TSign::NotNegative,
@@ -539,12 +498,10 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      false,
      "foundation_kn_N_per_m2",
      4,
-     "N/m^2",
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
+     TPhysical::FoundationStiffness,
      "STIFFNESS",
      "stiffness across the plane of an elastic foundation per metre of the ring",
      VIEW_TRANSLATE_NOOP("ringvib", "жёсткость упругого основания поперёк плоскости на метр кольца (вдоль n)"),
-     VIEW_TRANSLATE_NOOP("ringvib", "Н/м²"),
      VIEW_TRANSLATE_NOOP("ringvib", "пусто: нет"),
      "empty: none",
      TSign::NotNegative,
@@ -552,6 +509,7 @@ inline constexpr std::array<TInput, InputCount> Inputs{{
      TInputGroup::Foundation,
      3},
 }};
+// clang-format on
 
 #undef RINGVIB_NUMBER
 #undef RINGVIB_OPTIONAL
@@ -778,8 +736,9 @@ inline constexpr TSectionRow SectionRow{VIEW_TRANSLATE_NOOP("ringvib", "Сече
                                         3,
                                         "section",
                                         "SHAPE:DIMS",
-                                        "the section from its dimensions in m, which sets So, Jn, Jb, Jk\n"
-                                        "(refused beside a different one of them) and the fibres of --stress:\n"
+                                        "the section from its dimensions in m (or each with a unit of length,\n"
+                                        "flat:20mm:30mm), which sets So, Jn, Jb, Jk (refused beside a\n"
+                                        "different one of them) and the fibres of --stress:\n"
                                         "flat:B:H (B across the plane, H radial), round:D, tube:D:T,\n"
                                         "i:B:TF:HW:TW (flanges B x TF, web TW wide, HW high between them),\n"
                                         "t:B:TF:HW:TW:inside|outside (the flange's side), or typed (default)",

@@ -27,8 +27,14 @@ constexpr TFaultText kFaultTexts[] = {
      "the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons",
      VIEW_TRANSLATE_NOOP("ringvib", "в заголовке нужны столбцы частоты и амплитуды, разделённые табуляцией, "
                                     "запятой или точкой с запятой")},
-    {TMeasuredFault::NoUnit, "the frequency's header \"%1\" names no unit: Hz or rad/s",
-     VIEW_TRANSLATE_NOOP("ringvib", "заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)")},
+    // The units listed are those of the quantities' table (view/Quantities.h).
+    {TMeasuredFault::NoUnit, "the frequency's header \"%1\" names no unit: rad/s, Hz, kHz or rpm",
+     VIEW_TRANSLATE_NOOP("ringvib", "заголовок частоты «%1» не называет единицу: rad/s, Hz, kHz или rpm "
+                                    "(рад/с, Гц, кГц, об/мин)")},
+    {TMeasuredFault::NotAFrequency, "the frequency's unit \"%1\" is none of rad/s, Hz, kHz or rpm",
+     VIEW_TRANSLATE_NOOP("ringvib", "единица частоты «%1» — не rad/s, Hz, kHz или rpm (рад/с, Гц, кГц, об/мин)")},
+    {TMeasuredFault::NotALength, "the amplitude's unit \"%1\" is none of m, mm, cm or um",
+     VIEW_TRANSLATE_NOOP("ringvib", "единица амплитуды «%1» — не m, mm, cm или um (м, мм, см, мкм)")},
     {TMeasuredFault::TooFewFields, "%1 field(s), fewer than the header's columns",
      VIEW_TRANSLATE_NOOP("ringvib", "полей: %1, меньше, чем столбцов в заголовке")},
     {TMeasuredFault::NotANumber, "\"%1\" is not a number", VIEW_TRANSLATE_NOOP("ringvib", "«%1» — не число")},
@@ -108,7 +114,8 @@ std::string Lower(std::string_view s) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-double Number(const std::string& field, int line, bool commaDecimal) {
+// The number of a field; `exponent` scales it by a power of ten, as a decimal unit of its column does.
+double Number(const std::string& field, int line, bool commaDecimal, int exponent = 0) {
     std::string text = field;
     if (commaDecimal && text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
@@ -118,7 +125,40 @@ double Number(const std::string& field, int line, bool commaDecimal) {
         throw TMeasuredError(TMeasuredFault::NotANumber, line, Shortened(field));
     if (ec == std::errc::result_out_of_range || !std::isfinite(value))
         throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(field));
-    return value;
+    if (exponent == 0) return value;
+    try {
+        return ParseNumber(text, ".", exponent);
+    } catch (const TConvertError&) {
+        throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(field));
+    }
+}
+
+bool IsWordBreak(char c) { return c == ' ' || c == '\t' || c == '_' || c == ',' || c == ';'; }
+
+// The unit a header's field names for its quantity. The text inside its last brackets, "(kHz)" or
+// "[kHz]", is meant as a unit whatever it holds: one that is not the quantity's is refused. Without
+// brackets its last word (after a blank, "_", "," or ";"), or that word's part after a "/" ("f/Hz"), is
+// the unit where it is one of the quantity's; none otherwise.
+const TUnit* HeaderUnit(std::string_view field, TPhysical physical, TMeasuredFault unknown, int line) {
+    const std::size_t close = field.find_last_of(")]");
+    if (close != std::string_view::npos) {
+        const std::size_t open = field.find_last_of(field[close] == ')' ? '(' : '[', close);
+        if (open != std::string_view::npos) {
+            const std::string_view inside = Trimmed(field.substr(open + 1, close - open - 1));
+            if (inside.empty()) return nullptr;
+            if (const TUnit* unit = FindUnit(physical, inside, true)) return unit;
+            throw TMeasuredError(unknown, line, Shortened(inside));
+        }
+    }
+    std::size_t end = field.size();
+    while (end > 0 && IsWordBreak(field[end - 1])) --end;
+    std::size_t begin = end;
+    while (begin > 0 && !IsWordBreak(field[begin - 1])) --begin;
+    const std::string_view word = field.substr(begin, end - begin);
+    if (const TUnit* unit = FindUnit(physical, word, true)) return unit;
+    const std::size_t slash = word.find('/');
+    if (slash != std::string_view::npos) return FindUnit(physical, word.substr(slash + 1), true);
+    return nullptr;
 }
 
 } // namespace
@@ -152,11 +192,13 @@ TMeasuredCurve ReadMeasuredCurve(std::string_view text) {
             const std::vector<std::string> header = Fields(content, separator);
             if (header.size() < 2 || header[0].empty() || header[1].empty())
                 throw TMeasuredError(TMeasuredFault::NoColumns, line);
-            const std::string unit = Lower(header[0]);
-            if (Contains(unit, "hz") || Contains(unit, "гц") || Contains(unit, "Гц"))
-                curve.hertz = true;
-            else if (!Contains(unit, "rad/s") && !Contains(unit, "рад/с"))
-                throw TMeasuredError(TMeasuredFault::NoUnit, line, Shortened(header[0]));
+            curve.frequencyUnit =
+                HeaderUnit(header[0], TPhysical::CircularFrequency, TMeasuredFault::NotAFrequency, line);
+            if (!curve.frequencyUnit) throw TMeasuredError(TMeasuredFault::NoUnit, line, Shortened(header[0]));
+            curve.hertz = curve.frequencyUnit->factor != 1;
+            // An amplitude without a unit is in metres, as it always was.
+            if (const TUnit* unit = HeaderUnit(header[1], TPhysical::Length, TMeasuredFault::NotALength, line))
+                curve.amplitudeUnit = unit;
             columns = 2;
             for (std::size_t i = 2; i < header.size(); ++i) {
                 const std::string name = Lower(header[i]);
@@ -175,9 +217,11 @@ TMeasuredCurve ReadMeasuredCurve(std::string_view text) {
             throw TMeasuredError(TMeasuredFault::TooFewFields, line, std::to_string(fields.size()));
         const bool commaDecimal = separator != ',';
         TMeasuredPoint p{};
-        const double f = Number(fields[0], line, commaDecimal);
-        p.w = curve.hertz ? 2 * std::numbers::pi * f : f;
-        p.amplitude = Number(fields[1], line, commaDecimal);
+        // A decimal unit scales the typed decimal, so that "1.5" kHz is read as "1500" Hz would be.
+        const TUnit& frequency = *curve.frequencyUnit;
+        const double f = Number(fields[0], line, commaDecimal, frequency.exponent);
+        p.w = frequency.factor == 1 ? f : frequency.factor * f;
+        p.amplitude = Number(fields[1], line, commaDecimal, curve.amplitudeUnit->exponent);
         if (phaseColumn) {
             const double phase = Number(fields[phaseColumn], line, commaDecimal);
             p.phase = phaseInRadians ? phase * (180 / std::numbers::pi) : phase;

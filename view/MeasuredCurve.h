@@ -5,11 +5,13 @@
 //
 // The table: fields separated by tabs, or by commas (a CSV, as the resonance window saves its curve),
 // or by semicolons; a field may be quoted ("..."). The header's first field names the frequency with
-// its unit, "Hz" or "rad/s" (e.g. "f (Hz)", "w (rad/s)"); the second field is the amplitude in m; a
-// later column whose header says "phase" (or "фаза") is the phase, in degrees unless its header says
-// "rad". Other columns are left alone. Numbers have "." as decimal separator (a "," too where the
-// fields are not separated by commas). Blank lines and lines starting with "#" are skipped. The
-// frequencies must increase; at least three lines of numbers.
+// its unit, rad/s, Hz, kHz or rpm (e.g. "f (Hz)", "w (rad/s)", "n [rpm]", "f_kHz"); the second field
+// is the amplitude, in m unless its header names mm, cm or um ("A (mm)", "amplitude, µm"); a unit is
+// the text in the header's last brackets, or its last word. A later column whose header says "phase"
+// (or "фаза") is the phase, in degrees unless its header says "rad". Other columns are left alone.
+// Numbers have "." as decimal separator (a "," too where the fields are not separated by commas).
+// Blank lines and lines starting with "#" are skipped. The frequencies must increase; at least three
+// lines of numbers.
 #pragma once
 
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "model/Color.h"
+#include "view/Quantities.h"
 
 // The colour a measured curve is drawn in, in the window and in the report: apart from the computed
 // curves' green and blue and the red frequency line.
@@ -38,9 +41,12 @@ struct TMeasuredPoint {
 
 struct TMeasuredCurve {
     std::string name;   // the file's name (for the legend), empty for a text
-    bool hertz = false; // the file gave its frequencies in Hz
+    bool hertz = false; // the file gave its frequencies in cycles (Hz, kHz, rpm), converted with 2π
     bool hasPhase = false;
     std::vector<TMeasuredPoint> points;
+    // The units the file's header names.
+    const TUnit* frequencyUnit = &SIUnit(TPhysical::CircularFrequency);
+    const TUnit* amplitudeUnit = &SIUnit(TPhysical::Length);
 };
 
 // A peak of the measurement: a sample higher than its neighbours and than every sample of its own
@@ -56,7 +62,9 @@ enum class TMeasuredFault {
     TooLarge,      // over MeasuredFileMaxBytes
     Empty,         // no header
     NoColumns,     // the header has fewer than two fields
-    NoUnit,        // the frequency's header names neither Hz nor rad/s (detail: the header's field)
+    NoUnit,        // the frequency's header names no unit (detail: the header's field)
+    NotAFrequency, // the frequency's header names a unit that is no frequency's (detail: the unit)
+    NotALength,    // the amplitude's header names a unit that is no length's (detail: the unit)
     TooFewFields,  // a line with fewer fields than the columns read (detail: how many it has)
     NotANumber,    // detail: the field
     NotFinite,     // detail: the field

@@ -145,50 +145,93 @@ std::string FormatNumber(double value, TNumberFormat format, std::string_view se
     return WithSeparator(std::move(text), separator);
 }
 
-double ParseNumber(std::string_view text, std::string_view separator) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
+namespace {
 
-    // The number rewritten in the syntax of std::from_chars, checked character by character.
-    std::string ascii;
+// A number as ParseNumber reads it, from `begin`: an optional sign, digits with at most one separator
+// (at least one digit), then an exponent only where "e" or "E" is followed by digits (with an optional
+// sign). What it read, rewritten in the syntax of std::from_chars, and where it stopped.
+struct TScannedNumber {
+    bool found = false;      // at least one digit of the mantissa
+    std::string mantissa;    // "-1.5"
+    std::string exponent;    // "e+05" as typed, "" for none
+    long long exponentValue; // 5, bounded far beyond any double's range
+    std::size_t end;         // after the last character read
+};
+
+TScannedNumber ScanNumber(std::string_view text, std::size_t begin, std::string_view separator) {
+    TScannedNumber n;
+    n.exponentValue = 0;
     std::size_t i = begin;
+    const std::size_t end = text.size();
     if (i < end && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') ascii += '-';
+        if (text[i] == '-') n.mantissa += '-';
         ++i;
     }
     std::size_t mantissaDigits = 0;
     bool separatorSeen = false;
     while (i < end) {
         if (IsDigit(text[i])) {
-            ascii += text[i++];
+            n.mantissa += text[i++];
             ++mantissaDigits;
         } else if (!separatorSeen && !separator.empty() && text.substr(i, separator.size()) == separator) {
-            ascii += '.';
+            n.mantissa += '.';
             i += separator.size();
             separatorSeen = true;
         } else {
             break;
         }
     }
-    if (mantissaDigits == 0) throw TConvertError(text);
+    n.found = mantissaDigits > 0;
+    n.end = i;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        ascii += 'e';
-        ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-')) ascii += text[i++];
-        std::size_t exponentDigits = 0;
-        while (i < end && IsDigit(text[i])) {
-            ascii += text[i++];
-            ++exponentDigits;
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < end && (text[j] == '+' || text[j] == '-')) negative = text[j++] == '-';
+        const std::size_t digits = j;
+        long long value = 0;
+        while (j < end && IsDigit(text[j])) {
+            // Beyond 10^15 no mantissa a text can hold brings the value back into a double's range.
+            if (value < 1'000'000'000'000'000LL) value = 10 * value + (text[j] - '0');
+            ++j;
         }
-        if (exponentDigits == 0) throw TConvertError(text);
+        if (j > digits) {
+            n.exponent = std::string(1, 'e').append(text.substr(i + 1, j - i - 1));
+            n.exponentValue = negative ? -value : value;
+            n.end = j;
+        }
     }
-    if (i != end) throw TConvertError(text);
+    return n;
+}
 
+} // namespace
+
+double ParseNumber(std::string_view text, std::string_view separator) { return ParseNumber(text, separator, 0); }
+
+double ParseNumber(std::string_view text, std::string_view separator, int exponent) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+
+    const TScannedNumber n = ScanNumber(text.substr(0, end), begin, separator);
+    if (!n.found || n.end != end) throw TConvertError(text);
+    // The scale goes into the decimal exponent, so that the value is rounded once, as its text in the
+    // scaled unit would be.
+    std::string ascii = n.mantissa;
+    if (exponent == 0)
+        ascii += n.exponent;
+    else
+        ascii.append(1, 'e').append(std::to_string(n.exponentValue + exponent));
     double value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) throw TConvertError(text);
     return value;
+}
+
+std::size_t NumberLength(std::string_view text, std::string_view separator) {
+    std::size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    const TScannedNumber n = ScanNumber(text, begin, separator);
+    return n.found ? n.end : 0;
 }
 
 std::string ExponentText(int exponent) {
@@ -202,6 +245,48 @@ std::string ExponentText(int exponent) {
 std::string ExactNumber(double value, std::string_view separator) {
     char buffer[64];
     return WithSeparator(std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr), separator);
+}
+
+std::string ExactNumber(double value, std::string_view separator, int exponent) {
+    const std::string exact = ExactNumber(value);
+    if (exponent == 0 || !std::isfinite(value)) return WithSeparator(exact, separator);
+    // The shortest decimal of the value as digits D and a power: value = D · 10^power.
+    std::string digits;
+    long long power = 0;
+    bool afterPoint = false;
+    std::size_t i = exact[0] == '-' ? 1 : 0;
+    for (; i < exact.size() && exact[i] != 'e'; ++i) {
+        if (exact[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!(digits.empty() && exact[i] == '0')) digits += exact[i];
+        if (afterPoint) --power;
+    }
+    if (i < exact.size()) power += std::atoi(exact.c_str() + i + 1);
+    const std::string sign = exact[0] == '-' ? "-" : "";
+    if (digits.empty()) return sign + "0";
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++power;
+    }
+    power += exponent;
+    // Fixed point or scientific, whichever is shorter (fixed on a tie), as std::to_chars chooses.
+    const long long size = static_cast<long long>(digits.size());
+    std::string fixed = sign;
+    if (power >= 0) {
+        fixed.append(digits).append(static_cast<std::size_t>(power), '0');
+    } else if (-power < size) {
+        const auto point = static_cast<std::size_t>(size + power);
+        fixed.append(digits, 0, point).append(1, '.').append(digits, point);
+    } else {
+        fixed.append("0.").append(static_cast<std::size_t>(-power - size), '0').append(digits);
+    }
+    std::string scientific = sign;
+    scientific.append(digits, 0, 1);
+    if (size > 1) scientific.append(1, '.').append(digits, 1);
+    scientific.append(ExponentText(static_cast<int>(power + size - 1)));
+    return WithSeparator(fixed.size() <= scientific.size() ? fixed : scientific, separator);
 }
 
 std::string SignificantNumber(double value, int digits) {

@@ -36,6 +36,10 @@ std::string FormatNumber(double value, TNumberFormat format, std::string_view se
 // separator: what a value is in full, for files and for boxes that are to hold it exactly. Not for
 // infinities and NaN.
 std::string ExactNumber(double value, std::string_view separator = ".");
+// The same digits with the decimal point moved `exponent` places to the right (the value in a unit
+// 10^exponent times smaller), fixed point or scientific as ExactNumber chooses: ExactNumber(0.02, ".", 3)
+// is "20", and ParseNumber("20", ".", -3) gives 0.02 again.
+std::string ExactNumber(double value, std::string_view separator, int exponent);
 
 // The exponent of a number as the formats write it: "e-03", "e+308".
 std::string ExponentText(int exponent);
@@ -48,6 +52,12 @@ std::string SignificantNumber(double value, int digits);
 // digit) and an optional exponent ("e" or "E", optional sign, digits). Anything else, and a value
 // outside the range of a double, throws TConvertError.
 double ParseNumber(std::string_view text, std::string_view separator = ".");
+// The number of the text times 10^exponent, rounded once: ParseNumber("1500", ".", -3) is the double of
+// "1.5", as a unit a decimal multiple of another needs.
+double ParseNumber(std::string_view text, std::string_view separator, int exponent);
+// The length of the number a text starts with (blanks before it included) as ParseNumber would read
+// it, the rest left over; 0 when it starts with none.
+std::size_t NumberLength(std::string_view text, std::string_view separator);
 
 // A text shortened for a message: at most about 60 characters, with an ellipsis in the middle.
 std::string ShortenForMessage(std::string_view text);

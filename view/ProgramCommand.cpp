@@ -72,9 +72,10 @@ Exit status: 0 written (or --help, --version answered), 1 not written, 2 bad arg
 3 written for a run that stopped at a floating-point fault.
 )";
 
-// A range FROM:TO whose FROM lies below its TO, as the resonance window's range rows require.
-TRange ReadRangeBelow(const std::string& option, const std::string& text, bool negativeAllowed) {
-    const TRange range = ReadRange(option, text, false);
+// A range FROM:TO of an input's quantity whose FROM lies below its TO, as the resonance window's range
+// rows require.
+TRange ReadRangeBelow(const std::string& option, const std::string& text, TBox input, bool negativeAllowed) {
+    const TRange range = ReadRange(option, text, false, InputOf(input).physical);
     if (!negativeAllowed) CheckRange(option, range.from, range.to);
     if (!(range.from < range.to)) throw TUsageError(option + ": FROM must be below TO");
     return range;
@@ -83,7 +84,7 @@ TRange ReadRangeBelow(const std::string& option, const std::string& text, bool n
 } // namespace
 
 std::string ProgramUsage() {
-    std::string text = kUsageHead + InputOptionsHelp() + "\nReport options:\n";
+    std::string text = kUsageHead + InputOptionsHelp() + "\n" + UnitsHelp() + "\nReport options:\n";
     std::string bare; // the options without help, listed together at the end
     for (const TProgramOption& o : ProgramOptions) {
         if (!*o.help) {
@@ -136,10 +137,10 @@ TProgramCommand ParseProgramArgs(const std::vector<std::string>& args) {
             break;
         }
         case TAction::CurveRange:
-            curveRange = ReadRangeBelow(name, takeValue(), false);
+            curveRange = ReadRangeBelow(name, takeValue(), TBox::Ew, false);
             break;
         case TAction::PressureRange:
-            pressureRange = ReadRangeBelow(name, takeValue(), true);
+            pressureRange = ReadRangeBelow(name, takeValue(), TBox::eT, true);
             break;
         case TAction::Measured: {
             const std::string file = takeValue();

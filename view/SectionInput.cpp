@@ -20,7 +20,7 @@ const TSectionShapeName& NameOf(TSectionShape shape) { return SectionShapeNames[
 
 } // namespace
 
-TSection ParseSection(std::string_view text) {
+TSection ParseSection(std::string_view text, TSectionUnits units) {
     const std::vector<std::string_view> fields = Fields(text);
     std::string quoted(1, '\'');
     quoted.append(ShortenForMessage(text)).push_back('\'');
@@ -34,8 +34,11 @@ TSection ParseSection(std::string_view text) {
         if (fields.size() != expected) throw TSectionTextError(quoted + " is not " + form);
         for (int i = 0; i < count; ++i) {
             try {
-                section.dims[i] = ParseNumber(fields[1 + i], ".");
+                section.dims[i] = units == TSectionUnits::Allowed ? ParseQuantity(fields[1 + i], TPhysical::Length, ".")
+                                                                  : ParseNumber(fields[1 + i], ".");
             } catch (const TConvertError& e) {
+                throw TSectionTextError(quoted + ": " + e.what());
+            } catch (const TUnitError& e) {
                 throw TSectionTextError(quoted + ": " + e.what());
             }
         }

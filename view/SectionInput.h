@@ -40,9 +40,14 @@ inline constexpr std::array<TSectionShapeName, 6> SectionShapeNames{{
     {TSectionShape::T, "t", "B:TF:HW:TW:inside|outside", VIEW_TRANSLATE_NOOP("ringvib", "тавр")},
 }};
 
+// Whether a section's dimensions may carry a unit of length ("flat:20mm:30mm", on the command line) or
+// are metres only (a case file).
+enum class TSectionUnits { MetresOnly, Allowed };
+
 // The section of a text: "typed", "flat:B:H", "round:D", "tube:D:T", "i:B:TF:HW:TW" or
-// "t:B:TF:HW:TW:inside|outside", dimensions in metres with "."; throws TSectionTextError.
-TSection ParseSection(std::string_view text);
+// "t:B:TF:HW:TW:inside|outside", dimensions in metres with "." (or, where allowed, each with a unit of
+// length); throws TSectionTextError.
+TSection ParseSection(std::string_view text, TSectionUnits units = TSectionUnits::MetresOnly);
 // The text of a section, every dimension in its shortest exact form.
 std::string SectionText(const TSection& section);
 

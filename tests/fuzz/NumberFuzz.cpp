@@ -3,14 +3,19 @@
 // Input: one byte choosing the decimal separator ("." or ","), then the text. Whatever parses must
 // format in every display format and parse back to a value within that format's rounding, and
 // formatting is stable (format, parse, format gives the same text). The same checks run on the
-// first eight bytes read as a double, so that every bit pattern reaches the formatter.
+// first eight bytes read as a double, so that every bit pattern reaches the formatter. With units: a
+// text read with a unit of its quantity is a number, a refused unit or a text that is no number, and
+// a plain number reads the same with or without the unit machinery; every double's shortest text in
+// a decimal unit (mm, mm^4, GPa) reads back to the same bits, alone and with the unit after it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "view/NumberFormat.h"
+#include "view/Quantities.h"
 
 namespace {
 
@@ -56,6 +61,42 @@ void CheckValue(double v, const std::string& separator) {
     }
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void CheckUnits(double v, const std::string& separator) {
+    if (!std::isfinite(v)) return;
+    const std::pair<TPhysical, const char*> units[] = {
+        {TPhysical::Length, "mm"}, {TPhysical::SecondMoment, "mm^4"}, {TPhysical::Modulus, "GPa"}};
+    for (const auto& [physical, spelling] : units) {
+        const TUnit& unit = UnitNamed(physical, spelling);
+        const std::string text = ExactNumberIn(v, unit, separator);
+        try {
+            if (!SameBits(ParseNumberIn(text, unit, separator), v))
+                Fail("a decimal unit's text reads back otherwise", text);
+            if (!SameBits(ParseQuantity(text + spelling, physical, separator), v))
+                Fail("a number with its unit reads back otherwise", text + spelling);
+        } catch (const std::exception&) {
+            Fail("a decimal unit's text does not read back", text);
+        }
+    }
+}
+
+// The text read as a length and as a circular frequency, each unit allowed.
+void CheckTypedUnits(const std::string& text, const std::string& separator, const double* plain) {
+    for (TPhysical physical : {TPhysical::Length, TPhysical::CircularFrequency}) {
+        try {
+            const double v = ParseQuantity(text, physical, separator);
+            if (!std::isfinite(v)) Fail("a number with a unit gave a non-finite value", text);
+            if (plain && !SameBits(v, *plain)) Fail("a plain number reads otherwise with units", text);
+        } catch (const TConvertError& e) {
+            if (plain) Fail("a plain number is refused with units", text);
+            if (e.Text() != text) Fail("error does not name the text", text);
+        } catch (const TUnitError&) {
+            if (plain) Fail("a plain number is refused with units", text);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,14 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double v = ParseNumber(text, separator);
         if (!std::isfinite(v)) Fail("parse gave a non-finite value", text);
         CheckValue(v, separator);
+        CheckUnits(v, separator);
+        CheckTypedUnits(text, separator, &v);
     } catch (const TConvertError& e) {
         if (e.Text() != text) Fail("error does not name the text", text);
+        CheckTypedUnits(text, separator, nullptr);
     }
 
     if (size >= 9) {
         double raw;
         std::memcpy(&raw, data + 1, sizeof raw);
         CheckValue(raw, separator);
+        CheckUnits(raw, separator);
     }
     return 0;
 }

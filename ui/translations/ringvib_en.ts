@@ -89,10 +89,6 @@
 </translation>
     </message>
     <message>
-        <source> рад/с</source>
-        <translation> rad/s</translation>
-    </message>
-    <message>
         <source> Н/м</source>
         <translation> N/m</translation>
     </message>
@@ -139,17 +135,17 @@
 резонансной кривой или открытием файла расчёта.&lt;/p&gt;
 &lt;table border=1 cellspacing=0 cellpadding=3&gt;
 &lt;tr&gt;&lt;th align=left&gt;легенда&lt;/th&gt;&lt;th align=left&gt;величина&lt;/th&gt;&lt;th align=left&gt;единица&lt;/th&gt;&lt;th align=left&gt;знак на эпюре&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;W b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;радиальное перемещение (вдоль b)&lt;/td&gt;&lt;td&gt;м&lt;/td&gt;&lt;td&gt;обращён: отклонение наружу рисуется снаружи кольца&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;V n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;поворот сечения относительно нормали n к плоскости кольца&lt;/td&gt;&lt;td&gt;рад&lt;/td&gt;&lt;td&gt;обращён&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;N b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;поперечная сила вдоль b&lt;/td&gt;&lt;td&gt;Н&lt;/td&gt;&lt;td&gt;со своим знаком&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;M n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;изгибающий момент относительно n&lt;/td&gt;&lt;td&gt;Н·м&lt;/td&gt;&lt;td&gt;обращён&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;W b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;радиальное перемещение (вдоль b)&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;обращён: отклонение наружу рисуется снаружи кольца&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;поворот сечения относительно нормали n к плоскости кольца&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;обращён&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;поперечная сила вдоль b&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;со своим знаком&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;изгибающий момент относительно n&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;обращён&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Анимация (F6): оранжевое кольцо показывает, как движется кольцо за один период колебаний
-(около 2 с при любой частоте w): каждый узел смещается на своё перемещение вдоль k и b в фазе θ,
+(около 2 %6 при любой частоте w): каждый узел смещается на своё перемещение вдоль k и b в фазе θ,
 Re(U)·cos θ − Im(U)·sin θ. Перемещения увеличены так, что наибольшее за период и по кольцу равно
 одной пятой радиуса; множитель написан вверху слева. Белое кольцо остаётся на месте, эпюры не меняются;
 квадратик отмечает узел с силой Q. Каждый расчёт начинает движение заново, неудачный расчёт его
-останавливает; при w ≤ 0,99 рад/с двигать нечего, и рисунок говорит об этом.&lt;/p&gt;
+останавливает; при w ≤ 0,99 %5 двигать нечего, и рисунок говорит об этом.&lt;/p&gt;
 </source>
         <translation>
 &lt;h2&gt;Picture and legend&lt;/h2&gt;
@@ -165,17 +161,17 @@ at the next calculation: the Start button, the Enter key, a step of the frequenc
 resonance curve&apos;s chart or opening a case file.&lt;/p&gt;
 &lt;table border=1 cellspacing=0 cellpadding=3&gt;
 &lt;tr&gt;&lt;th align=left&gt;legend&lt;/th&gt;&lt;th align=left&gt;quantity&lt;/th&gt;&lt;th align=left&gt;unit&lt;/th&gt;&lt;th align=left&gt;sign in the diagram&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;W b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;radial displacement (along b)&lt;/td&gt;&lt;td&gt;m&lt;/td&gt;&lt;td&gt;reversed: a deflection outwards is drawn outside the ring&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;V n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;rotation of the section about the normal n to the ring&apos;s plane&lt;/td&gt;&lt;td&gt;rad&lt;/td&gt;&lt;td&gt;reversed&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;N b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;shear force along b&lt;/td&gt;&lt;td&gt;N&lt;/td&gt;&lt;td&gt;its own sign&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;M n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;bending moment about n&lt;/td&gt;&lt;td&gt;N·m&lt;/td&gt;&lt;td&gt;reversed&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;W b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;radial displacement (along b)&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;reversed: a deflection outwards is drawn outside the ring&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;rotation of the section about the normal n to the ring&apos;s plane&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;reversed&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N b&lt;/b&gt;&lt;/td&gt;&lt;td&gt;shear force along b&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;its own sign&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M n&lt;/b&gt;&lt;/td&gt;&lt;td&gt;bending moment about n&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;reversed&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Animation (F6): an orange ring shows how the ring moves over one period of the oscillation
-(about 2 s at any frequency w): each node moves by its displacement along k and b at the phase θ,
+(about 2 %6 at any frequency w): each node moves by its displacement along k and b at the phase θ,
 Re(U)·cos θ − Im(U)·sin θ. The displacements are magnified so that the largest over the period and the ring is
 one fifth of the radius; the factor is written at the upper left. The white ring stays in place, the diagrams do not change;
 a small square marks the node with the force Q. Each calculation starts the motion anew, a failed calculation
-stops it; at w ≤ 0.99 rad/s there is nothing to move, and the picture says so.&lt;/p&gt;
+stops it; at w ≤ 0.99 %5 there is nothing to move, and the picture says so.&lt;/p&gt;
 </translation>
     </message>
     <message>
@@ -275,7 +271,7 @@ the dynamic solve or drawing the diagrams. What was drawn before the error stays
 &lt;li&gt;Правая кнопка на рисунке главного окна — меню рисунка (см. ниже).&lt;/li&gt;
 &lt;li&gt;Щелчок по флажку легенды внизу слева — эпюра этой величины на следующем расчёте.&lt;/li&gt;
 &lt;li&gt;Файл расчёта (.json), перетащенный на главное окно, открывается, как Ctrl + O.&lt;/li&gt;
-&lt;li&gt;Резонансная кривая: %1 (с точностью 0,01 рад/с, как пишет строка под графиком при наведении);
+&lt;li&gt;Резонансная кривая: %1 (с точностью 0,01 %5, как пишет строка под графиком при наведении);
   %2.&lt;/li&gt;
 &lt;li&gt;Вкладка частот от давления: %3; %4.&lt;/li&gt;
 &lt;li&gt;Заголовки столбцов таблиц показывают подсказку о своём содержимом.&lt;/li&gt;
@@ -287,7 +283,7 @@ the dynamic solve or drawing the diagrams. What was drawn before the error stays
 &lt;li&gt;The right button on the main window&apos;s picture: the picture&apos;s menu (see below).&lt;/li&gt;
 &lt;li&gt;A click on a check box of the legend at the lower left: that quantity&apos;s diagram at the next calculation.&lt;/li&gt;
 &lt;li&gt;A case file (.json) dropped on the main window opens as with Ctrl + O.&lt;/li&gt;
-&lt;li&gt;Resonance curve: %1 (to 0.01 rad/s, as the line under the chart says while pointing);
+&lt;li&gt;Resonance curve: %1 (to 0.01 %5, as the line under the chart says while pointing);
   %2.&lt;/li&gt;
 &lt;li&gt;The tab of frequencies against pressure: %3; %4.&lt;/li&gt;
 &lt;li&gt;The tables&apos; column headers show a tip about what they hold.&lt;/li&gt;
@@ -813,8 +809,8 @@ F1 — help</translation>
         <translation>Ctrl + “-” or Ctrl + the keypad&apos;s “−”</translation>
     </message>
     <message>
-        <source>частота w на %1 ниже, но не ниже 1 рад/с, затем расчёт</source>
-        <translation>the frequency w %1 lower, but not below 1 rad/s, then calculate</translation>
+        <source>частота w на %1 ниже, но не ниже %2, затем расчёт</source>
+        <translation>the frequency w %1 lower, but not below %2, then calculate</translation>
     </message>
     <message>
         <source>Shift + «=» или Shift + «+» цифровой клавиатуры</source>
@@ -926,18 +922,18 @@ F1 — help</translation>
     </message>
     <message>
         <source>
-Ctrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на 1 рад/с выше / ниже (не ниже 1), затем расчёт
+Ctrl + «=» / Ctrl + «-» (или «+» / «−» цифровой клавиатуры): на %1 выше / ниже (не ниже 1), затем расчёт
 Enter: расчёт</source>
         <translation>
-Ctrl + “=” / Ctrl + “-” (or the keypad&apos;s “+” / “−”): 1 rad/s higher / lower (not below 1), then calculate
+Ctrl + “=” / Ctrl + “-” (or the keypad&apos;s “+” / “−”): %1 higher / lower (not below 1), then calculate
 Enter: calculate</translation>
     </message>
     <message>
         <source>
-Shift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на 100 Н/м больше / меньше, затем расчёт
+Shift + «=» / Shift + «-» (или «+» / «−» цифровой клавиатуры): на %1 больше / меньше, затем расчёт
 Enter: расчёт</source>
         <translation>
-Shift + “=” / Shift + “-” (or the keypad&apos;s “+” / “−”): 100 N/m more / less, then calculate
+Shift + “=” / Shift + “-” (or the keypad&apos;s “+” / “−”): %1 more / less, then calculate
 Enter: calculate</translation>
     </message>
     <message>
@@ -1367,8 +1363,8 @@ Date: %2
         <translation>invalid operation: the result is undefined (for example 0/0) or too large for the picture</translation>
     </message>
     <message>
-        <source>Кольцо потеряло устойчивость: P ≥ P₂ = %1 Н/м</source>
-        <translation>The ring has buckled: P ≥ P₂ = %1 N/m</translation>
+        <source>Кольцо потеряло устойчивость: P ≥ P₂ = %1</source>
+        <translation>The ring has buckled: P ≥ P₂ = %1</translation>
     </message>
     <message>
         <source>фаза картины, градусы, или «peak» — по максимуму</source>
@@ -1421,12 +1417,12 @@ Choosing η writes η = 0.01 when the box is empty; choosing τ empties the box 
         <translation>a material with the loss factor η = %1: moduli X·(1 + iη) at any frequency</translation>
     </message>
     <message>
-        <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и для G</source>
-        <translation>a Kelvin-Voigt material, retardation time %1 s for E and for G</translation>
+        <source>материал по Кельвину — Фойгту, время запаздывания %1 для E и для G</source>
+        <translation>a Kelvin-Voigt material, retardation time %1 for E and for G</translation>
     </message>
     <message>
-        <source>материал по Кельвину — Фойгту, время запаздывания %1 с для E и %2 с для G</source>
-        <translation>a Kelvin-Voigt material, retardation time %1 s for E and %2 s for G</translation>
+        <source>материал по Кельвину — Фойгту, время запаздывания %1 для E и %2 для G</source>
+        <translation>a Kelvin-Voigt material, retardation time %1 for E and %2 for G</translation>
     </message>
     <message>
         <source>окно «Модель»: постоянные сечения осей b и k, направление силы, закрепление кольца и демпфирование; каждый расчёт читает их, как и поля главного окна</source>
@@ -1619,40 +1615,40 @@ Default: free</translation>
         <translation>T section</translation>
     </message>
     <message>
-        <source>b — поперёк плоскости, м</source>
-        <translation>b — across the plane, m</translation>
+        <source>b — поперёк плоскости, %1</source>
+        <translation>b — across the plane, %1</translation>
     </message>
     <message>
-        <source>h — радиально, м</source>
-        <translation>h — radial, m</translation>
+        <source>h — радиально, %1</source>
+        <translation>h — radial, %1</translation>
     </message>
     <message>
-        <source>D — диаметр, м</source>
-        <translation>D — diameter, m</translation>
+        <source>D — диаметр, %1</source>
+        <translation>D — diameter, %1</translation>
     </message>
     <message>
-        <source>D — наружный диаметр, м</source>
-        <translation>D — outer diameter, m</translation>
+        <source>D — наружный диаметр, %1</source>
+        <translation>D — outer diameter, %1</translation>
     </message>
     <message>
-        <source>t — стенка, м</source>
-        <translation>t — wall, m</translation>
+        <source>t — стенка, %1</source>
+        <translation>t — wall, %1</translation>
     </message>
     <message>
-        <source>B — ширина полки, м</source>
-        <translation>B — flange width, m</translation>
+        <source>B — ширина полки, %1</source>
+        <translation>B — flange width, %1</translation>
     </message>
     <message>
-        <source>TF — толщина полки, м</source>
-        <translation>TF — flange thickness, m</translation>
+        <source>TF — толщина полки, %1</source>
+        <translation>TF — flange thickness, %1</translation>
     </message>
     <message>
-        <source>HW — высота стенки, м</source>
-        <translation>HW — web height, m</translation>
+        <source>HW — высота стенки, %1</source>
+        <translation>HW — web height, %1</translation>
     </message>
     <message>
-        <source>TW — толщина стенки, м</source>
-        <translation>TW — web thickness, m</translation>
+        <source>TW — толщина стенки, %1</source>
+        <translation>TW — web thickness, %1</translation>
     </message>
     <message>
         <source>Сечение</source>
@@ -1687,8 +1683,8 @@ no fibres: no stresses are computed.</translation>
 the web of a T or an I no wider than its flange).</translation>
     </message>
     <message>
-        <source>волокна от центра тяжести: внутрь %1 м, наружу %2 м, поперёк ±%3 м</source>
-        <translation>fibres from the centroid: inwards %1 m, outwards %2 m, across ±%3 m</translation>
+        <source>волокна от центра тяжести: внутрь %1, наружу %2, поперёк ±%3</source>
+        <translation>fibres from the centroid: inwards %1, outwards %2, across ±%3</translation>
     </message>
     <message>
         <source>выполнено</source>
@@ -1723,8 +1719,8 @@ the web of a T or an I no wider than its flange).</translation>
         <translation>Stress: the section is typed, it has no fibres — choose “Section…”</translation>
     </message>
     <message>
-        <source>Напряжение: |σст| + σa = %1 Н/м² (узел %2)</source>
-        <translation>Stress: |σst| + σa = %1 N/m² (node %2)</translation>
+        <source>Напряжение: |σст| + σa = %1 (узел %2)</source>
+        <translation>Stress: |σst| + σa = %1 (node %2)</translation>
     </message>
     <message>
         <source>, кривой брус (R/h &lt; 5), по прямому брусу %1</source>
@@ -1739,8 +1735,8 @@ the web of a T or an I no wider than its flange).</translation>
         <translation>, no allowable stress given — %1</translation>
     </message>
     <message>
-        <source>Отстройка (%1): n = %2, %3 рад/с, w/wn = %4, %5 % при требуемых %6 % — %7</source>
-        <translation>Separation (%1): n = %2, %3 rad/s, w/wn = %4, %5 % against the required %6 % — %7</translation>
+        <source>Отстройка (%1): n = %2, %3, w/wn = %4, %5 % при требуемых %6 % — %7</source>
+        <translation>Separation (%1): n = %2, %3, w/wn = %4, %5 % against the required %6 % — %7</translation>
     </message>
     <message>
         <source>Поле %1 не совпадает с выбранным сечением (%2): сечение по размерам само задаёт So, Jn, Jb и Jk. Чтобы вводить их числами, выберите «задано числами» в «Сечение…».</source>
@@ -1763,8 +1759,8 @@ the web of a T or an I no wider than its flange).</translation>
         <translation>σ: the normal stress at the section&apos;s extreme fibre (at the phase of the picture); acts from the next calculation</translation>
     </message>
     <message>
-        <source>Устойчивость: Pкр = %1 Н/м (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
-        <translation>Buckling: Pcr = %1 N/m (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
+        <source>Устойчивость: Pкр = %1 (%6, n = %2), запас Pкр/P = %3, требуется %4 — %5</source>
+        <translation>Buckling: Pcr = %1 (%6, n = %2), safety factor Pcr/P = %3, required %4 — %5</translation>
     </message>
     <message>
         <source>
@@ -1775,7 +1771,7 @@ the web of a T or an I no wider than its flange).</translation>
 введённый текст остаётся в поле.&lt;/li&gt;
 &lt;li&gt;Ноль допустим: нулевой модуль E или G делает соответствующую деформацию жёсткой, нулевая плотность d —
 кольцо без массы, нулевой радиус R приводит к ошибке вычислений.&lt;/li&gt;
-&lt;li&gt;Частота w %2 рад/с и ниже не рассчитывается: результаты нулевые.&lt;/li&gt;
+&lt;li&gt;Частота w %2 и ниже не рассчитывается: результаты нулевые.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
         <translation>
@@ -1786,7 +1782,7 @@ rounded to the box&apos;s format, and the next calculation reads exactly those.&
 the typed text stays in the box.&lt;/li&gt;
 &lt;li&gt;Zero is allowed: a zero modulus E or G makes that deformation rigid, a zero density d
 a ring without mass; a zero radius R leads to a calculation error.&lt;/li&gt;
-&lt;li&gt;A frequency w of %2 rad/s and below is not computed: the results are zero.&lt;/li&gt;
+&lt;li&gt;A frequency w of %2 and below is not computed: the results are zero.&lt;/li&gt;
 &lt;/ul&gt;
 </translation>
     </message>
@@ -2003,10 +1999,6 @@ Nothing was calculated.</translation>
         <translation>the header needs a frequency and an amplitude column, separated by tabs, commas or semicolons</translation>
     </message>
     <message>
-        <source>заголовок частоты «%1» не называет единицу: Hz (Гц) или rad/s (рад/с)</source>
-        <translation>the frequency&apos;s header “%1” names no unit: Hz or rad/s</translation>
-    </message>
-    <message>
         <source>полей: %1, меньше, чем столбцов в заголовке</source>
         <translation>%1 field(s), fewer than the header&apos;s columns</translation>
     </message>
@@ -2083,8 +2075,8 @@ Nothing was calculated.</translation>
         <translation>No check: the main window&apos;s run stopped — %1</translation>
     </message>
     <message>
-        <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1 Н/м</source>
-        <translation>The ring has buckled out of its plane: P ≥ %1 N/m</translation>
+        <source>Кольцо потеряло устойчивость из плоскости: P ≥ %1</source>
+        <translation>The ring has buckled out of its plane: P ≥ %1</translation>
     </message>
     <message>
         <source>форма</source>
@@ -2131,8 +2123,8 @@ Nothing was calculated.</translation>
         <translation>The ratio to the resonance of the same mode of the same ring without pressure: the effect of the pressure; an out-of-plane mode with the same out-of-plane mode</translation>
     </message>
     <message>
-        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 Н·с/м на перемещение, %5 Н·м·с на поворот; %6. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %7 рад/с включительно не рассчитываются. %8</source>
-        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts on node %3 (at the top). The node damping is viscous: %4 N·s/m per translation, %5 N·m·s per rotation; %6. The pressure enters the dynamic problem as the pre-stress of its static solution (a follower and a central pressure also as a load stiffness). Frequencies up to %7 rad/s are not solved. %8</translation>
+        <source>Кольцо заменено %1 прямыми участками (%2 узла; узлы 0 и %1 — две стороны разреза в одной точке). Сила Q приложена в узле %3 (вверху). Демпфирование узлов вязкое: %4 на перемещение, %5 на поворот; %6. Давление входит в динамическую задачу преднапряжением от его статического решения (следящее и к центру — ещё и жёсткостью нагрузки). Частоты до %7 включительно не рассчитываются. %8</source>
+        <translation>The ring is replaced by %1 straight pieces (%2 nodes; nodes 0 and %1 are the two faces of a cut at one point). The force Q acts on node %3 (at the top). The node damping is viscous: %4 per translation, %5 per rotation; %6. The pressure enters the dynamic problem as the pre-stress of its static solution (a follower and a central pressure also as a load stiffness). Frequencies up to %7 are not solved. %8</translation>
     </message>
     <message>
         <source>вязкое демпфирование перемещений узла</source>
@@ -2281,6 +2273,122 @@ Nothing was calculated.</translation>
         <translation>mass</translation>
     </message>
     <message>
+        <source>заголовок частоты «%1» не называет единицу: rad/s, Hz, kHz или rpm (рад/с, Гц, кГц, об/мин)</source>
+        <translation>the frequency&apos;s header “%1” names no unit: rad/s, Hz, kHz or rpm</translation>
+    </message>
+    <message>
+        <source>единица частоты «%1» — не rad/s, Hz, kHz или rpm (рад/с, Гц, кГц, об/мин)</source>
+        <translation>the frequency&apos;s unit “%1” is none of rad/s, Hz, kHz or rpm</translation>
+    </message>
+    <message>
+        <source>единица амплитуды «%1» — не m, mm, cm или um (м, мм, см, мкм)</source>
+        <translation>the amplitude&apos;s unit “%1” is none of m, mm, cm or um</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>мкм</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>мм²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>см²</source>
+        <translation>cm²</translation>
+    </message>
+    <message>
+        <source>мм⁴</source>
+        <translation>mm⁴</translation>
+    </message>
+    <message>
+        <source>см⁴</source>
+        <translation>cm⁴</translation>
+    </message>
+    <message>
+        <source>Па</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>ГПа</source>
+        <translation>GPa</translation>
+    </message>
+    <message>
+        <source>Н/мм²</source>
+        <translation>N/mm²</translation>
+    </message>
+    <message>
+        <source>кПа</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>г/см³</source>
+        <translation>g/cm³</translation>
+    </message>
+    <message>
+        <source>т/м³</source>
+        <translation>t/m³</translation>
+    </message>
+    <message>
+        <source>кН</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <source>кН·м</source>
+        <translation>kN·m</translation>
+    </message>
+    <message>
+        <source>Н/мм</source>
+        <translation>N/mm</translation>
+    </message>
+    <message>
+        <source>кН/м</source>
+        <translation>kN/m</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>Н·с/мм</source>
+        <translation>N·s/mm</translation>
+    </message>
+    <message>
+        <source>кН·с/м</source>
+        <translation>kN·s/m</translation>
+    </message>
+    <message>
+        <source>кН·м·с</source>
+        <translation>kN·m·s</translation>
+    </message>
+    <message>
         <source>кг</source>
         <translation>kg</translation>
     </message>
@@ -2355,6 +2463,22 @@ Nothing was calculated.</translation>
     <message>
         <source>другие гармонические силы: узел, направление, амплитуда, фаза</source>
         <translation>further harmonic forces: node, direction, amplitude, phase</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>т</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>кН/м²</source>
+        <translation>kN/m²</translation>
+    </message>
+    <message>
+        <source>МН/м²</source>
+        <translation>MN/m²</translation>
     </message>
 </context>
 </TS>
