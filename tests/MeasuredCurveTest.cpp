@@ -79,6 +79,25 @@ TEST(MeasuredCurveTest, UnitsSeparatorsAndPhase) {
     EXPECT_EQ(semicolon.points[0].w, 10.5);
     EXPECT_DOUBLE_EQ(*semicolon.points[0].phase, 0.5 * 180 / std::numbers::pi);
 
+    // A decimal comma wherever the fields are not separated by commas: tabs (a spreadsheet's copy under a
+    // Russian locale) and semicolons, in every column read.
+    const struct {
+        const char* name;
+        const char* text;
+    } commas[] = {
+        {"tabs", "f (Hz)\tA (m)\tphase (deg)\n50,0\t8,5e-4\t-10,5\n53,4\t9,0e-4\t-90\n56,25\t2,5e-4\t-170,25\n"},
+        {"semicolons", "f (Hz);A (m);phase (deg)\n50,0;8,5e-4;-10,5\n53,4;9,0e-4;-90\n56,25;2,5e-4;-170,25\n"},
+    };
+    for (const auto& c : commas) {
+        const TMeasuredCurve curve = ReadMeasuredCurve(c.text);
+        ASSERT_EQ(curve.points.size(), 3u) << c.name;
+        EXPECT_EQ(curve.points[1].w, 2 * std::numbers::pi * 53.4) << c.name;
+        EXPECT_EQ(curve.points[1].amplitude, 9.0e-4) << c.name;
+        EXPECT_EQ(curve.points[2].w, 2 * std::numbers::pi * 56.25) << c.name;
+        EXPECT_EQ(curve.points[0].phase, -10.5) << c.name;
+        EXPECT_EQ(curve.points[2].phase, -170.25) << c.name;
+    }
+
     const TMeasuredCurve russian = ReadMeasuredCurve("f (Гц),A\n1,1\n2,2\n3,1\n");
     EXPECT_TRUE(russian.hertz);
     EXPECT_EQ(MeasuredPeaks(russian).size(), 1u);
