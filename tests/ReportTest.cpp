@@ -786,6 +786,23 @@ TEST_F(ReportCommandTest, TheCasesTitleBlockWithTheCommandLineOverIt) {
     EXPECT_FALSE(QFile::exists(badOut));
 }
 
+// The model's constants name each damping input by its own value: the node coefficients of the
+// translations and of the rotations, and the retardation times of E and of G, each in its place.
+TEST_F(ReportTest, TheDampingSentenceNamesEachCoefficientInItsPlace) {
+    TRingParams params;
+    params.NodeDamp = 0.3;
+    params.NodeRotDamp = 0.07;
+    params.TauE = 1e-5;
+    params.TauG = 3e-5;
+    // The paragraph as one line: pdftotext breaks it where the page does.
+    const QString text = Squeezed(PdfText(Write(Computed(params)))).replace('\n', ' ');
+    const QString sentence = QString::fromUtf8(
+        "Демпфирование узлов вязкое: 0.3 Н·с/м на перемещение, 0.07 Н·м·с на поворот; материал по Кельвину — "
+        "Фойгту, время запаздывания 0.00001 с для E и 0.00003 с для G");
+    EXPECT_TRUE(text.contains(Squeezed(QString(sentence).replace('.', QString::fromStdString(Separator())))))
+        << text.toStdString();
+}
+
 // The resonance chart's decades as the window writes them ("1e+01", never "1.00e+01").
 TEST_F(ReportTest, ChartAxesWriteDecadesAsTheWindowDoes) {
     const QString text = PdfText(Write(DefaultReport()));
