@@ -709,4 +709,17 @@ TEST(CliTest, BadKindsOfPressureAreRefused) {
                          ": the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"\n");
 }
 
+// A case of a newer version than the program reads is refused naming both versions.
+TEST(CliTest, ACaseOfANewerVersionIsRefusedNamingBothVersions) {
+    std::string newerText = CaseText({});
+    newerText.replace(newerText.find("\"version\": 1"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    const TTemporaryFile newer("newer.json", newerText);
+    const TCliResult refused = Cli({"--case", newer.Path(), "--legend"});
+    EXPECT_EQ(refused.status, CliUsageError);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "ringvib-cli: --case " + ShortenForMessage(newer.Path()) + ": version " +
+                               std::to_string(CaseFormatVersion + 1) + " is newer than this program reads (" +
+                               std::to_string(CaseFormatVersion) + ")\n");
+}
+
 } // namespace

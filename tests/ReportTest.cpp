@@ -497,6 +497,15 @@ TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("{ not json");
     bad.close();
+    QFile newer(dir.filePath("newer.json"));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    std::string newerText = WriteCase(CaseOf(TRingParams{}));
+    newerText.replace(newerText.find("\"version\": 2"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    newer.write(QByteArray::fromStdString(newerText));
+    newer.close();
+    const QByteArray newerSays =
+        QByteArray::fromStdString("newer.json: version " + std::to_string(CaseFormatVersion + 1) +
+                                  " is newer than this program reads (" + std::to_string(CaseFormatVersion) + ")");
     struct TCase {
         const char* name;
         QStringList arguments;
@@ -508,6 +517,7 @@ TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
         {"unknown option", {"--report", out, "--sweep", "1:2:3"}, 2, "--sweep"},
         {"bad case file", {"--report", out, "--case", bad.fileName()}, 2, "bad.json"},
         {"negative radius", {"--report", out, "--case", CaseFile(CaseOf(negative), "neg.json")}, 2, "R_m"},
+        {"newer version", {"--report", out, "--case", newer.fileName()}, 2, newerSays.constData()},
         {"no such folder", {"--report", dir.filePath("none/out.pdf")}, 1, "nothing written"},
     };
     for (const TCase& c : cases) {
