@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "tests/ScratchFolder.h"
 #include "view/CaseFile.h"
 
 namespace {
@@ -280,7 +281,7 @@ TEST(CaseFileTest, NotJsonSaysWhere) {
 }
 
 TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
+    const std::filesystem::path folder = ScratchFolder() / "case test ё";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "кольцо \"1\".json";
     std::ofstream(path, std::ios::binary) << WriteCase(CaseWith(kDefaults, TPressureLoad::Central));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FrequencySweep.h"
+#include "tests/ScratchFolder.h"
 #include "view/Csv.h"
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
@@ -183,7 +184,7 @@ TEST(MeasuredCurveTest, AnyTextIsReadOrRefused) {
 
 // A file is named after itself; a missing or a too large one is refused as a whole.
 TEST(MeasuredCurveTest, Files) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ringvib-measured-test";
+    const std::filesystem::path dir = ScratchFolder() / "measured";
     std::filesystem::create_directories(dir);
     const std::filesystem::path good = dir / "rig 1.csv";
     std::ofstream(good) << "f (Hz),A (m)\n1,1\n2,3\n3,1\n";
