@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/HangGuard.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
@@ -630,7 +631,7 @@ TEST_F(ExportTest, ThePhaseTravelsWithTheCasePictureAndTable) {
 TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, HangGuardMs(0.5)));
     const QString csv = PathOf("кривая.csv");
     ASSERT_TRUE(rw->SaveCurve(csv));
     QFile file(csv);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "solver/FloatFlags.h"
+#include "tests/HangGuard.h"
 #include "tests/WindowFixture.h"
 #include "ui/Language.h"
 #include "ui/PressureChart.h"
@@ -39,7 +40,7 @@ QString Squeezed(QString text) {
 QString PdfText(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext (Debian package poppler-utils) did not run";
+    EXPECT_TRUE(process.waitForFinished(HangGuardMs(0.2))) << "pdftotext (Debian package poppler-utils) did not run";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -50,7 +51,7 @@ QImage PdfPage(const QString& pdf, int page, const QString& folder) {
     const QString prefix = folder + "/page";
     process.start("pdftoppm", {"-r", "96", "-f", QString::number(page), "-l", QString::number(page), "-png",
                                "-singlefile", pdf, prefix});
-    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftoppm (Debian package poppler-utils) did not run";
+    EXPECT_TRUE(process.waitForFinished(HangGuardMs(0.2))) << "pdftoppm (Debian package poppler-utils) did not run";
     return QImage(prefix + ".png");
 }
 
@@ -424,7 +425,7 @@ protected:
         env.insert("SOURCE_DATE_EPOCH", QString::number(kTime.toSecsSinceEpoch()));
         process.setProcessEnvironment(env);
         process.start(RINGVIB_PROGRAM, arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_TRUE(process.waitForFinished(HangGuardMs(3))); // a report
         if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitCode();
     }
@@ -647,7 +648,7 @@ TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
     // F5 computes the curve; the report then uses it instead of computing it again.
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, HangGuardMs(0.5));
     const TRingParams& params = ww->Calc().params;
     const TRange range = rw->CurveRangeFor(params);
     ASSERT_TRUE(rw->CompleteCurve(params, range));
@@ -668,7 +669,7 @@ TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
 TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, HangGuardMs(0.5));
     int asked = 0;
     QString name;
     ww->SetFileAsker([&](bool save, const QString&, const QString& filter) {
@@ -691,10 +692,10 @@ TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
         QSignalSpy finished(ww.get(), &Tww::reportFinished);
         QTest::keyClick(where.focus, Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(asked, 1) << where.what; // the dialog comes at once, the report when computed
-        ASSERT_TRUE(!finished.isEmpty() || finished.wait(120000)) << where.what;
+        ASSERT_TRUE(!finished.isEmpty() || finished.wait(HangGuardMs(3))) << where.what;
         EXPECT_TRUE(finished.front().front().toBool()) << where.what;
         EXPECT_TRUE(QFile::exists(name)) << where.what;
-        QTest::qWait(50);
+        QApplication::processEvents(); // no second signal waits in the queue
         EXPECT_EQ(finished.size(), 1) << where.what;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -707,7 +708,7 @@ TEST_F(ReportWindowTest, CancelWritesNothingAndAFailedWriteSaysWhy) {
     ww->ReportJob()->Cancel();
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished.front().front().toBool());
-    QTest::qWait(50);
+    QApplication::processEvents(); // what the stopped job had queued
     EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.pdf")));
 
     EXPECT_FALSE(KeyReport(dir.filePath("no folder/report.pdf")));
