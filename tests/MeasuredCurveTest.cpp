@@ -124,6 +124,11 @@ TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
         {"a word", "w (rad/s),A\n1,1\n2,abc\n3,1\n", TMeasuredFault::NotANumber, 3, "line 3: \"abc\" is not a number"},
         {"inf", "w (rad/s)\tA\n1\t1\n2\tinf\n", TMeasuredFault::NotFinite, 3, "line 3: \"inf\" is not a finite number"},
         {"overflow", "w (rad/s)\tA\n1\t1e999\n", TMeasuredFault::NotFinite, 2, "line 2:"},
+        // Beyond a double's range once converted to rad/s and to degrees (found by tests/fuzz).
+        {"a frequency in Hz beyond the range", "f (Hz)\tA\n1e300\t1\n5e307\t1\n", TMeasuredFault::NotFinite, 3,
+         "line 3: \"5e307\" is not a finite number"},
+        {"a phase in radians beyond the range", "w (rad/s)\tA\tphase (rad)\n1\t1\t1e307\n", TMeasuredFault::NotFinite,
+         2, "line 2: \"1e307\" is not a finite number"},
         {"zero frequency", "f (Hz)\tA\n0\t1\n", TMeasuredFault::NotPositive, 2,
          "line 2: the frequency must be above 0"},
         {"negative amplitude", "f (Hz)\tA\n1\t1\n2\t-1\n", TMeasuredFault::Negative, 3, "line 3:"},

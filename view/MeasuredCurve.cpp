@@ -177,10 +177,15 @@ TMeasuredCurve ReadMeasuredCurve(std::string_view text) {
         TMeasuredPoint p{};
         const double f = Number(fields[0], line, commaDecimal);
         p.w = curve.hertz ? 2 * std::numbers::pi * f : f;
+        // A frequency in Hz or a phase in radians beyond a double's range once converted is as
+        // unreadable as one beyond it as written.
+        if (!std::isfinite(p.w)) throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(fields[0]));
         p.amplitude = Number(fields[1], line, commaDecimal);
         if (phaseColumn) {
             const double phase = Number(fields[phaseColumn], line, commaDecimal);
             p.phase = phaseInRadians ? phase * (180 / std::numbers::pi) : phase;
+            if (!std::isfinite(*p.phase))
+                throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(fields[phaseColumn]));
         }
         if (!(f > 0)) throw TMeasuredError(TMeasuredFault::NotPositive, line);
         if (p.amplitude < 0) throw TMeasuredError(TMeasuredFault::Negative, line);
