@@ -238,9 +238,11 @@ TRun RunProgram(const std::vector<std::string>& args, bool terminal) {
 }
 
 // A run of a few seconds shows its progress on a terminal and erases it before the output; with
-// standard error redirected it writes nothing there, and the output is the same to the byte.
+// standard error redirected it writes nothing there, and the output is the same to the byte. The run
+// takes about 2.5 s optimised on one core (6000 solves and more); a slow build takes as long, or
+// longer, with a seventh of them.
 TEST(ProgressTest, OnlyATerminalSeesTheLine) {
-    const std::vector<std::string> args = {"--resonances", "1:3000", "--threads", "1"}; // 6000 solves and more
+    const std::vector<std::string> args = {"--resonances", RINGVIB_SLOW_BUILD ? "1:400" : "1:3000", "--threads", "1"};
     const TRun redirected = RunProgram(args, false);
     ASSERT_EQ(redirected.status, CliOk) << redirected.err;
     EXPECT_EQ(redirected.err, "");
