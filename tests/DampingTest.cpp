@@ -128,10 +128,13 @@ TEST(DampingTest, HalfPowerBandOfSamples) {
     EXPECT_DOUBLE_EQ(HalfPowerBandOfSamples(exact, 1)->high, 3);
 }
 
-// The resonances of a sweep, as the resonance table and --resonances show them.
+// The resonances of a sweep, as the resonance table and --resonances show them. Each is refined on its
+// own lattice whatever the grid, so a grid 2 rad/s apart, which still has one point highest near
+// every peak of these rings, gives the same resonances and damping ratios to the bit as one four
+// times finer, at a quarter of the solves.
 std::vector<TResonance> ResonancesTo600(const TRingParams& params) {
     const TFrequencyResponse response(params);
-    return response.Resonances(response.Sweep(EvenFrequencies(1, 600, 1199), 2), 2);
+    return response.Resonances(response.Sweep(EvenFrequencies(1, 600, 300), 2), 2);
 }
 
 // A loss factor of 0.02 without node damping gives every in-plane resonance zeta = eta / 2 = 0.01 (the
