@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 // Runs work(t) on n threads, t = 0..n-1, and waits for all. An exception of a task (memory, say) must
@@ -111,8 +113,16 @@ void RunChains(std::size_t count, int threads, const TSweepControl* control,
         wake);
 }
 
+int UsableCores() {
+    // The cores of the process's affinity mask (taskset, a container's cpuset): the machine may have
+    // many more, and a thread for each of those would only wait its turn.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 int SweepThreadCount(int threads, std::size_t tasks) {
-    int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+    int n = threads > 0 ? threads : UsableCores();
     n = std::max(n, 1);
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(n), std::max<std::size_t>(tasks, 1)));
 }

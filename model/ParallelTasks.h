@@ -42,5 +42,8 @@ void ForEachTask(std::size_t count, int threads, const TSweepControl* control,
 void RunChains(std::size_t count, int threads, const TSweepControl* control,
                const std::function<bool(TRingSolver&, std::size_t)>& step);
 
+// The cores this process may run on ("one per core" counts these), at least 1.
+int UsableCores();
+
 // The number of threads a sweep uses for `tasks` tasks when asked for `threads` (0: one per core).
 int SweepThreadCount(int threads, std::size_t tasks);

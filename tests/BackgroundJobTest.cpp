@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/HangGuard.h"
 #include "ui/BackgroundJob.h"
 
 namespace {
@@ -34,7 +37,7 @@ protected:
         owner.show();
     }
     void WaitUntilDone() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !job->Busy(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !job->Busy(); }, HangGuardMs(0)));
     }
     // A stage that notes its name, and that it runs on the window's thread.
     std::function<void()> Stage(std::string name) {
@@ -59,8 +62,10 @@ TEST_F(BackgroundJobTest, StagesArriveInTheirOrderOnTheWindowsThread) {
     EXPECT_EQ(owner.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(cancelled.count(), 0);
-    // A short computation never shows its row, not even after the delay.
-    QTest::qWait(700);
+    // A short computation never shows its row, not even after the delay: a timer still running comes
+    // to its end (one stopped never does), and the row stays hidden.
+    for (QTimer* timer : job->findChildren<QTimer*>())
+        if (timer->isActive()) QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_FALSE(job->isVisible());
 }
 
@@ -70,11 +75,11 @@ TEST_F(BackgroundJobTest, ANewerRequestReplacesAnUnfinishedOne) {
         deliver(Stage("first"));
         UntilCancelled(control, deliver, got, sawCancel);
     });
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !got.empty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !got.empty(); }, HangGuardMs(0)));
     job->Start(10, [this](TSweepControl&, const TBackgroundJob::TDeliver& deliver) { deliver(Stage("second")); });
     EXPECT_TRUE(sawCancel); // the first one was stopped before the second began
     WaitUntilDone();
-    QTest::qWait(50);
+    QApplication::processEvents(); // what the first one queued before it stopped
     EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -89,8 +94,8 @@ TEST_F(BackgroundJobTest, ALongComputationShowsItsProgressAndCanBeCancelled) {
         UntilCancelled(control, deliver, got, sawCancel);
     });
     EXPECT_FALSE(job->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return job->isVisible(); }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return job->progressBar->value() == 250; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return job->isVisible(); }, HangGuardMs(0)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return job->progressBar->value() == 250; }, HangGuardMs(0)))
         << job->progressBar->value();
     QTest::mouseClick(job->bCancel, Qt::LeftButton);
     EXPECT_TRUE(sawCancel);
@@ -98,7 +103,7 @@ TEST_F(BackgroundJobTest, ALongComputationShowsItsProgressAndCanBeCancelled) {
     EXPECT_FALSE(job->isVisible());
     EXPECT_EQ(owner.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(cancelled.count(), 1);
-    QTest::qWait(50);
+    QApplication::processEvents(); // what the work queued before the cancel stopped it
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(failed.count(), 0);
     job->Cancel(); // nothing runs: no second signal
@@ -147,7 +152,7 @@ TEST_F(BackgroundJobTest, DestroyingARunningJobStopsItsComputation) {
     delete job;
     job = nullptr;
     EXPECT_TRUE(sawCancel);
-    QTest::qWait(50);
+    QApplication::processEvents();
     EXPECT_TRUE(got.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "tests/ScratchFolder.h"
 #include "view/CaseFile.h"
 
 namespace {
@@ -197,6 +198,19 @@ TEST(CaseFileTest, RefusesAnythingButTheFormat) {
     for (const BadCase& row : rows) ExpectRefused(row);
 }
 
+// A file of a newer version than the program reads is refused by its version, naming both versions,
+// before any of its fields is looked at: a field that version brought is unknown here.
+TEST(CaseFileTest, ANewerVersionIsRefusedNamingBothVersions) {
+    const std::string newer = std::to_string(CaseFormatVersion + 1);
+    std::string text = WithField("version", newer);
+    text.insert(text.find("\"version\""), "\"a_later_field\": 1,\n  ");
+    const std::string message = ExpectRefused({"newer", text, TCaseFault::NewerVersion, "version"});
+    EXPECT_EQ(message,
+              "version " + newer + " is newer than this program reads (" + std::to_string(CaseFormatVersion) + ")");
+    // The program's own version reads, whatever it carries that it knows.
+    EXPECT_NO_THROW(ReadCase(WithField("version", std::to_string(CaseFormatVersion))));
+}
+
 // The kind of pressure: each kind written and read back as itself, under its own name; a case
 // without it, of either version, is a pressure of fixed direction, as every case was before the kinds.
 TEST(CaseFileTest, TheKindOfPressureRoundTripsAndDefaultsToFixed) {
@@ -267,7 +281,7 @@ TEST(CaseFileTest, NotJsonSaysWhere) {
 }
 
 TEST(CaseFileTest, ReadsFilesAndRefusesHugeOnesUnread) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringvib case test ё";
+    const std::filesystem::path folder = ScratchFolder() / "case test ё";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "кольцо \"1\".json";
     std::ofstream(path, std::ios::binary) << WriteCase(CaseWith(kDefaults, TPressureLoad::Central));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/HangGuard.h"
 #include "ui/ChartPane.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         });
     }
     void WaitUntilDone() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !pane->job->Busy(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !pane->job->Busy(); }, HangGuardMs(0.1)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -108,6 +109,44 @@ TEST(CliTest, SweepAndResonances) {
     const TCliResult res = Cli({"--resonances", "1:600", "--P", "0"});
     ASSERT_EQ(res.status, 0) << res.err;
     EXPECT_EQ(Lines(res.out).size(), 6u);
+}
+
+// Each row of --sweep is the run of its frequency, as the window computes it: the legend's four maxima,
+// the modulus and the phase of the displacement along the force at its node (the modulus times the
+// cosine and the sine of the phase give its real and imaginary parts) and the largest modulus of that
+// displacement on the ring; for a force in the plane and one across it, damped by a loss factor so that
+// the phases lie all around the circle.
+TEST(CliTest, EverySweepRowIsTheRunOfItsFrequency) {
+    for (const TForceDirection force : {TForceDirection::Radial, TForceDirection::Normal}) {
+        const char* name = force == TForceDirection::Radial ? "radial" : "normal";
+        const TCliResult sweep = Cli({"--sweep", "30:480:4", "--eta", "0.05", "--force", name, "--threads", "2"});
+        ASSERT_EQ(sweep.status, 0) << sweep.err;
+        const auto lines = Lines(sweep.out);
+        ASSERT_EQ(lines.size(), 5u) << name;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            std::vector<double> row;
+            std::istringstream fields(lines[i]);
+            for (std::string field; std::getline(fields, field, '\t');) row.push_back(CliNumber(field));
+            ASSERT_EQ(row.size(), 8u) << lines[i];
+            TRingParams params;
+            params.Eta = 0.05;
+            params.Force = force;
+            params.w = row[0];
+            EXPECT_EQ(params.w, 30 + 150 * (i - 1.0)) << name;
+            const TCalculation run = Calculate(params);
+            ASSERT_FALSE(run.fault) << name << " " << params.w;
+            for (int k = 0; k < DiagramCount; ++k) EXPECT_EQ(row[1 + k], run.maxima[k]) << name << " " << params.w;
+            const int component = ForceComponent(force);
+            const TComplex u = run.nodes[LoadNodeIndex(params.N)].Disp[component];
+            const double modulus = row[5], phase = row[6];
+            EXPECT_EQ(modulus, CAbs(u)) << name << " " << params.w;
+            EXPECT_NEAR(modulus * std::cos(phase), u.re, 1e-12 * modulus) << name << " " << params.w;
+            EXPECT_NEAR(modulus * std::sin(phase), u.im, 1e-12 * modulus) << name << " " << params.w;
+            double largest = 0;
+            for (const TNodeRec& node : run.nodes) largest = std::max(largest, CAbs(node.Disp[component]));
+            EXPECT_EQ(row[7], largest) << name << " " << params.w;
+        }
+    }
 }
 
 // --resonances prints the damping ratio of each resonance as its last column; the columns before it
@@ -769,6 +808,19 @@ TEST(CliTest, BadKindsOfPressureAreRefused) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "ringvib-cli: --case " + ShortenForMessage(file.Path()) +
                          ": the field \"pressure_load\" takes \"fixed\", \"follower\" or \"central\"\n");
+}
+
+// A case of a newer version than the program reads is refused naming both versions.
+TEST(CliTest, ACaseOfANewerVersionIsRefusedNamingBothVersions) {
+    std::string newerText = CaseText({});
+    newerText.replace(newerText.find("\"version\": 1"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    const TTemporaryFile newer("newer.json", newerText);
+    const TCliResult refused = Cli({"--case", newer.Path(), "--legend"});
+    EXPECT_EQ(refused.status, CliUsageError);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "ringvib-cli: --case " + ShortenForMessage(newer.Path()) + ": version " +
+                               std::to_string(CaseFormatVersion + 1) + " is newer than this program reads (" +
+                               std::to_string(CaseFormatVersion) + ")\n");
 }
 
 } // namespace

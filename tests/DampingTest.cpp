@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Damping.h"
@@ -127,10 +128,13 @@ TEST(DampingTest, HalfPowerBandOfSamples) {
     EXPECT_DOUBLE_EQ(HalfPowerBandOfSamples(exact, 1)->high, 3);
 }
 
-// The resonances of a sweep, as the resonance table and --resonances show them.
+// The resonances of a sweep, as the resonance table and --resonances show them. Each is refined on its
+// own lattice whatever the grid, so a grid 2 rad/s apart, which still has one point highest near
+// every peak of these rings, gives the same resonances and damping ratios to the bit as one four
+// times finer, at a quarter of the solves.
 std::vector<TResonance> ResonancesTo600(const TRingParams& params) {
     const TFrequencyResponse response(params);
-    return response.Resonances(response.Sweep(EvenFrequencies(1, 600, 1199), 2), 2);
+    return response.Resonances(response.Sweep(EvenFrequencies(1, 600, 300), 2), 2);
 }
 
 // A loss factor of 0.02 without node damping gives every in-plane resonance zeta = eta / 2 = 0.01 (the
@@ -189,6 +193,87 @@ TEST(DampingTest, ResonancesAgreeWithThePrediction) {
             ASSERT_TRUE(r.damping) << c.name << ", n = " << n;
             const double predicted = PredictedDampingRatio(params, n, r.w);
             EXPECT_NEAR(*r.damping / predicted, 1, 0.02) << c.name << ", n = " << n << ": " << *r.damping;
+        }
+    }
+}
+
+// Out of the plane a Kelvin-Voigt ring damps each mode by both retardation times, each weighted by the
+// share of the strain energy it delays: bending (tau of E) and torsion (tau of G). Without pressure
+// (whose factor the prediction leaves to the plane) the half-power zeta of every out-of-plane resonance
+// n = 2 .. 5 of the solved ring, whose twist runs through G Jk (1 + i w tauG) piece by piece, agrees
+// with the prediction within twice the pieces' (n pi / 160)^2 (under 2 %) and a little for the
+// curve's lattice. With tauG ten times tauE the torsion gives more than half of the damping of n = 2,
+// so a prediction that took tauE for tauG, or swapped the shares, would be 40 % or more off.
+TEST(DampingTest, OutOfPlaneResonancesAreDampedByTheTorsionsOwnTime) {
+    struct Case {
+        const char* name;
+        double tauE, tauG;
+        double c, cRot;
+    };
+    const Case cases[] = {
+        {"tau of G ten times tau of E", 1e-5, 1e-4, 0, 0},
+        {"tau of G alone", 0, 1e-4, 0, 0},
+        {"tau of E alone", 1e-4, 0, 0, 0},
+        {"with the default node damping", 1e-5, 1e-4, NodeDamping, NodeRotDamping},
+    };
+    for (const Case& c : cases) {
+        TRingParams params;
+        params.Force = TForceDirection::Normal;
+        params.P = 0;
+        params.TauE = c.tauE;
+        params.TauG = c.tauG;
+        params.NodeDamp = c.c;
+        params.NodeRotDamp = c.cRot;
+        const TFrequencyResponse response(params);
+        const std::vector<TResonance> resonances = response.Resonances(response.Sweep(EvenFrequencies(20, 400, 150)));
+        ASSERT_EQ(resonances.size(), 4u) << c.name;
+        for (const TResonance& r : resonances) {
+            const int n = NearestMode(params, r.w, TModeFamily::OutOfPlane);
+            ASSERT_TRUE(r.damping) << c.name << ", n = " << n;
+            const double predicted = PredictedDampingRatio(params, n, r.w);
+            const double pieces = n * Pi / params.N;
+            EXPECT_NEAR(*r.damping / predicted, 1, 2 * pieces * pieces + 2e-3)
+                << c.name << ", n = " << n << ": " << *r.damping;
+            // The resonance table's prediction is this one.
+            EXPECT_EQ(r.modelDamping, predicted) << c.name << ", n = " << n;
+        }
+    }
+}
+
+// A loss factor eta at one frequency w is the Kelvin-Voigt material with tauE = tauG = eta / w there:
+// both moduli are X (1 + i eta). Solved at that w the two rings answer alike in both families (the
+// in-plane one through E, the out-of-plane one through G Jk as well), with the node damping on and off,
+// to the rounding of eta / w * w times the peak's amplification (about 1e-14). A loss factor of the
+// wrong sign would undamp the material: the response differs in its phase at once. And a damped ring
+// takes work from the force: the displacement along the force lags it (Im < 0 for a positive Q).
+TEST(DampingTest, ALossFactorIsTheKelvinVoigtMaterialAtOneFrequency) {
+    struct Case {
+        const char* name;
+        double w, eta, c, cRot;
+    };
+    const Case cases[] = {
+        {"near n = 5 of the plane, node damping on", 334.6, 0.02, NodeDamping, NodeRotDamping},
+        {"near n = 5 of the plane, no node damping", 334.6, 0.02, 0, 0},
+        {"near n = 2, no node damping", 38.08, 0.01, 0, 0},
+        {"between the resonances, heavy", 150, 0.1, NodeDamping, 0},
+    };
+    for (const Case& c : cases) {
+        TRingParams lossy;
+        lossy.Eta = c.eta;
+        lossy.NodeDamp = c.c;
+        lossy.NodeRotDamp = c.cRot;
+        TRingParams kelvin = lossy;
+        kelvin.Eta.reset();
+        kelvin.TauE = c.eta / c.w;
+        kelvin.TauG = c.eta / c.w;
+        const TSweepPoint a = TFrequencyResponse(lossy).Solve(c.w);
+        const TSweepPoint b = TFrequencyResponse(kelvin).Solve(c.w);
+        ASSERT_TRUE(a.solved && b.solved) << c.name;
+        for (const auto& [family, u, v] : {std::tuple{"in the plane", a.loadDisp, b.loadDisp},
+                                           std::tuple{"out of the plane", a.otherLoadDisp, b.otherLoadDisp}}) {
+            ASSERT_GT(CAbs(u), 0) << c.name << ", " << family;
+            EXPECT_LT(CAbs(CSub(u, v)), 1e-9 * CAbs(u)) << c.name << ", " << family;
+            EXPECT_LT(u.im, 0) << c.name << ", " << family;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/HangGuard.h"
 #include "tests/InputCases.h"
 #include "tests/NodeCompare.h"
 #include "tests/WindowFixture.h"
@@ -164,6 +165,9 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
                   missing.find('\n', missing.find("\"Q_N\"")) + 1 - missing.find("  \"Q_N\""));
     std::string newer = good;
     newer.replace(newer.find("\"version\": 2"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    // Both versions named.
+    const std::string newerSays = "версия формата " + std::to_string(CaseFormatVersion + 1) +
+                                  " новее той, что читает программа (" + std::to_string(CaseFormatVersion) + ")";
     std::string badPhase = good;
     badPhase.replace(badPhase.find("\n}"), 2, ",\n  \"phase_deg\": \"max\"\n}");
     std::string infinite = good;
@@ -179,7 +183,7 @@ TEST_F(ExportTest, BadCaseFileChangesNothing) {
         {"missing field", QByteArray::fromStdString(missing), "Q_N"},
         {"not finite", QByteArray::fromStdString(infinite), "P_N_per_m"},
         {"other format", QByteArray::fromStdString(other), "ringvib-plot"},
-        {"newer version", QByteArray::fromStdString(newer), "версия"},
+        {"newer version", QByteArray::fromStdString(newer), newerSays.c_str()},
         {"bad phase", QByteArray::fromStdString(badPhase), "в поле «phase_deg» допустимо число градусов или «peak»"},
         {"huge", QByteArray(CaseFileMaxBytes + 10, ' '), "1 МБ"},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "не текстовый"},
@@ -627,7 +631,7 @@ TEST_F(ExportTest, ThePhaseTravelsWithTheCasePictureAndTable) {
 TEST_F(ExportTest, ResonanceWindowSavesItsCurveAndChart) {
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([rw] { return !rw->Busy(); }, HangGuardMs(0.5)));
     const QString csv = PathOf("кривая.csv");
     ASSERT_TRUE(rw->SaveCurve(csv));
     QFile file(csv);

@@ -172,6 +172,55 @@ TEST(FrequencySweepTest, PressureMovesTheLowestResonance) {
     EXPECT_GT(atMinus2000, at0 + 0.5);
 }
 
+// The pre-stress of the dynamic model is the static hoop force of the polygon: each chord carries
+// P R exactly (the node force P times a chord 2 R sin(pi / N) over twice the sine of half the turn), and
+// a node's axis k lies along the tangent, half a turn off each chord: Nk = -P R cos(pi / N). Node 0
+// has no piece of its own and carries none. The polygon's gap at the cut (1.07e-7 R) and the rounding
+// keep it within 1e-5 of that; a pre-stress off by any factor is far outside.
+TEST(FrequencySweepTest, ThePreStressIsTheHoopForceOfThePolygon) {
+    for (const auto& [P, R] : {std::pair{2000.0, 1.0}, std::pair{-3000.0, 0.3}}) {
+        TRingParams params;
+        params.P = P;
+        params.R = R;
+        const TFrequencyResponse response(params);
+        TRingSolver solver;
+        ASSERT_TRUE(response.Solve(solver, 100).solved);
+        const double hoop = -P * R * std::cos(3.14159265358979 / params.N);
+        EXPECT_EQ(solver.Nodes[0].AxialForce0, 0);
+        for (int i = 1; i <= params.N; ++i)
+            EXPECT_NEAR(solver.Nodes[i].AxialForce0, hoop, 1e-5 * std::fabs(hoop)) << "P " << P << ", node " << i;
+    }
+}
+
+// The hoop force -P R softens each bending mode by its work on the mode's slope: the squared frequency
+// falls by the share P / P_n, P_n the mode's critical pressure, n^2 E Jn / R^3 for a pressure of fixed
+// direction and (n^2 - 1) E Jn / R^3 for a follower (E Jn / R^3 = 9450 N/m on the default ring). The
+// 160 pieces keep the share within (n pi / 160)^2 of it (1.5e-3 for n = 2, 3.5e-3 for n = 3); a
+// pre-stress half as large again would move it by half.
+TEST(FrequencySweepTest, ThePreStressSoftensTheModesByItsShareOfTheirCriticalPressure) {
+    const double unit = 2.1e11 * 4.5e-8; // E Jn / R^3, N/m
+    for (const TPressureLoad kind : {TPressureLoad::Fixed, TPressureLoad::Follower}) {
+        auto resonances = [kind](double P) {
+            TRingParams params;
+            params.P = P;
+            params.PressureLoad = kind;
+            const TFrequencyResponse response(params);
+            return response.Resonances(response.Sweep(EvenFrequencies(15, 125, 60), 2), 2);
+        };
+        const double P = 0.3 * 4 * unit;
+        const std::vector<TResonance> free = resonances(0), pressed = resonances(P);
+        ASSERT_EQ(free.size(), 2u);
+        ASSERT_EQ(pressed.size(), 2u);
+        for (int n : {2, 3}) {
+            const double critical = (kind == TPressureLoad::Fixed ? n * n : n * n - 1) * unit;
+            const double ratio = pressed[n - 2].w / free[n - 2].w;
+            const double pieces = n * 3.14159265358979 / 160;
+            EXPECT_NEAR((1 - ratio * ratio) / (P / critical), 1, pieces * pieces)
+                << (kind == TPressureLoad::Fixed ? "fixed" : "follower") << ", n = " << n;
+        }
+    }
+}
+
 TEST(FrequencySweepTest, FaultsAreReportedPerPointAndForTheStaticSolve) {
     TRingParams params;
     params.E = 1e300;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "tests/ScratchFolder.h"
 #include "view/HeadlessHost.h"
 #include "view/NumberFormat.h"
 #include "view/RecordingCanvas.h"
@@ -156,14 +157,12 @@ inline constexpr TPressureLoadCase PressureLoadCases[] = {
 // A pressure at which the kinds give clearly different results.
 inline constexpr const char* KindPressure = "5000";
 
-// A file in the temporary folder, named after the running test (tests run in parallel), removed
-// with the object.
+// A file in the process's own scratch folder, named after the running test, removed with the object.
 class TTemporaryFile {
 public:
     TTemporaryFile(const std::string& name, const std::string& text) {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ringvib " + std::string(test->test_suite_name()) + "." + test->name() + " " + name);
+        path_ = ScratchFolder() / (std::string(test->test_suite_name()) + "." + test->name() + " " + name);
         std::ofstream(path_, std::ios::binary) << text;
     }
     ~TTemporaryFile() { std::filesystem::remove(path_); }

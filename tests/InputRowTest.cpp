@@ -22,6 +22,8 @@
 
 namespace {
 
+enum class TReach { Results, ModelOnly, Nothing };
+
 struct TModelRow {
     const char* name;
     TBox box;
@@ -33,9 +35,10 @@ struct TModelRow {
     // Its line of --help as far as the default, and the default written there.
     const char* helpStart;
     const char* helpDefault;
-    // Whether the node results of the default ring (a radial force) change with it; the section's
-    // constants of the other axes change its model only.
-    bool changesTheRadialRun;
+    // What of the default ring's run (a radial force) changes with it: its node results; its model
+    // only (the section's constants of the other axes); nothing (the check's requirements, which judge
+    // the results).
+    TReach reach;
     // The case version that a file carrying it says.
     int version = 3;
 };
@@ -43,37 +46,52 @@ struct TModelRow {
 const std::vector<TModelRow>& ModelRows() {
     static const std::vector<TModelRow> rows{
         {"Jb", TBox::Jb, [](const TRingParams& p) { return p.Jb; }, "--Jb", "Jb_m4", "3e-8", 3e-8,
-         "  --Jb MOMENT      second moment about b: bending out of the plane, m^4", "(empty: Jn)", false},
+         "  --Jb MOMENT      second moment about b: bending out of the plane, m^4", "(empty: Jn)", TReach::ModelOnly},
         {"Jk", TBox::Jk, [](const TRingParams& p) { return p.Jk; }, "--Jk", "Jk_m4", "7e-8", 7e-8,
-         "  --Jk MOMENT      torsion constant of the section, m^4", "(empty: 2 Jn)", false},
+         "  --Jk MOMENT      torsion constant of the section, m^4", "(empty: 2 Jn)", TReach::ModelOnly},
         {"c", TBox::DampC, [](const TRingParams& p) -> std::optional<double> { return p.NodeDamp; }, "--damping-c",
          "damping_c", "0.5", 0.5,
          "  --damping-c COEFF\n                   viscous damping coefficient of every node translation, N s/m",
-         "(0.05)", true},
+         "(0.05)", TReach::Results},
         {"cφ", TBox::DampCRot, [](const TRingParams& p) -> std::optional<double> { return p.NodeRotDamp; },
          "--damping-c-rot", "damping_c_rot", "0.5", 0.5,
          "  --damping-c-rot COEFF\n                   viscous damping coefficient of every node rotation, N m s",
-         "(0.05)", true, 4},
+         "(0.05)", TReach::Results, 4},
         {"τE", TBox::TauE, [](const TRingParams& p) -> std::optional<double> { return p.TauE; }, "--tau-E", "tau_E_s",
-         "2e-5", 2e-5, "  --tau-E TIME     retardation time of E (Kelvin-Voigt material), s", "(5e-06)", true},
+         "2e-5", 2e-5, "  --tau-E TIME     retardation time of E (Kelvin-Voigt material), s", "(5e-06)",
+         TReach::Results},
         {"τG", TBox::TauG, [](const TRingParams& p) -> std::optional<double> { return p.TauG; }, "--tau-G", "tau_G_s",
-         "3e-5", 3e-5, "  --tau-G TIME     retardation time of G (Kelvin-Voigt material), s", "(5e-06)", true},
+         "3e-5", 3e-5, "  --tau-G TIME     retardation time of G (Kelvin-Voigt material), s", "(5e-06)",
+         TReach::Results},
         {"η", TBox::Eta, [](const TRingParams& p) { return p.Eta; }, "--eta", "eta", "0.02", 0.02,
-         "  --eta FACTOR     structural loss factor", "(empty: the retardation times)", true},
+         "  --eta FACTOR     structural loss factor", "(empty: the retardation times)", TReach::Results},
+        {"nB", TBox::SafetyFactor, [](const TRingParams& p) -> std::optional<double> { return p.RequiredSafety; },
+         "--safety-factor", "required_safety_factor", "2.5", 2.5,
+         "  --safety-factor FACTOR\n                   required safety factor against buckling (--check)", "(3)",
+         TReach::Nothing},
+        {"[σ]", TBox::Allowable, [](const TRingParams& p) { return p.Allowable; }, "--allowable-stress",
+         "allowable_stress_N_per_m2", "2e8", 2e8,
+         "  --allowable-stress STRESS\n                   allowable stress (--check), N/m^2", "(empty: no verdict)",
+         TReach::Nothing},
+        {"Δw", TBox::Separation, [](const TRingParams& p) -> std::optional<double> { return p.RequiredSeparation; },
+         "--separation", "required_separation", "0.1", 0.1,
+         "  --separation FRACTION\n                   required distance of w from every resonance, as a fraction "
+         "(--check)",
+         "(0.15)", TReach::Nothing},
         {"kr", TBox::FoundationKr, [](const TRingParams& p) { return p.FoundationKr; }, "--foundation-kr",
          "foundation_kr_N_per_m2", "2e5", 2e5,
          "  --foundation-kr STIFFNESS\n                   radial stiffness of an elastic foundation", "(empty: none)",
-         true, 4},
+         TReach::Results, 4},
         {"kt", TBox::FoundationKt, [](const TRingParams& p) { return p.FoundationKt; }, "--foundation-kt",
          "foundation_kt_N_per_m2", "3e5", 3e5,
          "  --foundation-kt STIFFNESS\n                   tangential stiffness of an elastic foundation",
-         "(empty: none)", true, 4},
+         "(empty: none)", TReach::Results, 4},
         // The foundation across the plane holds the out-of-plane family only: its model changes, a
         // radial force's results do not.
         {"kn", TBox::FoundationKn, [](const TRingParams& p) { return p.FoundationKn; }, "--foundation-kn",
          "foundation_kn_N_per_m2", "4e5", 4e5,
          "  --foundation-kn STIFFNESS\n                   stiffness across the plane of an elastic foundation",
-         "(empty: none)", false, 4},
+         "(empty: none)", TReach::ModelOnly, 4},
     };
     return rows;
 }
@@ -118,12 +136,18 @@ TEST(InputRowTest, EveryModelWindowRowReachesEveryEntrance) {
             }
         }
         EXPECT_EQ(window.params.So, TRingParams{}.So);
-        if (row.changesTheRadialRun) {
+        switch (row.reach) {
+        case TReach::Results:
             EXPECT_NE(NodeTableDifference(window.nodes, defaults.nodes), "") << "changes nothing";
-        } else {
+            break;
+        case TReach::ModelOnly:
             // A constant of the out-of-plane axes changes the model but not a radial force's results.
             EXPECT_NE(NodeTableDifference(window.nodes, defaults.nodes, TNodeFields::ModelOnly), "");
             EXPECT_EQ(NodeTableDifference(window.nodes, defaults.nodes, TNodeFields::ResultsOnly), "");
+            break;
+        case TReach::Nothing:
+            EXPECT_EQ(NodeTableDifference(window.nodes, defaults.nodes), "");
+            break;
         }
 
         // The command line, both spellings, to the same member and the same node table.

@@ -662,14 +662,49 @@ TEST_F(MainWindowTest, ConversionMessageNamesTheBoxAndFocusesIt) {
     }
 }
 
-TEST_F(MainWindowTest, EveryInputBoxHasATooltipWithItsQuantityAndUnit) {
-    QLineEdit* boxes[9] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
-    for (int i = 0; i < 9; ++i) {
-        const TQuantityText& q = InputText(AllBoxes[i]);
-        const QString tip = boxes[i]->toolTip();
-        EXPECT_TRUE(tip.startsWith(QString::fromUtf8(q.name) + QString::fromUtf8(" — ") +
-                                   QString::fromUtf8(q.quantity) + ", " + QString::fromUtf8(q.unit)))
-            << tip.toStdString();
+// Every box's tooltip names its quantity with its unit and its default (or what an empty box means),
+// written out here rather than taken from the input table, so that a wrong name, unit or default of a
+// row fails: the nine boxes of the main window and those of the model window.
+TEST_F(MainWindowTest, EveryInputBoxHasATooltipWithItsQuantityUnitAndDefault) {
+    const struct {
+        TBox box;
+        const char* tip; // its first two lines, "." the window's decimal separator
+    } rows[] = {
+        {TBox::e1, "So — площадь поперечного сечения, м²\nпо умолчанию 6.00e-03"},
+        {TBox::e2, "Jn — момент инерции сечения, м⁴\nпо умолчанию 4.50e-08"},
+        {TBox::e3, "E — модуль Юнга, Н/м²\nпо умолчанию 2.10e+11"},
+        {TBox::e4, "G — модуль сдвига, Н/м²\nпо умолчанию 1.60e+11"},
+        {TBox::e5, "d — плотность материала, кг/м³\nпо умолчанию 7.80e+03"},
+        {TBox::e6, "R — радиус осевой линии кольца, м\nпо умолчанию 1.00"},
+        {TBox::e7, "Q — амплитуда гармонической сосредоточенной силы, Н\nпо умолчанию 999.00"},
+        {TBox::Ew, "w — круговая частота силы, рад/с\nпо умолчанию 354"},
+        {TBox::eT, "P — давление (сила на метр осевой линии), Н/м\nпо умолчанию 100"},
+        {TBox::Jb, "Jb — момент инерции сечения относительно b: изгиб из плоскости кольца, м⁴\nпусто: = Jn"},
+        {TBox::Jk, "Jk — момент инерции сечения при кручении, м⁴\nпусто: = 2·Jn"},
+        {TBox::DampC, "c — вязкое демпфирование перемещений узла, Н·с/м\nпо умолчанию 0.05"},
+        {TBox::DampCRot, "cφ — вязкое демпфирование поворотов узла, Н·м·с\nпо умолчанию 0.05"},
+        {TBox::TauE, "τE — время запаздывания модуля E (материал Кельвина–Фойгта), с\nпо умолчанию 5e-06"},
+        {TBox::TauG, "τG — время запаздывания модуля G (материал Кельвина–Фойгта), с\nпо умолчанию 5e-06"},
+        {TBox::Eta, "η — коэффициент потерь материала: модули X·(1 + iη) на любой частоте вместо времён "
+                    "запаздывания, —\nпусто: по временам запаздывания τ"},
+        {TBox::SafetyFactor, "nB — требуемый запас устойчивости по давлению, —\nпо умолчанию 3"},
+        {TBox::Allowable, "[σ] — допускаемое напряжение, Н/м²\nпусто: без оценки"},
+        {TBox::Separation, "Δw — требуемая отстройка частоты от резонансов (доля), —\nпо умолчанию 0.15"},
+        {TBox::FoundationKr, "kr — радиальная жёсткость упругого основания на метр кольца (вдоль b), Н/м²\nпусто: нет"},
+        {TBox::FoundationKt,
+         "kt — касательная жёсткость упругого основания на метр кольца (вдоль k), Н/м²\nпусто: нет"},
+        {TBox::FoundationKn,
+         "kn — жёсткость упругого основания поперёк плоскости на метр кольца (вдоль n), Н/м²\nпусто: нет"},
+    };
+    QLineEdit* const mainBoxes[] = {ww->e1, ww->e2, ww->e3, ww->e4, ww->e5, ww->e6, ww->e7, ww->Ew, ww->eT};
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(InputCount));
+    for (const auto& row : rows) {
+        const int i = static_cast<int>(row.box);
+        QLineEdit* box = i < MainWindowInputCount ? mainBoxes[i] : ww->ModelWindow()->Box(row.box);
+        ASSERT_NE(box, nullptr) << row.tip;
+        const QStringList lines = box->toolTip().split('\n');
+        ASSERT_GE(lines.size(), 2) << row.tip;
+        EXPECT_EQ(lines[0] + "\n" + lines[1], Loc(row.tip)) << box->toolTip().toStdString();
     }
 }
 

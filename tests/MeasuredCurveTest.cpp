@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/FrequencySweep.h"
+#include "tests/ScratchFolder.h"
 #include "view/Csv.h"
 #include "view/MeasuredCurve.h"
 #include "view/NumberFormat.h"
@@ -79,6 +80,25 @@ TEST(MeasuredCurveTest, UnitsSeparatorsAndPhase) {
     ASSERT_EQ(semicolon.points.size(), 3u);
     EXPECT_EQ(semicolon.points[0].w, 10.5);
     EXPECT_DOUBLE_EQ(*semicolon.points[0].phase, 0.5 * 180 / std::numbers::pi);
+
+    // A decimal comma wherever the fields are not separated by commas: tabs (a spreadsheet's copy under a
+    // Russian locale) and semicolons, in every column read.
+    const struct {
+        const char* name;
+        const char* text;
+    } commas[] = {
+        {"tabs", "f (Hz)\tA (m)\tphase (deg)\n50,0\t8,5e-4\t-10,5\n53,4\t9,0e-4\t-90\n56,25\t2,5e-4\t-170,25\n"},
+        {"semicolons", "f (Hz);A (m);phase (deg)\n50,0;8,5e-4;-10,5\n53,4;9,0e-4;-90\n56,25;2,5e-4;-170,25\n"},
+    };
+    for (const auto& c : commas) {
+        const TMeasuredCurve curve = ReadMeasuredCurve(c.text);
+        ASSERT_EQ(curve.points.size(), 3u) << c.name;
+        EXPECT_EQ(curve.points[1].w, 2 * std::numbers::pi * 53.4) << c.name;
+        EXPECT_EQ(curve.points[1].amplitude, 9.0e-4) << c.name;
+        EXPECT_EQ(curve.points[2].w, 2 * std::numbers::pi * 56.25) << c.name;
+        EXPECT_EQ(curve.points[0].phase, -10.5) << c.name;
+        EXPECT_EQ(curve.points[2].phase, -170.25) << c.name;
+    }
 
     const TMeasuredCurve russian = ReadMeasuredCurve("f (Гц),A\n1,1\n2,2\n3,1\n");
     EXPECT_TRUE(russian.hertz);
@@ -156,6 +176,11 @@ TEST(MeasuredCurveTest, RefusesABadTableNamingTheLine) {
         {"a word", "w (rad/s),A\n1,1\n2,abc\n3,1\n", TMeasuredFault::NotANumber, 3, "line 3: \"abc\" is not a number"},
         {"inf", "w (rad/s)\tA\n1\t1\n2\tinf\n", TMeasuredFault::NotFinite, 3, "line 3: \"inf\" is not a finite number"},
         {"overflow", "w (rad/s)\tA\n1\t1e999\n", TMeasuredFault::NotFinite, 2, "line 2:"},
+        // Beyond a double's range once converted to rad/s and to degrees (found by tests/fuzz).
+        {"a frequency in Hz beyond the range", "f (Hz)\tA\n1e300\t1\n5e307\t1\n", TMeasuredFault::NotFinite, 3,
+         "line 3: \"5e307\" is not a finite number"},
+        {"a phase in radians beyond the range", "w (rad/s)\tA\tphase (rad)\n1\t1\t1e307\n", TMeasuredFault::NotFinite,
+         2, "line 2: \"1e307\" is not a finite number"},
         {"zero frequency", "f (Hz)\tA\n0\t1\n", TMeasuredFault::NotPositive, 2,
          "line 2: the frequency must be above 0"},
         {"negative amplitude", "f (Hz)\tA\n1\t1\n2\t-1\n", TMeasuredFault::Negative, 3, "line 3:"},
@@ -216,7 +241,7 @@ TEST(MeasuredCurveTest, AnyTextIsReadOrRefused) {
 
 // A file is named after itself; a missing or a too large one is refused as a whole.
 TEST(MeasuredCurveTest, Files) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ringvib-measured-test";
+    const std::filesystem::path dir = ScratchFolder() / "measured";
     std::filesystem::create_directories(dir);
     const std::filesystem::path good = dir / "rig 1.csv";
     std::ofstream(good) << "f (Hz),A (m)\n1,1\n2,3\n3,1\n";

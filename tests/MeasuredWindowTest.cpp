@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "model/FrequencySweep.h"
+#include "tests/HangGuard.h"
 #include "tests/WindowFixture.h"
 #include "ui/Report.h"
 #include "ui/ResonanceWindow.h"
@@ -43,7 +44,7 @@ protected:
         RW()->SetReporter([this](QWidget*, const QString&, const QString& message) { rwMessages.push_back(message); });
         ww->bS->setFocus();
         QTest::keyClick(ww->bS, Qt::Key_F5);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, HangGuardMs(0.5)));
     }
     TResonanceWindow* RW() { return ww->ResonanceWindow(); }
     QString File(const char* name, const std::string& text) {
@@ -148,7 +149,7 @@ TEST(MeasuredReportTest, TheReportCarriesTheMeasurement) {
         << reason.toStdString();
     QProcess process;
     process.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(HangGuardMs(0.2)));
     const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
     EXPECT_TRUE(text.contains(QString::fromUtf8("измерение «rig.csv» (оранжевая)"))) << text.toStdString();
     const std::vector<TMeasuredPeak> peaks = MeasuredPeaks(*results.measured, 1, 600);

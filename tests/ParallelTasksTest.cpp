@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -149,9 +151,22 @@ TEST(ParallelTasksTest, ThreadCount) {
         {"one for no tasks", 4, 0, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(SweepThreadCount(c.threads, c.tasks), c.expected) << c.name;
-    // 0 asks for one per core.
-    const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
-    EXPECT_EQ(SweepThreadCount(0, 1000), cores);
+    // 0 asks for one per core the process may run on: held to one core (as taskset holds it), one
+    // thread; back on its cores, one for each of them.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(SweepThreadCount(0, 1000), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(SweepThreadCount(0, 1000), std::min(CPU_COUNT(&all), 1000));
     EXPECT_EQ(SweepThreadCount(0, 1), 1);
 }
 

@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "cli/Options.h"
 #include "cli/Progress.h"
 #include "cli/Writers.h"
+#include "tests/HangGuard.h"
 
 extern char** environ;
 
@@ -65,21 +70,57 @@ TEST(ProgressTest, TheLineTellsTheShareDoneAndTheTimeLeft) {
     for (const Case& c : cases) EXPECT_EQ(ProgressText(c.done, c.expected, c.seconds), c.text) << c.name;
 }
 
-// The line is written over in place while the count rises, and blanked when the run ends.
+// A terminal whose text a test can wait for: the line's thread writes into it under a lock.
+class TWatchedTerminal : public std::streambuf {
+public:
+    // Waits until the text holds `part`; false only if it never comes (a guard against a hang).
+    bool WaitFor(const std::string& part) {
+        std::unique_lock lock(mutex_);
+        return written_.wait_for(lock, std::chrono::milliseconds(HangGuardMs(0)),
+                                 [&] { return text_.find(part) != std::string::npos; });
+    }
+    std::string Text() {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        {
+            const std::lock_guard lock(mutex_);
+            text_.append(s, static_cast<std::size_t>(n));
+        }
+        written_.notify_all();
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        xsputn(&ch, 1);
+        return c;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable written_;
+    std::string text_;
+};
+
+// The line is written over in place while the count rises, and blanked when the run ends. The test
+// waits for each share to be written, however long the line's thread takes to come to it.
 TEST(ProgressTest, TheLineIsWrittenOverAndErasedAtTheEnd) {
-    std::ostringstream terminal;
+    TWatchedTerminal watched;
+    std::ostream terminal(&watched);
     std::atomic<std::size_t> solved{0};
-    std::vector<std::string> seen;
     {
         const TProgressLine line(terminal, solved, 1000, 0ms, 5ms);
-        for (std::size_t done : {100, 500}) {
+        for (const auto& [done, shown] :
+             {std::pair{100, "\rringvib-cli: 10 %"}, std::pair{500, "\rringvib-cli: 50 %, about "}}) {
             solved = done;
-            std::this_thread::sleep_for(60ms);
+            ASSERT_TRUE(watched.WaitFor(shown)) << watched.Text();
         }
     }
-    const std::string text = terminal.str();
-    EXPECT_NE(text.find("\rringvib-cli: 10 %"), std::string::npos) << text;
-    EXPECT_NE(text.find("\rringvib-cli: 50 %, about "), std::string::npos) << text;
+    const std::string text = watched.Text();
     EXPECT_EQ(text.find('\n'), std::string::npos); // one line, never a new one
     EXPECT_TRUE(Blank(Screen(text))) << Screen(text);
     EXPECT_EQ(text.back(), '\r'); // what follows starts at the line's start
@@ -197,9 +238,11 @@ TRun RunProgram(const std::vector<std::string>& args, bool terminal) {
 }
 
 // A run of a few seconds shows its progress on a terminal and erases it before the output; with
-// standard error redirected it writes nothing there, and the output is the same to the byte.
+// standard error redirected it writes nothing there, and the output is the same to the byte. The run
+// takes about 2.5 s optimised on one core (6000 solves and more); a slow build takes as long, or
+// longer, with a seventh of them.
 TEST(ProgressTest, OnlyATerminalSeesTheLine) {
-    const std::vector<std::string> args = {"--resonances", "1:3000", "--threads", "1"}; // 6000 solves and more
+    const std::vector<std::string> args = {"--resonances", RINGVIB_SLOW_BUILD ? "1:400" : "1:3000", "--threads", "1"};
     const TRun redirected = RunProgram(args, false);
     ASSERT_EQ(redirected.status, CliOk) << redirected.err;
     EXPECT_EQ(redirected.err, "");

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/InputCases.h"
+#include "tests/ScratchFolder.h"
 #include "view/Calculation.h"
 #include "view/CaseFile.h"
 #include "view/ChoiceRules.h"
@@ -69,7 +70,7 @@ TEST(RefusedForceTest, CommandLineAndCaseFileSayTheSame) {
     EXPECT_EQ(Cli({"--legend", "--support", "in-plane", "--force", "tangential"}).status, 0);
     EXPECT_EQ(Cli({"--legend", "--support", "free", "--force", "normal"}).status, 0);
 
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "ringvib-refused-force.json";
+    const std::filesystem::path path = ScratchFolder() / "refused-force.json";
     TRingParams params;
     params.Force = TForceDirection::Normal;
     params.Support = TSupport::InPlane;

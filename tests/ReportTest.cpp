@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "solver/FloatFlags.h"
+#include "tests/HangGuard.h"
 #include "tests/WindowFixture.h"
 #include "ui/Language.h"
 #include "ui/PressureChart.h"
@@ -40,7 +41,7 @@ QString Squeezed(QString text) {
 QString PdfText(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext (Debian package poppler-utils) did not run";
+    EXPECT_TRUE(process.waitForFinished(HangGuardMs(0.2))) << "pdftotext (Debian package poppler-utils) did not run";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -51,7 +52,7 @@ QImage PdfPage(const QString& pdf, int page, const QString& folder) {
     const QString prefix = folder + "/page";
     process.start("pdftoppm", {"-r", "96", "-f", QString::number(page), "-l", QString::number(page), "-png",
                                "-singlefile", pdf, prefix});
-    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftoppm (Debian package poppler-utils) did not run";
+    EXPECT_TRUE(process.waitForFinished(HangGuardMs(0.2))) << "pdftoppm (Debian package poppler-utils) did not run";
     return QImage(prefix + ".png");
 }
 
@@ -433,7 +434,7 @@ protected:
         env.insert("SOURCE_DATE_EPOCH", QString::number(kTime.toSecsSinceEpoch()));
         process.setProcessEnvironment(env);
         process.start(RINGVIB_PROGRAM, arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_TRUE(process.waitForFinished(HangGuardMs(3))); // a report
         if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitCode();
     }
@@ -506,6 +507,15 @@ TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("{ not json");
     bad.close();
+    QFile newer(dir.filePath("newer.json"));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    std::string newerText = WriteCase(CaseOf(TRingParams{}));
+    newerText.replace(newerText.find("\"version\": 2"), 12, "\"version\": " + std::to_string(CaseFormatVersion + 1));
+    newer.write(QByteArray::fromStdString(newerText));
+    newer.close();
+    const QByteArray newerSays =
+        QByteArray::fromStdString("newer.json: version " + std::to_string(CaseFormatVersion + 1) +
+                                  " is newer than this program reads (" + std::to_string(CaseFormatVersion) + ")");
     struct TCase {
         const char* name;
         QStringList arguments;
@@ -517,6 +527,7 @@ TEST_F(ReportCommandTest, RefusesBadArgumentsAndCasesAndSaysWhy) {
         {"unknown option", {"--report", out, "--sweep", "1:2:3"}, 2, "--sweep"},
         {"bad case file", {"--report", out, "--case", bad.fileName()}, 2, "bad.json"},
         {"negative radius", {"--report", out, "--case", CaseFile(CaseOf(negative), "neg.json")}, 2, "R_m"},
+        {"newer version", {"--report", out, "--case", newer.fileName()}, 2, newerSays.constData()},
         {"no such folder", {"--report", dir.filePath("none/out.pdf")}, 1, "nothing written"},
     };
     for (const TCase& c : cases) {
@@ -773,7 +784,7 @@ TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
     // F5 computes the curve; the report then uses it instead of computing it again.
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, HangGuardMs(0.5));
     const TRingParams& params = ww->Calc().params;
     const TRange range = rw->CurveRangeFor(params);
     ASSERT_TRUE(rw->CompleteCurve(params, range));
@@ -794,7 +805,7 @@ TEST_F(ReportWindowTest, TakesTheResonanceWindowsCurveAsShown) {
 TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
     QTest::keyClick(ww.get(), Qt::Key_F5);
     TResonanceWindow* rw = ww->ResonanceWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rw->Busy() && rw->Stage() == TCurveStage::Complete, HangGuardMs(0.5));
     int asked = 0;
     QString name;
     ww->SetFileAsker([&](bool save, const QString&, const QString& filter) {
@@ -817,10 +828,10 @@ TEST_F(ReportWindowTest, CtrlRWorksFromTheResonanceWindowToo) {
         QSignalSpy finished(ww.get(), &Tww::reportFinished);
         QTest::keyClick(where.focus, Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(asked, 1) << where.what; // the dialog comes at once, the report when computed
-        ASSERT_TRUE(!finished.isEmpty() || finished.wait(120000)) << where.what;
+        ASSERT_TRUE(!finished.isEmpty() || finished.wait(HangGuardMs(3))) << where.what;
         EXPECT_TRUE(finished.front().front().toBool()) << where.what;
         EXPECT_TRUE(QFile::exists(name)) << where.what;
-        QTest::qWait(50);
+        QApplication::processEvents(); // no second signal waits in the queue
         EXPECT_EQ(finished.size(), 1) << where.what;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -833,7 +844,7 @@ TEST_F(ReportWindowTest, CancelWritesNothingAndAFailedWriteSaysWhy) {
     ww->ReportJob()->Cancel();
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished.front().front().toBool());
-    QTest::qWait(50);
+    QApplication::processEvents(); // what the stopped job had queued
     EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.pdf")));
 
     EXPECT_FALSE(KeyReport(dir.filePath("no folder/report.pdf")));
@@ -920,6 +931,23 @@ TEST_F(ReportCommandTest, TheCasesTitleBlockWithTheCommandLineOverIt) {
     ASSERT_EQ(Run({"--report", badOut, "--case", badCase}, &errors), 2);
     EXPECT_TRUE(errors.contains("the field \"checker\" takes a text")) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(badOut));
+}
+
+// The model's constants name each damping input by its own value: the node coefficients of the
+// translations and of the rotations, and the retardation times of E and of G, each in its place.
+TEST_F(ReportTest, TheDampingSentenceNamesEachCoefficientInItsPlace) {
+    TRingParams params;
+    params.NodeDamp = 0.3;
+    params.NodeRotDamp = 0.07;
+    params.TauE = 1e-5;
+    params.TauG = 3e-5;
+    // The paragraph as one line: pdftotext breaks it where the page does.
+    const QString text = Squeezed(PdfText(Write(Computed(params)))).replace('\n', ' ');
+    const QString sentence = QString::fromUtf8(
+        "Демпфирование узлов вязкое: 0.3 Н·с/м на перемещение, 0.07 Н·м·с на поворот; материал по Кельвину — "
+        "Фойгту, время запаздывания 0.00001 с для E и 0.00003 с для G");
+    EXPECT_TRUE(text.contains(Squeezed(QString(sentence).replace('.', QString::fromStdString(Separator())))))
+        << text.toStdString();
 }
 
 // The resonance chart's decades as the window writes them ("1e+01", never "1.00e+01").

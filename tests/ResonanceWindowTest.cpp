@@ -12,6 +12,7 @@
 
 #include "model/ThinRing.h"
 #include "tests/DoubleClick.h"
+#include "tests/HangGuard.h"
 #include "tests/WindowFixture.h"
 #include "ui/ModelWindow.h"
 #include "ui/Unit1.h"
@@ -45,7 +46,7 @@ protected:
         WaitForCurve();
     }
     void WaitForCurve() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->Busy(); }, HangGuardMs(0.5)));
     }
     void SetRange(const char* from, const char* to, const char* count) {
         RW()->rangeRow->eFrom->setText(Loc(from));
@@ -188,7 +189,7 @@ TEST_F(ResonanceWindowTest, TheCopyUsesOneSeparator) {
         TResonanceWindow window(separator, nullptr);
         window.SetReporter([](QWidget*, const QString&, const QString&) {});
         window.Open(TRingParams{});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, HangGuardMs(0.5)));
         window.pane->chartView->setFocus();
         QTest::keyClick(window.pane->chartView, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = CopiedLines();
@@ -358,7 +359,7 @@ TEST_F(ResonanceWindowTest, NewerRequestReplacesAnUnfinishedOne) {
     RW()->rangeRow->eCount->setText("50");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
     WaitForCurve();
-    QTest::qWait(50);
+    QApplication::processEvents(); // anything the stopped request had queued
     EXPECT_EQ(RW()->loadSeries->count(), 50);
 }
 
@@ -368,7 +369,7 @@ TEST_F(ResonanceWindowTest, ALongComputationCanBeCancelled) {
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->pane->job->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->pane->job->isVisible() || !RW()->Busy(); }, HangGuardMs(0.5)));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress bar came up";
     QTest::mouseClick(RW()->pane->job->bCancel, Qt::LeftButton);
     EXPECT_FALSE(RW()->Busy());
@@ -393,7 +394,7 @@ TEST_F(ResonanceWindowTest, TheChartKeepsItsHeightWhenTheProgressRowAppears) {
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->job->isVisible() || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->job->isVisible() || !RW()->Busy(); }, HangGuardMs(0.5)));
     ASSERT_TRUE(RW()->Busy()) << "finished before its progress row came up";
     QApplication::processEvents();
     EXPECT_EQ(pane->chartView->height(), before) << "with the progress row shown";
@@ -406,7 +407,7 @@ TEST_F(ResonanceWindowTest, TheChartKeepsItsHeightWhenTheProgressRowAppears) {
 
     // The pressure tab's pane is built alike.
     RW()->findChild<QTabWidget*>("tabs")->setCurrentWidget(RW()->pressureChart);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->pressureChart->Busy(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !RW()->pressureChart->Busy(); }, HangGuardMs(0.5)));
     QApplication::processEvents();
     TChartPane* pressure = RW()->pressureChart->pane;
     ASSERT_FALSE(pressure->job->isVisible());
@@ -426,7 +427,8 @@ TEST_F(ResonanceWindowTest, ACancelAfterThePreviewBringsBackTheLastCompleteCurve
     RW()->rangeRow->eTo->setText("100000");
     RW()->rangeRow->eCount->setText("20000");
     QTest::mouseClick(RW()->rangeRow->bApply, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RW()->Stage() == TCurveStage::Preview || !RW()->Busy(); }, 120000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return RW()->Stage() == TCurveStage::Preview || !RW()->Busy(); }, HangGuardMs(0.5)));
     ASSERT_TRUE(RW()->Busy()) << "finished before the preview could be seen";
     EXPECT_EQ(RW()->loadSeries->count(), static_cast<int>(PreviewIndices(20000).size()));
     EXPECT_EQ(RW()->resonanceTable->rowCount(), 0); // the old resonances belong to the old curve
@@ -623,7 +625,7 @@ protected:
         WaitForTrace();
     }
     void WaitForTrace() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !PC()->Busy(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !PC()->Busy(); }, HangGuardMs(1)));
     }
     void Enter(QLineEdit* box, const char* text) {
         box->setText(Loc(text));

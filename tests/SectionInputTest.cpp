@@ -9,6 +9,7 @@
 
 #include "cli/Options.h"
 #include "tests/InputCases.h"
+#include "tests/ScratchFolder.h"
 #include "view/CaseFile.h"
 #include "view/HeadlessHost.h"
 #include "view/RecordingCanvas.h"
@@ -169,7 +170,7 @@ TEST(SectionInputTest, EveryEntranceRefusesTheSameConflict) {
         EXPECT_EQ(e.Detail(), "a section: 'flat:0.02' is not flat:B:H");
     }
     // The command line's --case carries the section to its run: the check has its fibres.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ringvib-section-case.json";
+    const std::filesystem::path file = ScratchFolder() / "section-case.json";
     {
         std::ofstream out(file);
         out << written;

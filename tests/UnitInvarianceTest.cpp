@@ -76,9 +76,11 @@ struct TUnitCase {
 
 void PrintTo(const TUnitCase& c, std::ostream* os) { *os << c.name; }
 
+// Each resonance is refined on its own lattice whatever the grid: 2 rad/s apart gives these rings the
+// same resonances, to the bit, as 0.5 rad/s, at a quarter of the solves.
 std::vector<TResonance> ResonancesOf(const TRingParams& params, double from, double to) {
     const TFrequencyResponse response(params);
-    const int count = static_cast<int>((to - from) / 0.5) + 1;
+    const int count = static_cast<int>((to - from) / 2) + 1;
     return response.Resonances(response.Sweep(EvenFrequencies(from, to, count)));
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/HangGuard.h"
 #include "ui/ValueChartView.h"
 #include "view/ChartAxis.h"
 
@@ -29,7 +30,7 @@ protected:
         axisY->setRange(0, 10);
         view.resize(600, 400);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, HangGuardMs(0)));
         QApplication::processEvents();
     }
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {

@@ -221,10 +221,15 @@ TMeasuredCurve ReadMeasuredCurve(std::string_view text) {
         const TUnit& frequency = *curve.frequencyUnit;
         const double f = Number(fields[0], line, commaDecimal, frequency.exponent);
         p.w = frequency.factor == 1 ? f : frequency.factor * f;
+        // A frequency or a phase beyond a double's range once converted is as unreadable as one beyond
+        // it as written.
+        if (!std::isfinite(p.w)) throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(fields[0]));
         p.amplitude = Number(fields[1], line, commaDecimal, curve.amplitudeUnit->exponent);
         if (phaseColumn) {
             const double phase = Number(fields[phaseColumn], line, commaDecimal);
             p.phase = phaseInRadians ? phase * (180 / std::numbers::pi) : phase;
+            if (!std::isfinite(*p.phase))
+                throw TMeasuredError(TMeasuredFault::NotFinite, line, Shortened(fields[phaseColumn]));
         }
         if (!(f > 0)) throw TMeasuredError(TMeasuredFault::NotPositive, line);
         if (p.amplitude < 0) throw TMeasuredError(TMeasuredFault::Negative, line);
